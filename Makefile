@@ -1,0 +1,29 @@
+# The two Quick start commands: `make run` and `make test`.
+.PHONY: setup build run test asan bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	./build/default/app/tavorin
+
+test: build
+	ctest --preset default
+
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: setup
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: setup
+	cmake --preset bench
+	cmake --build --preset bench
+	./build/bench/bench/ephemeris_bench
+
+clean:
+	rm -rf build

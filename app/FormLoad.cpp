@@ -1,0 +1,90 @@
+// Start-up: the window's tables, today's date and time, the first layout, the first
+// result, and the magnified view the window opens with. The order matters: later steps
+// read what earlier ones set.
+
+#include "app/MainForm.h"
+#include "app/toolkit/LineBreaks.h"
+#include "app/toolkit/NumberText.h"
+#include "app/toolkit/Twips.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+void MainForm::Form_Load()
+{
+    // 1-3: zoom controls.
+    Slider1->setRange(2, 6);
+    sliderZoom = Slider1->value();
+    Label9->setCaption(QString::number(sliderZoom) + QString::fromUtf16(u"倍"));
+    zoomFactor = 1;
+
+    // 4-6: month lengths and captions.
+    monthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    title1->setCaption(QString::fromUtf16(u"木星の中央経度を計算、４大衛星の位置を表示します") +
+                       QChar(13) +
+                       QString::fromUtf16(u"日時（日本標準時、２４時間制）を入力して下さい"));
+    Label10->setCaption(QString::fromUtf16(u"（大赤斑ＧＲＳや衛星はサイズを大きくしています。）"));
+
+    // 7-8: today's date, then the current hour and minute; second 0 stays.
+    tday_Click();
+    const toolkit::DateTime now = platform_->now();
+    Jikoku->setText(QString::number(now.hour));
+    Hun->setText(QString::number(now.minute));
+
+    // 9: the spin bars take the fields' values, rounded halves to even.
+    const std::pair<toolkit::SpinBar*, toolkit::TextField*> bars[] = {
+        {VSmin, Hun}, {VSh, Jikoku}, {VSday, Hi}, {VSmon, tuki}};
+    for (auto [bar, text] : bars) {
+        if (auto v = toolkit::readRounded16(text->text()))
+            bar->setSpinValue(*v);
+    }
+
+    // 10-11: the design width; the height it gives is the base of every later layout.
+    toolkit::setWindowWidth(this, 13100);
+    baseWidth = 13100.0f;
+    baseHeight = float(toolkit::windowHeight(this));
+
+    // 12-14: tables and scale origins.
+    FillBodyStyles();
+    ephemeris::FillGrsTable(grsTable);
+    Picture1->setScaleLeft(0);
+    Picture1->setScaleTop(0);
+    Picture2->setScaleLeft(0);
+    Picture2->setScaleTop(0);
+
+    // 15-17: first layout, drawing centre, first result.
+    Form_Resize();
+    centerX = int32_t(ephemeris::RoundHalfEven(toolkit::Width(Picture1)) / 2);
+    centerY = int32_t(ephemeris::RoundHalfEven(toolkit::Height(Picture1)) / 2);
+    Recalc();
+
+    // 18: tool tips.
+    Command2->setToolTip(
+        toolkit::lineBreaks(QString::fromUtf16(u"画面を選択してください。") + QChar(13) +
+                            QString::fromUtf16(u"選択後、このボタンをクリックすると選択した領域の"
+                                               u"中心が画面の中心になるように約") +
+                            QString::number(sliderZoom) +
+                            QString::fromUtf16(u"倍の大きさに拡大します。")));
+    Check1->setToolTip(QString::fromUtf16(
+        u"ここにチェックを入れて画面をドラッグ（左クリックしたままマウスを動かす）すると画面を上下"
+        u"左右に移動できます。"));
+    Copysel->setToolTip(QString::fromUtf16(
+        u"画面を選択しこのボタンをクリックすると選択した領域がクリップボードに転送（コピー）されま"
+        u"す。何も選択しないと画面全てがコピーされます。"));
+
+    // 19-20: the window opens magnified.
+    zoomed = false;
+    animating = false;
+    Command2_Click();
+}
+
+void MainForm::Option1_Click(int /*index*/)
+{
+    DrawScene(currentJD);
+    const bool binoculars = Option1[0]->isChecked();
+    Label4->setCaption(QString::fromUtf16(binoculars ? u"南" : u"北"));
+    Label5->setCaption(QString::fromUtf16(binoculars ? u"東" : u"西"));
+    Label6->setCaption(QString::fromUtf16(binoculars ? u"西" : u"東"));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The state the window's handlers share, with the types the computations rely on:
+// Long = int32_t, Single = float, Double = double.
+
+#include "ephemeris/ephemeris.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct FormState {
+    // The instant of the last successful recalculation and its results (degrees).
+    double currentJD = 0;
+    double cmI = 0, cmII = 0, cmIII = 0;
+    double jupiterJ = 0, phaseCorr = 0;
+    double grsLong = 0;
+    ephemeris::GrsTable grsTable{};
+
+    // Days of months 1..12 (index 0 unused); February follows the year field.
+    std::array<int32_t, 13> monthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+    bool animating = false;
+
+    // Display scale and layout.
+    float viewScale = 0;
+    float baseWidth = 13100;
+    float baseHeight = 0;
+    int32_t centerX = 0, centerY = 0;
+
+    // The five bodies: 0 Jupiter, 1..4 the moons I..IV.
+    std::array<int32_t, 5> bodyX{}, bodyY{};
+    std::array<int32_t, 5> bodyRadius{190, 17, 16, 22, 20};
+    std::array<uint32_t, 5> bodyColor{};
+    std::array<double, 5> bodyAspect{};
+    std::array<QString, 5> moonLabel;
+    std::array<double, 5> moonRadiusRatio{};
+
+    // Zoom and panning.
+    int32_t zoomFactor = 1;
+    int32_t sliderZoom = 0;
+    bool zoomed = false;
+    int32_t zoomCenterX = 0, zoomCenterY = 0;
+
+    // Selection on the sky view.
+    bool selecting = false, selectionValid = false;
+    int32_t selX1 = 0, selY1 = 0, selX2 = 0, selY2 = 0, bandX = 0, bandY = 0;
+    int32_t lastX = 0, lastY = 0;
+};

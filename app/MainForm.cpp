@@ -1,0 +1,252 @@
+#include "app/MainForm.h"
+
+#include "app/DesignFonts.h"
+#include "app/toolkit/Color.h"
+#include "app/toolkit/Twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+constexpr uint32_t LightGrey = 0xE0E0E0;
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t WindowText = 0x000000;
+// The magnification the window opens with.
+constexpr int InitialZoom = 4;
+
+template <typename T>
+T* named(T* widget, const char* name, double left, double top, double width, double height)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    toolkit::place(widget, left, top, width, height);
+    return widget;
+}
+
+toolkit::Label* label(QWidget* parent, const char* name, const char16_t* caption, double left,
+                      double top, double width, double height, DesignFace face, double points)
+{
+    auto* l = named(new toolkit::Label(QString::fromUtf16(caption), parent), name, left, top,
+                    width, height);
+    l->setFont(designFont(face, points));
+    return l;
+}
+
+toolkit::TextField* field(QWidget* parent, const char* name, const char16_t* text, int limit,
+                          double left, double top, double width)
+{
+    auto* f = named(new toolkit::TextField(parent), name, left, top, width, 375);
+    f->setText(QString::fromUtf16(text));
+    f->setTypingLimit(limit);
+    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setFont(designFont(DesignFace::Gothic, 14.25));
+    return f;
+}
+
+toolkit::SpinBar* spinBar(QWidget* parent, const char* name, int16_t top, int16_t bottom,
+                          int16_t value, double left, double y)
+{
+    return named(new toolkit::SpinBar(top, bottom, value, parent), name, left, y, 200, 370);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char16_t* caption, double left,
+                    double top, double width, double height)
+{
+    return named(new QPushButton(QString::fromUtf16(caption), parent), name, left, top, width,
+                 height);
+}
+
+} // namespace
+
+MainForm::MainForm() : MainForm(std::make_unique<toolkit::SystemPlatform>()) {}
+
+MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std::move(platform))
+{
+    registerDesignFontSubstitutes();
+    createControls();
+    connectHandlers();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::createControls()
+{
+    setObjectName("MainForm");
+    setWindowTitle("Tavorin");
+    setWindowIcon(QIcon(":/tavorin.svg"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toolkit::colorFromBgr(LightGrey));
+    setPalette(palette);
+    setFont(designFont(DesignFace::PGothic, 9.75));
+    resize(toolkit::toPixels(13290), toolkit::toPixels(4890));
+    toolkit::setWindowPosition(this, 1695, 1785);
+
+    title1 = label(this, "title1", u"木星の中央経度を計算します", 120, 120, 4575, 495,
+                   DesignFace::PGothic, 11.25);
+    title1->setAutoSize(true);
+    Picdest = named(new toolkit::PictureBox(toolkit::PictureBox::Border::Sunken, this), "Picdest",
+                    4080, 120, 615, 495);
+    Picdest->hide();
+    result = label(this, "result", u"", 5640, 120, 6240, 480, DesignFace::Gothic, 12);
+    result->setAutoSize(true);
+    Cexit = button(this, "Cexit", u"終了", 12000, 120, 855, 420);
+    Cexit->setFont(designFont(DesignFace::PGothic, 12));
+
+    Nen = field(this, "Nen", u"2000", 9, 360, 840, 735);
+    Label1 = label(this, "Label1", u"年", 1155, 945, 255, 225, DesignFace::Gothic, 12);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    tuki = field(this, "tuki", u"1\r\n", 2, 1560, 840, 495);
+    VSmon = spinBar(this, "VSmon", 13, 0, 12, 2040, 840);
+    Label2[0] = label(this, "Label2(0)", u"月", 2280, 945, 240, 255, DesignFace::Gothic, 11.25);
+    Hi = field(this, "Hi", u"1\r\n", 2, 2580, 840, 495);
+    VSday = spinBar(this, "VSday", 32, 0, 30, 3080, 840);
+    Label3 = label(this, "Label3", u"日", 3315, 945, 210, 270, DesignFace::Gothic, 11.25);
+    tday = button(this, "tday", u"今日の日付", 3660, 840, 1155, 375);
+    Taikei = label(this, "Taikei", u"", 5520, 840, 6240, 465, DesignFace::Gothic, 12);
+    Taikei->setAutoSize(true);
+
+    Jikoku = field(this, "Jikoku", u"0", 2, 440, 1320, 495);
+    VSh = spinBar(this, "VSh", 24, -1, 0, 920, 1320);
+    Label2[1] = label(this, "Label2(1)", u"時", 1170, 1380, 255, 255, DesignFace::Gothic, 11.25);
+    Hun = field(this, "Hun", u"0", 2, 1560, 1320, 495);
+    VSmin = spinBar(this, "VSmin", 60, -1, 0, 2040, 1320);
+    Label2[2] = label(this, "Label2(2)", u"分", 2280, 1380, 255, 255, DesignFace::Gothic, 11.25);
+    Byo = field(this, "Byo", u"0", 2, 2580, 1320, 495);
+    VSsec = spinBar(this, "VSsec", 60, -1, 0, 3080, 1320);
+    Label2[3] = label(this, "Label2(3)", u"秒", 3315, 1380, 255, 255, DesignFace::Gothic, 11.25);
+
+    Frame1 = named(new QGroupBox(QString::fromUtf16(u"アニメーション速度"), this), "Frame1", 2880,
+                   1800, 2895, 615);
+    Option2 = named(new QRadioButton(QString::fromUtf16(u"低速"), Frame1), "Option2", 360, 240,
+                    1095, 255);
+    Option3 = named(new QRadioButton(QString::fromUtf16(u"高速"), Frame1), "Option3", 1680, 240,
+                    975, 255);
+    speedGroup = new QButtonGroup(this);
+    speedGroup->addButton(Option2, 0);
+    speedGroup->addButton(Option3, 1);
+    Option2->setChecked(true);
+    Command1 = button(this, "Command1", u"ｱﾆﾒｰｼｮﾝ", 1920, 1920, 940, 480);
+    RTime = named(new QCheckBox(QString::fromUtf16(u"実時間運転"), this), "RTime", 360, 2040, 1335,
+                  255);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(990);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    Command2 = button(this, "Command2", u"拡大", 7320, 1920, 705, 360);
+    Check1 = named(new QCheckBox(QString::fromUtf16(u"画面移動"), this), "Check1", 8040, 2040, 1215,
+                   200);
+    Slider1 = named(new QSlider(Qt::Horizontal, this), "Slider1", 7320, 2280, 1455, 375);
+    Slider1->setValue(InitialZoom);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    Slider1->setTickInterval(1);
+    Slider1->setPageStep(1);
+    Label9 = label(this, "Label9", u"Label9", 8880, 2520, 615, 195, DesignFace::PGothic, 9.75);
+    Copysel = button(this, "Copysel", u"選択領域をｺﾋﾟｰ", 9600, 2400, 1575, 340);
+    Label7 = label(this, "Label7",
+                   u"I：イオ(Io)   II：エウロパ(europa)   III：ガニメデ(Ganymede)   "
+                   u"IV：カリスト(Callisto)",
+                   360, 2520, 6735, 210, DesignFace::PGothic, 9.75);
+
+    Picture1 = named(new toolkit::PictureBox(toolkit::PictureBox::Border::Sunken, this),
+                     "Picture1", 360, 2760, 11000, 1665);
+    Picture1->setBackColor(Black);
+    Picture1->setForeColor(WindowText);
+    Picture1->setFillStyle(toolkit::PictureBox::SolidFill);
+    Picture1->setFont(designFont(DesignFace::Mincho, 9.75));
+    Label5 = label(this, "Label5", u"西", 120, 3240, 255, 255, DesignFace::PGothic, 12);
+    Label6 = label(this, "Label6", u"東", 11400, 3240, 255, 255, DesignFace::PGothic, 12);
+    Picture2 = named(new toolkit::PictureBox(toolkit::PictureBox::Border::None, this), "Picture2",
+                     360, 4080, 11000, 225);
+    Picture2->setBackColor(LightGrey);
+    Picture2->setForeColor(WindowText);
+    Picture2->setFillStyle(toolkit::PictureBox::SolidFill);
+    Picture2->setFont(designFont(DesignFace::Mincho, 9.75));
+
+    Option1[0] = named(new QRadioButton(QString::fromUtf16(u"双眼鏡（正立像）"), this),
+                       "Option1(0)", 360, 4560, 1700, 255);
+    Option1[1] = named(new QRadioButton(QString::fromUtf16(u"天体望遠鏡（倒立像）"), this),
+                       "Option1(1)", 2160, 4560, 2175, 255);
+    orientationGroup = new QButtonGroup(this);
+    orientationGroup->addButton(Option1[0], 0);
+    orientationGroup->addButton(Option1[1], 1);
+    Option1[1]->setChecked(true);
+    Label4 = label(this, "Label4", u"北", 5760, 4560, 255, 255, DesignFace::PGothic, 12);
+    Label10 = label(this, "Label10", u"Label10", 6840, 4560, 6255, 255, DesignFace::PGothic, 9.75);
+}
+
+void MainForm::connectHandlers()
+{
+    // Direct connections: a value set from code runs its handler inside the setting call.
+    connect(Cexit, &QPushButton::clicked, this, &MainForm::Cexit_Click);
+    connect(orientationGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            Option1_Click(id);
+    });
+    connect(Nen, &toolkit::TextField::Change, this, &MainForm::Nen_Change);
+    connect(tuki, &toolkit::TextField::Change, this, &MainForm::tuki_Change);
+    connect(Hi, &toolkit::TextField::Change, this, &MainForm::Hi_Change);
+    connect(Jikoku, &toolkit::TextField::Change, this, &MainForm::Jikoku_Change);
+    connect(Hun, &toolkit::TextField::Change, this, &MainForm::Hun_Change);
+    connect(Byo, &toolkit::TextField::Change, this, &MainForm::Byo_Change);
+    connect(VSmon, &toolkit::SpinBar::Change, this, &MainForm::VSmon_Change);
+    connect(VSday, &toolkit::SpinBar::Change, this, &MainForm::VSday_Change);
+    connect(VSh, &toolkit::SpinBar::Change, this, &MainForm::VSh_Change);
+    connect(VSmin, &toolkit::SpinBar::Change, this, &MainForm::VSmin_Change);
+    connect(VSsec, &toolkit::SpinBar::Change, this, &MainForm::VSsec_Change);
+    connect(tday, &QPushButton::clicked, this, &MainForm::tday_Click);
+    connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1_Timer);
+    connect(RTime, &QCheckBox::stateChanged, this, &MainForm::RTime_Click);
+    connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
+}
+
+void MainForm::setVisible(bool visible)
+{
+    // Start-up runs once, before the window is first shown.
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Form_Load();
+        if (ending())
+            return;
+    }
+    QWidget::setVisible(visible);
+}
+
+void MainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void MainForm::Form_Unload(bool& cancel)
+{
+    (void)cancel;   // the close always proceeds
+    // The only window is going: whatever is under way, a pumping loop included, stops.
+    platform_->endProgram();
+    Timer1->stop();
+    animating = false;
+    QCoreApplication::quit();
+}
+
+void MainForm::Cexit_Click()
+{
+    close();
+}

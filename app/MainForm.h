@@ -1,0 +1,135 @@
+#pragma once
+// The program's only window: it owns every control and the shared state, connects each
+// control to its handler, and runs start-up and shut-down. The handlers of each subsystem
+// are defined in that subsystem's folder.
+
+#include "app/FormState.h"
+#include "app/toolkit/Label.h"
+#include "app/toolkit/PictureBox.h"
+#include "app/toolkit/Platform.h"
+#include "app/toolkit/SpinBar.h"
+#include "app/toolkit/TextField.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+
+class MainForm : public QWidget, public FormState {
+    Q_OBJECT
+public:
+    MainForm();
+    // Tests pass a platform with a fixed clock, no sleeping and a counted event pump.
+    explicit MainForm(std::unique_ptr<toolkit::Platform> platform);
+    ~MainForm() override;
+
+    toolkit::Platform& platform() { return *platform_; }
+    // True once the window is closing: nothing that was under way goes on.
+    bool ending() const { return platform_->ending(); }
+
+    // Start-up and shut-down.
+    void Form_Load();
+    void Form_Unload(bool& cancel);
+    void Cexit_Click();
+    void Option1_Click(int index);
+
+    // Recalculation.
+    void Recalc();
+
+    // Date and time control.
+    void Nen_Change();
+    void tuki_Change();
+    void Hi_Change();
+    void Jikoku_Change();
+    void Hun_Change();
+    void Byo_Change();
+    void VSmon_Change();
+    void VSday_Change();
+    void VSh_Change();
+    void VSmin_Change();
+    void VSsec_Change();
+    void tday_Click();
+    void Timer1_Timer();
+    void RTime_Click();
+    void Command1_Click();
+
+    // Sky view.
+    void FillBodyStyles();
+    void DrawScene(const double& jd);
+    void DrawBody(int32_t k);
+    void Form_Resize();
+
+    // View interaction.
+    void Command2_Click();
+
+protected:
+    void setVisible(bool visible) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    // The year field's floor, or nothing unless it stays a 32-bit integer one year either way.
+    std::optional<int32_t> yearFloor() const;
+    // Writes a field's number plus step (its text read afresh, so a fraction survives);
+    // false when the field holds no number.
+    bool stepField(toolkit::TextField* field, int step);
+    // The last move of a carry or borrow: sets the field's own spin bar, and runs its
+    // handler even when the bar already holds the value, so the field is rewritten.
+    void settleSpinBar(toolkit::SpinBar* bar, int16_t value, void (MainForm::*change)());
+
+    std::unique_ptr<toolkit::Platform> platform_;
+    bool loaded_ = false;
+
+    // Controls, named as the window defines them.
+    toolkit::Label* title1;
+    toolkit::PictureBox* Picdest;
+    toolkit::Label* result;
+    QPushButton* Cexit;
+    toolkit::TextField* Nen;
+    toolkit::Label* Label1;
+    toolkit::TextField* tuki;
+    toolkit::SpinBar* VSmon;
+    std::array<toolkit::Label*, 4> Label2;
+    toolkit::TextField* Hi;
+    toolkit::SpinBar* VSday;
+    toolkit::Label* Label3;
+    QPushButton* tday;
+    toolkit::Label* Taikei;
+    toolkit::TextField* Jikoku;
+    toolkit::SpinBar* VSh;
+    toolkit::TextField* Hun;
+    toolkit::SpinBar* VSmin;
+    toolkit::TextField* Byo;
+    toolkit::SpinBar* VSsec;
+    QGroupBox* Frame1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QButtonGroup* speedGroup;
+    QPushButton* Command1;
+    QCheckBox* RTime;
+    QTimer* Timer1;
+    QPushButton* Command2;
+    QCheckBox* Check1;
+    QSlider* Slider1;
+    toolkit::Label* Label9;
+    QPushButton* Copysel;
+    toolkit::Label* Label7;
+    toolkit::PictureBox* Picture1;
+    toolkit::Label* Label5;
+    toolkit::Label* Label6;
+    toolkit::PictureBox* Picture2;
+    std::array<QRadioButton*, 2> Option1;
+    QButtonGroup* orientationGroup;
+    toolkit::Label* Label4;
+    toolkit::Label* Label10;
+};

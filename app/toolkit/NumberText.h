@@ -1,0 +1,34 @@
+#pragma once
+// Numbers read from and written to text fields, and the display patterns of the results.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace toolkit {
+
+// The text as a decimal number: optional sign, digits, optional fraction, nothing else
+// but leading and trailing spaces and line breaks. Full-width digits, signs, full stop
+// and spaces, as a Japanese input method types them, count as their ASCII forms.
+// No number: nothing, letters, a lone sign or point, an exponent, inner spaces.
+std::optional<double> readNumber(const QString& text);
+
+// floor(readNumber(text)); no number unless it fits a 32-bit integer.
+std::optional<int32_t> readFloor(const QString& text);
+
+// The number rounded to the nearest integer, halves to even; no number outside the range.
+std::optional<int16_t> readRounded16(const QString& text);
+std::optional<int32_t> readRounded32(const QString& text);
+
+// Shortest decimal text that reads back as the same double, in fixed notation, never an
+// exponent: 1000000 gives "1000000", -1 gives "-1", 0.5 gives "0.5".
+QString numberText(double value);
+
+// A display pattern: literal text around one block of digit placeholders, "0" for a
+// digit always shown, "#" for a digit shown only when significant, an optional "."
+// followed by the decimals. Halves round away from zero; a negative number gets a
+// leading "-". Examples: ("0年 ", 2017) "2017年 ", ("00時", 5) "05時",
+// ("000.00", 56.16534) "056.17", ("#######0.00000", 2451545.0007316) "2451545.00073".
+QString formatNumber(double value, const QString& pattern);
+
+} // namespace toolkit

@@ -1,0 +1,38 @@
+#pragma once
+// Positions and sizes in twips, the unit the form is laid out in.
+// Qt works in logical pixels; this is the one place that converts.
+
+#include <QWidget>
+
+namespace toolkit {
+
+constexpr int TwipsPerPixel = 15;
+
+// Nearest logical pixel of a twips value (halves away from zero).
+int toPixels(double twips);
+double toTwips(int pixels);
+
+// A child control's outer geometry. A value set here reads back exactly while the
+// widget still has the pixel geometry it produced; otherwise the pixel value × 15.
+double Left(const QWidget* w);
+double Top(const QWidget* w);
+double Width(const QWidget* w);
+double Height(const QWidget* w);
+void setLeft(QWidget* w, double twips);
+void setTop(QWidget* w, double twips);
+// A negative size is refused, as the form's window system refuses it: false, nothing changes.
+bool setWidth(QWidget* w, double twips);
+bool setHeight(QWidget* w, double twips);
+void place(QWidget* w, double left, double top, double width, double height);
+
+// The top-level window's outer size, frame included (the client size where no frame is drawn).
+double windowWidth(const QWidget* window);
+double windowHeight(const QWidget* window);
+// Places the window's outer top-left corner on the screen.
+void setWindowPosition(QWidget* window, double left, double top);
+bool setWindowWidth(QWidget* window, double twips);
+// Refused (false) while the window is minimized or maximized, and for a negative height.
+// The height is fixed afterwards: dragging an edge cannot change it.
+bool setWindowHeight(QWidget* window, double twips);
+
+} // namespace toolkit

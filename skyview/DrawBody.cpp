@@ -1,0 +1,64 @@
+// One body of the sky view: Jupiter with its belts and, facing the Earth, the Great Red
+// Spot; a moon as a small disk with its numeral in the strip under the sky.
+
+#include "app/MainForm.h"
+#include "skyview/SceneMath.h"
+
+#include <QRadioButton>
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t JupiterOutline = 0x4FBEFF;   // as its fill; also the spot's outline
+constexpr uint32_t BeltColor = 0x000080;
+constexpr uint32_t SpotColor = 0x0000FF;
+constexpr uint32_t OutlineAfter = 0xFFFFFF;     // the next moon's outline
+// The label's left edge stands this far left of its moon's centre.
+constexpr double LabelShift = 80;
+
+} // namespace
+
+void MainForm::DrawBody(int32_t k)
+{
+    // Long products in 64 bits: a huge window or zoom must not overflow them.
+    const int64_t z = zoomFactor;
+    const double s = viewScale;
+    const auto scaled = [&](int64_t twips) { return s * double(z * twips); };
+
+    Picture1->setFillColor(bodyColor[k]);
+    Picture1->setFillStyle(toolkit::PictureBox::SolidFill);
+    Picture1->setCurrentX(float(double(z * centerX)));
+    Picture1->setCurrentY(float(double(z * centerY)));
+    if (k == 0)
+        Picture1->setForeColor(JupiterOutline);
+    Picture1->circle(true, float(double(z * bodyX[k])), float(double(z * bodyY[k])),
+                     float(bodyRadius[k]), float(bodyAspect[k]));
+
+    if (k == 0) {
+        // The belts are deliberately off-centre: 160 to the left, 140 to the right.
+        Picture1->line(true, float(-scaled(160)), float(scaled(30)), true, float(scaled(300)),
+                       float(scaled(20)), BeltColor, toolkit::PictureBox::BoxStyle::FilledBox);
+        Picture1->line(true, float(-scaled(300)), float(-scaled(70)), true, float(scaled(300)),
+                       float(-scaled(20)), BeltColor, toolkit::PictureBox::BoxStyle::FilledBox);
+
+        Picture1->setFillColor(SpotColor);
+        const double delta = cmII - grsLong;
+        if (skyview::spotFacesEarth(delta)) {
+            // 3.14 for pi and the unreduced angle: the spot's place as the program has always drawn it.
+            const double a = std::sin((delta * 3.14) / 180);
+            const double r0 = bodyRadius[0];
+            const bool telescope = Option1[1]->isChecked();
+            const double x = telescope ? (-r0 / 1.4) - r0 * a * 0.9 : (-r0 / 1.4) + r0 * a * 0.9;
+            const double y = telescope ? -scaled(30) : scaled(110);
+            Picture1->circle(true, float(x), float(y), float(r0 * 0.25), 0.8f);
+        }
+    }
+
+    Picture1->setForeColor(OutlineAfter);
+
+    if (k >= 1) {
+        Picture2->setCurrentX(float(double(Picture1->currentX()) - LabelShift));
+        Picture2->setCurrentY(0);
+        Picture2->print(moonLabel[k]);
+    }
+}

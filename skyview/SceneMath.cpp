@@ -1,0 +1,110 @@
+#include "skyview/SceneMath.h"
+
+#include <cmath>
+
+namespace skyview {
+
+namespace {
+
+int32_t roundLong(double x)
+{
+    return int32_t(ephemeris::RoundHalfEven(x));
+}
+
+// Small moons would vanish in a small window.
+constexpr std::array<int32_t, 5> MoonRadiusFloor{0, 17, 16, 22, 20};
+
+} // namespace
+
+Offsets projectMoons(const ephemeris::MoonSet& moons, bool telescope, float viewScale)
+{
+    const double s = viewScale;
+    Offsets o;
+    for (int i = 1; i <= 4; ++i) {
+        const double X = moons.X[i - 1];
+        const double Y = moons.Y[i - 1];
+        if (telescope) {
+            o.x[i] = roundLong((-X * TwipsPerRadius) * s);
+            o.y[i] = roundLong((Y * TwipsPerRadius) * s);
+        } else {
+            o.x[i] = roundLong((X * TwipsPerRadius) * s);
+            o.y[i] = roundLong((-Y * TwipsPerRadius) * s);
+        }
+    }
+    return o;
+}
+
+double depthKey(double u)
+{
+    if (u >= 180)
+        return std::fabs(360 - u);
+    if (u < 0)
+        return std::fabs(u);
+    return u;
+}
+
+std::array<double, 5> depthKeys(const ephemeris::MoonSet& moons)
+{
+    std::array<double, 5> keys{90};
+    for (int i = 1; i <= 4; ++i)
+        keys[i] = depthKey(moons.U[i - 1]);
+    return keys;
+}
+
+std::array<int32_t, 5> drawingOrder(const std::array<double, 5>& keys)
+{
+    std::array<int32_t, 5> order{};
+    std::array<bool, 5> taken{};
+    for (int pass = 0; pass < 5; ++pass) {
+        int best = -1;
+        for (int k = 0; k < 5; ++k) {
+            // Strictly larger: the lowest index keeps a tie. NaN never wins but is still taken.
+            if (!taken[k] && (best < 0 || keys[k] > keys[best]))
+                best = k;
+        }
+        taken[best] = true;
+        order[pass] = best;
+    }
+    return order;
+}
+
+bool spotFacesEarth(double delta)
+{
+    // remainder() is exact and lands in -180..180.
+    return std::fabs(std::remainder(delta, 360.0)) < 90;
+}
+
+float viewScaleFor(double windowWidth)
+{
+    const float scale = float(windowWidth) / float(DesignWidth);
+    return scale == 0 ? 1.0f : scale;
+}
+
+int32_t halfOf(double size)
+{
+    return roundLong(size) / 2;
+}
+
+float windowHeightFor(float baseHeight, float viewScale, int32_t zoomFactor)
+{
+    const double f = zoomFactor > 1 ? 1.4 : 1.0;
+    return float(((double(baseHeight) * double(viewScale)) * 0.4 + 2960) * f);
+}
+
+std::array<int32_t, 5> bodyRadii(const std::array<double, 5>& moonRadiusRatio, float viewScale,
+                                 int32_t zoomFactor)
+{
+    const double s = viewScale;
+    const double z = zoomFactor;
+    std::array<int32_t, 5> r{};
+    for (int i = 1; i <= 4; ++i)
+        r[i] = roundLong((((moonRadiusRatio[i] * 190) * s) * z) * 4);
+    r[0] = roundLong((s * 190) * z);
+    for (int i = 1; i <= 4; ++i) {
+        if (r[i] < MoonRadiusFloor[i])
+            r[i] = MoonRadiusFloor[i];
+    }
+    return r;
+}
+
+} // namespace skyview

@@ -1,0 +1,46 @@
+#pragma once
+// The sky view's arithmetic without widgets: moon offsets, depth order, whether the Great
+// Red Spot faces the Earth, and the layout's scale and sizes. Long = int32_t, Single = float.
+
+#include "ephemeris/ephemeris.h"
+
+#include <array>
+#include <cstdint>
+
+namespace skyview {
+
+// Twips per Jupiter equatorial radius at display scale 1.
+constexpr double TwipsPerRadius = 200;
+// The window width at which the display scale is 1.
+constexpr double DesignWidth = 13100;
+
+// Body centres relative to Jupiter's, twips at magnification 1; index 0 is Jupiter.
+struct Offsets {
+    std::array<int32_t, 5> x{}, y{};
+};
+
+// The telescope shows the sky inverted, binoculars upright: every offset changes sign.
+Offsets projectMoons(const ephemeris::MoonSet& moons, bool telescope, float viewScale);
+
+// A moon's orbital angle folded into 0..180: above 90 it is behind Jupiter.
+double depthKey(double u);
+// Jupiter's key is 90, so a moon at exactly 90 is painted over it.
+std::array<double, 5> depthKeys(const ephemeris::MoonSet& moons);
+// Body indices, farthest first; equal keys keep index order.
+std::array<int32_t, 5> drawingOrder(const std::array<double, 5>& keys);
+
+// delta = cmII - grsLong, any number of turns: true while the spot is on the Earth's side.
+bool spotFacesEarth(double delta);
+
+// Window width / 13100 as a Single, 1 where that is 0.
+float viewScaleFor(double windowWidth);
+// The half of a size: rounded to a Long (halves to even), then halved dropping the remainder.
+int32_t halfOf(double size);
+// The window height the layout forces; taller while magnified.
+float windowHeightFor(float baseHeight, float viewScale, int32_t zoomFactor);
+// Drawing radii: Jupiter's 190 twips and the moons four times true size, both scaled,
+// the moons never below their start-up sizes.
+std::array<int32_t, 5> bodyRadii(const std::array<double, 5>& moonRadiusRatio, float viewScale,
+                                 int32_t zoomFactor);
+
+} // namespace skyview

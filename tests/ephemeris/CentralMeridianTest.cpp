@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "PrintedValue.h"
+#include "ephemeris/Internal.h"
+#include "ephemeris/ephemeris.h"
+
+namespace {
+
+using ephemeris::DegToRad;
+using ephemeris::detail::MeridianTrace;
+using ephemeris_test::Printed;
+
+// The instant of the published figures: 1 January 2000, 12h UT.
+double Jd2000() { return ephemeris::JulianDay(2000, 1, 1.5); }
+
+struct Outputs {
+  double cmI, cmII, cmIII, jupiterJ, phaseCorr;
+};
+
+Outputs Compute(double jd) {
+  Outputs o{};
+  ephemeris::CentralMeridian(jd, o.cmI, o.cmII, o.cmIII, o.jupiterJ, o.phaseCorr);
+  return o;
+}
+
+template <typename Record>
+struct Quantity {
+  const char* name;
+  double (*get)(const Record&);
+  Printed want;
+};
+
+template <typename Record>
+std::ostream& operator<<(std::ostream& os, const Quantity<Record>& q) {
+  return os << q.name << " = " << q.want;
+}
+
+template <typename Record>
+std::string QuantityName(const testing::TestParamInfo<Quantity<Record>>& info) {
+  return info.param.name;
+}
+
+// ---- outputs through the public interface -----------------------------------------
+
+class CentralMeridianOutputTest : public testing::TestWithParam<Quantity<Outputs>> {};
+
+TEST_P(CentralMeridianOutputTest, MatchesPublishedValue) {
+  EXPECT_PRINTED(GetParam().get(Compute(Jd2000())), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jd2000, CentralMeridianOutputTest,
+    testing::Values(
+        Quantity<Outputs>{"SystemI", [](const Outputs& o) { return o.cmI; }, {197.1840276, 7}},
+        Quantity<Outputs>{"SystemII", [](const Outputs& o) { return o.cmII; }, {173.6322550, 7}},
+        Quantity<Outputs>{"SystemIII", [](const Outputs& o) { return o.cmIII; }, {56.1653443, 7}},
+        Quantity<Outputs>{"JupiterJ", [](const Outputs& o) { return o.jupiterJ; }, {66.0740839, 7}},
+        Quantity<Outputs>{"PhaseCorr", [](const Outputs& o) { return o.phaseCorr; }, {0.5285873, 7}}),
+    QuantityName<Outputs>);
+
+// ---- intermediate quantities --------------------------------------------------------
+
+class CentralMeridianTraceTest : public testing::TestWithParam<Quantity<MeridianTrace>> {};
+
+TEST_P(CentralMeridianTraceTest, MatchesPublishedValue) {
+  EXPECT_PRINTED(GetParam().get(ephemeris::detail::TraceCentralMeridian(Jd2000())),
+                 GetParam().want);
+}
+
+using MT = Quantity<MeridianTrace>;
+INSTANTIATE_TEST_SUITE_P(
+    Jd2000, CentralMeridianTraceTest,
+    testing::Values(MT{"V", [](const MeridianTrace& m) { return m.V; }, {172.7400008, 7}},
+                    MT{"M", [](const MeridianTrace& m) { return m.M; }, {357.5297211, 7}},
+                    MT{"N", [](const MeridianTrace& m) { return m.N; }, {20.0616372, 7}},
+                    MT{"A", [](const MeridianTrace& m) { return m.A; }, {-0.0842611, 7}},
+                    MT{"B", [](const MeridianTrace& m) { return m.B; }, {2.0138013, 7}},
+                    MT{"K", [](const MeridianTrace& m) { return m.K; }, {63.9760214, 7}},
+                    MT{"R", [](const MeridianTrace& m) { return m.R; }, {0.9833060, 7}},
+                    MT{"r", [](const MeridianTrace& m) { return m.r; }, {4.9672631, 7}},
+                    MT{"Delta", [](const MeridianTrace& m) { return m.Delta; }, {4.6211051, 7}},
+                    MT{"PhaseAngle", [](const MeridianTrace& m) { return m.psi / DegToRad; },
+                       {11.0235034, 7}}),
+    QuantityName<MeridianTrace>);
+
+// ---- behaviour over many instants ---------------------------------------------------
+
+// Every 37 days over two Jovian years from 1990.
+template <typename Check>
+void ForEachSweepInstant(Check check) {
+  const double start = ephemeris::JulianDay(1990, 1, 1);
+  for (int step = 0; step < 240; ++step) {
+    const double jd = start + 37.0 * step;
+    SCOPED_TRACE(testing::Message() << "jd " << jd);
+    check(jd);
+  }
+}
+
+TEST(CentralMeridian, LongitudesLieInOneTurn) {
+  ForEachSweepInstant([](double jd) {
+    const Outputs o = Compute(jd);
+    for (double v : {o.cmI, o.cmII, o.cmIII, o.jupiterJ}) {
+      EXPECT_GE(v, 0.0);
+      EXPECT_LT(v, 360.0);
+    }
+  });
+}
+
+// By the law of cosines the correction is 57.2958 sin^2(psi / 2): never negative, at
+// most about 0.6 degree, and tied to the phase angle of the same instant.
+TEST(CentralMeridian, PhaseCorrectionFollowsThePhaseAngle) {
+  ForEachSweepInstant([](double jd) {
+    const double s = std::sin(ephemeris::detail::TraceCentralMeridian(jd).psi / 2.0);
+    const double phaseCorr = Compute(jd).phaseCorr;
+    EXPECT_NEAR(phaseCorr, 57.2958 * s * s, 1e-9);
+    EXPECT_GE(phaseCorr, 0.0);
+    EXPECT_LT(phaseCorr, 0.65);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A started window at a fixed instant, with its controls found by their names.
+
+#include "app/MainForm.h"
+#include "tests/support/FakePlatform.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <memory>
+
+struct FormFixture {
+    explicit FormFixture(toolkit::DateTime now = {2024, 3, 1, 21, 0, 0})
+    {
+        auto fake = std::make_unique<FakePlatform>(now);
+        platform = fake.get();
+        form = std::make_unique<MainForm>(std::move(fake));
+        form->show();
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromUtf8(name));
+    }
+    toolkit::TextField* field(const char* name) const { return control<toolkit::TextField>(name); }
+    toolkit::SpinBar* spin(const char* name) const { return control<toolkit::SpinBar>(name); }
+    QString caption(const char* name) const { return control<toolkit::Label>(name)->caption(); }
+
+    FakePlatform* platform;
+    std::unique_ptr<MainForm> form;
+};

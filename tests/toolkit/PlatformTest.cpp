@@ -1,0 +1,119 @@
+#include "app/toolkit/Platform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTest>
+#include <cstdlib>
+#include <ctime>
+
+using namespace toolkit;
+
+namespace {
+
+// Counts the pumps and can end the program from inside one, as a close request does.
+class CountingPlatform : public Platform {
+public:
+    DateTime now() override { return {}; }
+    void sleep(int) override {}
+    int pumped = 0;
+    bool endWhilePumping = false;
+
+protected:
+    void processEvents() override
+    {
+        ++pumped;
+        if (endWhilePumping)
+            endProgram();
+    }
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void japanStandardTime_data();
+    void japanStandardTime();
+    void pumpRunsUntilTheProgramEnds();
+    void pumpAnswersFalseWhenEndedInsideIt();
+    void systemPumpRunsWaitingHandlers();
+    void systemClockIsJapanTimeWhateverTheZone();
+};
+
+void PlatformTest::japanStandardTime_data()
+{
+    QTest::addColumn<qint64>("unixSeconds");
+    QTest::addColumn<QList<int>>("jst");
+
+    QTest::newRow("epoch") << qint64(0) << QList<int> {1970, 1, 1, 9, 0, 0};
+    QTest::newRow("epoch in JST") << qint64(-32400) << QList<int> {1970, 1, 1, 0, 0, 0};
+    QTest::newRow("before the epoch") << qint64(-32401) << QList<int> {1969, 12, 31, 23, 59, 59};
+    // 2026-12-31 15:00:00 UTC and the second before.
+    QTest::newRow("year end") << qint64(1798729200) << QList<int> {2027, 1, 1, 0, 0, 0};
+    QTest::newRow("last second of the year") << qint64(1798729199)
+                                             << QList<int> {2026, 12, 31, 23, 59, 59};
+    // 2024-02-28 15:00:00 UTC, 2024-02-29 15:00:00 UTC.
+    QTest::newRow("leap day") << qint64(1709132400) << QList<int> {2024, 2, 29, 0, 0, 0};
+    QTest::newRow("after the leap day") << qint64(1709218800) << QList<int> {2024, 3, 1, 0, 0, 0};
+    // 2000-02-28 15:00 UTC: a leap year by the 400 rule; 2100-02-28 15:00 UTC: none by the 100 rule.
+    QTest::newRow("leap day of 2000") << qint64(951750000) << QList<int> {2000, 2, 29, 0, 0, 0};
+    QTest::newRow("no leap day in 2100") << qint64(4107510000) << QList<int> {2100, 3, 1, 0, 0, 0};
+    // 2000-01-01 12:00:00 UTC, the edge case of the result report.
+    QTest::newRow("J2000 noon") << qint64(946728000) << QList<int> {2000, 1, 1, 21, 0, 0};
+}
+
+void PlatformTest::japanStandardTime()
+{
+    QFETCH(qint64, unixSeconds);
+    QFETCH(QList<int>, jst);
+    const DateTime t = toolkit::japanStandardTime(unixSeconds);
+    QCOMPARE((QList<int> {t.year, t.month, t.day, t.hour, t.minute, t.second}), jst);
+}
+
+void PlatformTest::pumpRunsUntilTheProgramEnds()
+{
+    CountingPlatform p;
+    QVERIFY(p.pumpEvents());
+    QVERIFY(p.pumpEvents());
+    QCOMPARE(p.pumped, 2);
+    p.endProgram();
+    QVERIFY(!p.pumpEvents());
+    QCOMPARE(p.pumped, 2);
+    QVERIFY(p.ending());
+}
+
+void PlatformTest::pumpAnswersFalseWhenEndedInsideIt()
+{
+    CountingPlatform p;
+    p.endWhilePumping = true;
+    QVERIFY(!p.pumpEvents());
+    QCOMPARE(p.pumped, 1);
+}
+
+void PlatformTest::systemPumpRunsWaitingHandlers()
+{
+    SystemPlatform p;
+    bool ran = false;
+    QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
+    QVERIFY(p.pumpEvents());
+    QVERIFY(ran);
+}
+
+void PlatformTest::systemClockIsJapanTimeWhateverTheZone()
+{
+    // A zone far from Japan: a clock read through the local zone would be 14 hours off.
+    qputenv("TZ", "XST+5");
+    tzset();
+    SystemPlatform p;
+    // Read between two UTC readings, so the second may tick over once but not more.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+    const DateTime t = p.now();
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+    const QDateTime got(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second),
+                        Qt::UTC);
+    QVERIFY2(got >= before.addMSecs(-before.time().msec()) && got <= after,
+             qPrintable(got.toString(Qt::ISODate)));
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "PlatformTest.moc"

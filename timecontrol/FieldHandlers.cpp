@@ -1,0 +1,205 @@
+// The date-time fields and their spin bars. A value that leaves its field's range carries
+// into the next larger unit or borrows from it; every write from code runs the written
+// control's handler at once, so the cascades nest. A field that is empty or holds no
+// number does nothing, so the user can clear it and type anew.
+
+#include "app/MainForm.h"
+#include "app/toolkit/NumberText.h"
+
+#include <QCheckBox>
+
+namespace {
+
+constexpr int32_t LastYear = 8500;
+
+bool isLeapYear(int32_t y)
+{
+    // Gregorian for every year; the sign of a remainder does not matter for divisibility.
+    if (y % 400 == 0)
+        return true;
+    if (y % 100 == 0)
+        return false;
+    return y % 4 == 0;
+}
+
+bool inRange(int16_t value, int16_t low, int16_t high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+bool MainForm::stepField(toolkit::TextField* field, int step)
+{
+    const bool ok = field == Nen ? yearFloor().has_value() : toolkit::readFloor(field->text()).has_value();
+    if (!ok)
+        return false;
+    field->setText(toolkit::numberText(*toolkit::readNumber(field->text()) + step));
+    return true;
+}
+
+void MainForm::settleSpinBar(toolkit::SpinBar* bar, int16_t value, void (MainForm::*change)())
+{
+    if (ending())
+        return;
+    if (bar->spinValue() == value)
+        (this->*change)();
+    else
+        bar->setSpinValue(value);
+}
+
+void MainForm::Nen_Change()
+{
+    if (ending() || Nen->text().isEmpty())
+        return;
+    const auto year = yearFloor();
+    if (!year)
+        return;
+    monthDays[2] = isLeapYear(*year) ? 29 : 28;
+    if (*year > LastYear)
+        result->setCaption(QString::fromUtf16(u"年の最大は８５００年です"));
+    else
+        Recalc();
+}
+
+void MainForm::tuki_Change()
+{
+    if (ending() || tuki->text().isEmpty())
+        return;
+    const auto month = toolkit::readFloor(tuki->text());
+    if (!month)
+        return;
+    if (*month > 12) {
+        if (stepField(Nen, +1))
+            settleSpinBar(VSmon, 1, &MainForm::VSmon_Change);
+    } else if (*month < 1) {
+        if (stepField(Nen, -1))
+            settleSpinBar(VSmon, 12, &MainForm::VSmon_Change);
+    } else if (auto rounded = toolkit::readRounded16(tuki->text())) {
+        VSmon->setSpinValue(*rounded);
+    }
+}
+
+void MainForm::Hi_Change()
+{
+    if (ending() || Hi->text().isEmpty())
+        return;
+    const auto month = toolkit::readFloor(tuki->text());
+    const auto day = toolkit::readFloor(Hi->text());
+    if (!month || *month < 1 || *month > 12 || !day)
+        return;
+    if (*day > monthDays[*month]) {
+        if (stepField(tuki, +1))
+            settleSpinBar(VSday, 1, &MainForm::VSday_Change);
+    } else if (*day < 1) {
+        if (!stepField(tuki, -1))
+            return;
+        // The month's cascade has wrapped it and set February for the year it landed in.
+        const auto wrapped = toolkit::readFloor(tuki->text());
+        if (wrapped && *wrapped >= 1 && *wrapped <= 12)
+            settleSpinBar(VSday, int16_t(monthDays[*wrapped]), &MainForm::VSday_Change);
+    } else if (auto rounded = toolkit::readRounded16(Hi->text())) {
+        VSday->setSpinValue(*rounded);
+    }
+}
+
+void MainForm::Jikoku_Change()
+{
+    if (ending() || Jikoku->text().isEmpty())
+        return;
+    const auto hour = toolkit::readFloor(Jikoku->text());
+    if (!hour)
+        return;
+    if (*hour >= 24) {
+        if (stepField(Hi, +1))
+            settleSpinBar(VSh, 0, &MainForm::VSh_Change);
+    } else if (*hour < 0) {
+        if (stepField(Hi, -1))
+            settleSpinBar(VSh, 23, &MainForm::VSh_Change);
+    } else if (auto rounded = toolkit::readRounded16(Jikoku->text())) {
+        VSh->setSpinValue(*rounded);
+    }
+}
+
+void MainForm::Hun_Change()
+{
+    if (ending() || Hun->text().isEmpty())
+        return;
+    const auto minute = toolkit::readFloor(Hun->text());
+    if (!minute)
+        return;
+    if (*minute >= 60) {
+        if (stepField(Jikoku, +1))
+            settleSpinBar(VSmin, 0, &MainForm::VSmin_Change);
+    } else if (*minute < 0) {
+        if (stepField(Jikoku, -1))
+            settleSpinBar(VSmin, 59, &MainForm::VSmin_Change);
+    } else if (RTime->isChecked()) {
+        // In real time the minute bar follows the clock through the today action.
+    } else if (auto rounded = toolkit::readRounded16(Hun->text())) {
+        VSmin->setSpinValue(*rounded);
+    }
+}
+
+void MainForm::Byo_Change()
+{
+    if (ending() || Byo->text().isEmpty())
+        return;
+    const auto second = toolkit::readFloor(Byo->text());
+    if (!second)
+        return;
+    // A valid second moves nothing: the next recalculation uses it.
+    if (*second >= 60) {
+        if (stepField(Hun, +1))
+            settleSpinBar(VSsec, 0, &MainForm::VSsec_Change);
+    } else if (*second < 0) {
+        if (stepField(Hun, -1))
+            settleSpinBar(VSsec, 59, &MainForm::VSsec_Change);
+    }
+}
+
+// Each spin bar writes its field, then recalculates; some only while the next smaller
+// unit's bar is inside its valid range, so no result shows from a half-done cascade.
+
+void MainForm::VSmon_Change()
+{
+    if (ending())
+        return;
+    tuki->setText(QString::number(VSmon->spinValue()));
+    Recalc();
+}
+
+void MainForm::VSday_Change()
+{
+    if (ending())
+        return;
+    Hi->setText(QString::number(VSday->spinValue()));
+    if (inRange(VSh->spinValue(), 0, 23))
+        Recalc();
+}
+
+void MainForm::VSh_Change()
+{
+    if (ending())
+        return;
+    Jikoku->setText(QString::number(VSh->spinValue()));
+    if (inRange(VSmin->spinValue(), 0, 59))
+        Recalc();
+}
+
+void MainForm::VSmin_Change()
+{
+    if (ending())
+        return;
+    Hun->setText(QString::number(VSmin->spinValue()));
+    if (inRange(VSsec->spinValue(), 0, 59))
+        Recalc();
+}
+
+void MainForm::VSsec_Change()
+{
+    if (ending())
+        return;
+    Byo->setText(QString::number(VSsec->spinValue()));
+    Recalc();
+}
