@@ -218,6 +218,9 @@ void MainForm::setVisible(bool visible)
             return;
     }
     QWidget::setVisible(visible);
+    // The design width is an outer width: the frame is known only once the window shows.
+    if (visible && baseHeight > 0 && toolkit::windowWidth(this) != baseWidth)
+        toolkit::setWindowWidth(this, baseWidth);
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)

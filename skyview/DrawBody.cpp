@@ -5,7 +5,6 @@
 #include "skyview/SceneMath.h"
 
 #include <QRadioButton>
-#include <cmath>
 
 namespace {
 
@@ -44,13 +43,9 @@ void MainForm::DrawBody(int32_t k)
         Picture1->setFillColor(SpotColor);
         const double delta = cmII - grsLong;
         if (skyview::spotFacesEarth(delta)) {
-            // 3.14 for pi and the unreduced angle: the spot's place as the program has always drawn it.
-            const double a = std::sin((delta * 3.14) / 180);
-            const double r0 = bodyRadius[0];
-            const bool telescope = Option1[1]->isChecked();
-            const double x = telescope ? (-r0 / 1.4) - r0 * a * 0.9 : (-r0 / 1.4) + r0 * a * 0.9;
-            const double y = telescope ? -scaled(30) : scaled(110);
-            Picture1->circle(true, float(x), float(y), float(r0 * 0.25), 0.8f);
+            const skyview::Step at = skyview::spotOffset(delta, bodyRadius[0], viewScale, zoomFactor,
+                                                         Option1[1]->isChecked());
+            Picture1->circle(true, float(at.x), float(at.y), float(double(bodyRadius[0]) * 0.25), 0.8f);
         }
     }
 

@@ -74,6 +74,18 @@ bool spotFacesEarth(double delta)
     return std::fabs(std::remainder(delta, 360.0)) < 90;
 }
 
+Step spotOffset(double delta, int32_t r0, float viewScale, int32_t zoomFactor, bool telescope)
+{
+    // 3.14 and the unreduced angle place the spot as the program always has.
+    const double a = std::sin((delta * 3.14) / 180);
+    const double r = r0;
+    const double s = viewScale;
+    const double z = zoomFactor;
+    if (telescope)
+        return {(-r / 1.4) - r * a * 0.9, -s * (z * 30)};
+    return {(-r / 1.4) + r * a * 0.9, s * (z * 110)};
+}
+
 float viewScaleFor(double windowWidth)
 {
     const float scale = float(windowWidth) / float(DesignWidth);

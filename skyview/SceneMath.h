@@ -32,6 +32,13 @@ std::array<int32_t, 5> drawingOrder(const std::array<double, 5>& keys);
 // delta = cmII - grsLong, any number of turns: true while the spot is on the Earth's side.
 bool spotFacesEarth(double delta);
 
+struct Step {
+    double x, y;
+};
+// The spot's centre from the point the belts leave, (140, -40) x scale x zoom from Jupiter's
+// centre; r0 is Jupiter's drawing radius. Above the centre in the telescope, below in binoculars.
+Step spotOffset(double delta, int32_t r0, float viewScale, int32_t zoomFactor, bool telescope);
+
 // Window width / 13100 as a Single, 1 where that is 0.
 float viewScaleFor(double windowWidth);
 // The half of a size: rounded to a Long (halves to even), then halved dropping the remainder.

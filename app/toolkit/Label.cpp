@@ -1,5 +1,7 @@
 #include "app/toolkit/Label.h"
 
+#include "app/toolkit/LineBreaks.h"
+
 namespace toolkit {
 
 Label::Label(const QString& caption, QWidget* parent)
@@ -13,10 +15,7 @@ Label::Label(const QString& caption, QWidget* parent)
 void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
-    QString shown = caption;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-
-    setText(shown);
+    setText(lineBreaks(caption));
     if (autoSize_)
         adjustSize();
 }

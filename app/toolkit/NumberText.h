@@ -21,13 +21,15 @@ std::optional<int16_t> readRounded16(const QString& text);
 std::optional<int32_t> readRounded32(const QString& text);
 
 // Shortest decimal text that reads back as the same double, in fixed notation, never an
-// exponent: 1000000 gives "1000000", -1 gives "-1", 0.5 gives "0.5".
+// exponent: 1000000 gives "1000000", -1 gives "-1", 0.5 gives "0.5"; -0 gives "0".
 QString numberText(double value);
 
 // A display pattern: literal text around one block of digit placeholders, "0" for a
 // digit always shown, "#" for a digit shown only when significant, an optional "."
-// followed by the decimals. Halves round away from zero; a negative number gets a
-// leading "-". Examples: ("0年 ", 2017) "2017年 ", ("00時", 5) "05時",
+// followed by the decimals ("#" decimals drop trailing zeros). Rounding is decided on
+// the value's 15-significant-digit form, halves away from zero (2.675 with "0.00" gives
+// "2.68"); a negative number whose shown digits are not all zero gets a leading "-".
+// Examples: ("0年 ", 2017) "2017年 ", ("00時", 5) "05時",
 // ("000.00", 56.16534) "056.17", ("#######0.00000", 2451545.0007316) "2451545.00073".
 QString formatNumber(double value, const QString& pattern);
 

@@ -12,6 +12,7 @@ public:
     explicit TextField(QWidget* parent = nullptr);
 
     // Characters the user may type or paste; text set by code is never cut (0 = no limit).
+    // An edit that would pass the limit is undone whole; a longer text from code may shrink.
     void setTypingLimit(int characters);
     int typingLimit() const { return limit_; }
 

@@ -12,8 +12,9 @@ constexpr int TwipsPerPixel = 15;
 int toPixels(double twips);
 double toTwips(int pixels);
 
-// A child control's outer geometry. A value set here reads back exactly while the
-// widget still has the pixel geometry it produced; otherwise the pixel value × 15.
+// A child control's outer geometry (for a window, Left and Top are its frame's corner).
+// A value set here reads back exactly while the widget still has the pixel geometry it
+// produced; otherwise the pixel value × 15.
 double Left(const QWidget* w);
 double Top(const QWidget* w);
 double Width(const QWidget* w);
@@ -23,15 +24,16 @@ void setTop(QWidget* w, double twips);
 // A negative size is refused, as the form's window system refuses it: false, nothing changes.
 bool setWidth(QWidget* w, double twips);
 bool setHeight(QWidget* w, double twips);
+// All four in one geometry change; a negative width or height keeps that size.
 void place(QWidget* w, double left, double top, double width, double height);
 
 // The top-level window's outer size, frame included (the client size where no frame is drawn).
 double windowWidth(const QWidget* window);
 double windowHeight(const QWidget* window);
-// Places the window's outer top-left corner on the screen.
+// Places the window's outer top-left corner on the screen; ignored while minimized or maximized.
 void setWindowPosition(QWidget* window, double left, double top);
+// Both refused (false) while the window is minimized or maximized, and for a negative size.
 bool setWindowWidth(QWidget* window, double twips);
-// Refused (false) while the window is minimized or maximized, and for a negative height.
 // The height is fixed afterwards: dragging an edge cannot change it.
 bool setWindowHeight(QWidget* window, double twips);
 

@@ -4,14 +4,15 @@
 #include "skyview/SceneMath.h"
 
 #include <QTest>
+#include <cmath>
 
 using Keys = std::array<double, 5>;
+// Body indices in drawing order, or the five radii.
 using Order = std::array<int32_t, 5>;
-using Radii = std::array<int32_t, 5>;
+using Radii = Order;
 
 Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(Order)
-Q_DECLARE_METATYPE(Radii)
 
 namespace {
 
@@ -161,6 +162,43 @@ private slots:
         QFETCH(double, delta);
         QFETCH(bool, facing);
         QCOMPARE(skyview::spotFacesEarth(delta), facing);
+    }
+
+    void spotOffset_data()
+    {
+        QTest::addColumn<double>("delta");
+        QTest::addColumn<int>("r0");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("telescope");
+        QTest::addColumn<double>("x");   // from Jupiter's centre
+        QTest::addColumn<double>("y");
+
+        QTest::newRow("central meridian") << 0.0 << 190 << 1.0f << 1 << true << 4.286 << -70.0;
+        QTest::newRow("central meridian, binoculars") << 0.0 << 190 << 1.0f << 1 << false << 4.286 << 70.0;
+        // sin(300 x 3.14 / 180) = -0.8673; with pi it would be 152.37.
+        QTest::newRow("300") << 300.0 << 190 << 1.0f << 1 << true << 152.602 << -70.0;
+        QTest::newRow("300, binoculars") << 300.0 << 190 << 1.0f << 1 << false << -144.031 << 70.0;
+        // The angle is not reduced first: 10 degrees would give -25.39.
+        QTest::newRow("-350") << -350.0 << 190 << 1.0f << 1 << true << -25.929 << -70.0;
+        QTest::newRow("-350, binoculars") << -350.0 << 190 << 1.0f << 1 << false << 34.501 << 70.0;
+        QTest::newRow("magnified 2") << 0.0 << 380 << 1.0f << 2 << true << 8.571 << -140.0;
+        QTest::newRow("scale 0.8") << 0.0 << 152 << 0.8f << 1 << false << 3.429 << 56.0;
+    }
+
+    void spotOffset()
+    {
+        QFETCH(double, delta);
+        QFETCH(int, r0);
+        QFETCH(float, scale);
+        QFETCH(int, zoom);
+        QFETCH(bool, telescope);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const skyview::Step at = skyview::spotOffset(delta, r0, scale, zoom, telescope);
+        const double sz = double(scale) * zoom;
+        QVERIFY2(std::fabs(at.x + 140 * sz - x) < 0.001, qPrintable(QString::number(at.x + 140 * sz)));
+        QVERIFY2(std::fabs(at.y - 40 * sz - y) < 0.001, qPrintable(QString::number(at.y - 40 * sz)));
     }
 
     void viewScaleFor_data()

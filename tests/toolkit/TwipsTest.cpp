@@ -164,7 +164,8 @@ void TwipsTest::windowSizeIsOuterSize()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const int frameWidth = window.frameGeometry().width() - window.width();
     const int frameHeight = window.frameGeometry().height() - window.height();
-    QVERIFY2(frameWidth > 0 && frameHeight > 0, "the test platform draws no frame");
+    if (frameWidth <= 0 || frameHeight <= 0)
+        QSKIP("this platform draws no window frame");
     QCOMPARE(windowWidth(&window), toTwips(window.frameGeometry().width()));
 
     QVERIFY(setWindowWidth(&window, 13100));

@@ -1,0 +1,240 @@
+// The layout pass at several window widths: scale, forced height, the two pictures, radii,
+// drawing centre, the controls around the sky, the zoomed origin, and refused sizes.
+
+#include "app/toolkit/Twips.h"
+#include "tests/support/FormFixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using Radii = std::array<int32_t, 5>;
+Q_DECLARE_METATYPE(Radii)
+
+using toolkit::Height;
+using toolkit::Left;
+using toolkit::Top;
+using toolkit::Width;
+
+namespace {
+
+// Lays the started window out at a width; the resize event runs the pass too.
+void layOut(FormFixture& fx, double width)
+{
+    QVERIFY(toolkit::setWindowWidth(fx.form.get(), width));
+    fx.form->Form_Resize();
+}
+
+QString u16(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void widths_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<double>("skyWidth");
+        QTest::addColumn<int>("centreX");
+        QTest::addColumn<Radii>("radii");
+
+        QTest::newRow("13100") << 13100.0 << 1 << 1.0f << 12100.0 << 6030 << Radii{190, 19, 17, 28, 26};
+        QTest::newRow("13100 magnified 2") << 13100.0 << 2 << 1.0f << 12100.0 << 6030
+                                           << Radii{380, 39, 33, 56, 51};
+        // The moons would come out 15, 13, 22, 20 and 12, 10, 17, 15: the floors hold.
+        QTest::newRow("10480") << 10480.0 << 1 << 0.8f << 9480.0 << 4720 << Radii{152, 17, 16, 22, 20};
+        QTest::newRow("7860") << 7860.0 << 1 << 0.6f << 6860.0 << 3410 << Radii{114, 17, 16, 22, 20};
+    }
+
+    void widths()
+    {
+        QFETCH(double, width);
+        QFETCH(int, zoom);
+        QFETCH(float, scale);
+        QFETCH(double, skyWidth);
+        QFETCH(int, centreX);
+        QFETCH(Radii, radii);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        f.zoomFactor = zoom;
+        layOut(fx, width);
+
+        auto* sky = fx.control("Picture1");
+        auto* strip = fx.control("Picture2");
+        QCOMPARE(f.viewScale, scale);
+        QCOMPARE(Width(sky), skyWidth);
+        QCOMPARE(Left(sky), 370.0);
+        QCOMPARE(Top(sky), 2760.0);   // the sky never moves vertically
+        QCOMPARE(f.centerX, centreX);
+        QCOMPARE(f.bodyRadius, radii);
+
+        QCOMPARE(Height(strip), 260.0);
+        QCOMPARE(Width(strip), skyWidth);
+        QCOMPARE(Left(strip), 370.0);
+        QCOMPARE(Top(strip), Top(sky) + Height(sky));
+
+        QCOMPARE(Left(fx.control("Label5")), 90.0);
+        QCOMPARE(Left(fx.control("Label6")), 370 + skyWidth + 60);
+        // Label4 is 255 wide, so its half is 127; Label10 is placed from Label4's width too.
+        const double underSky = 370 + skyWidth / 2 - 127 + 20;
+        QCOMPARE(Left(fx.control("Label4")), underSky);
+        QCOMPARE(Left(fx.control("Label10")), underSky + 2000);
+        QCOMPARE(Top(fx.control("Label5")), 2760 + double(int(Height(sky) + 0.5) / 2) - 127);
+        QCOMPARE(Top(fx.control("Label6")), Top(fx.control("Label5")));
+        const double underStrip = Top(strip) + 260;
+        QCOMPARE(Top(fx.control("Label4")), underStrip);
+        QCOMPARE(Top(fx.control("Label10")), underStrip + 100);
+        QCOMPARE(Top(fx.control("Option1(0)")), underStrip);
+        QCOMPARE(Top(fx.control("Option1(1)")), underStrip);
+        QCOMPARE(Left(fx.control("Option1(0)")), 360.0);   // their lefts stay
+        QCOMPARE(Left(fx.control("Option1(1)")), 2160.0);
+        // From the sky's width, not its right edge.
+        QCOMPARE(Left(fx.control("Cexit")), skyWidth - 855 + 300);
+        QCOMPARE(Left(fx.control("Copysel")), skyWidth - 1575 + 300);
+    }
+
+    void heightFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("height");
+        QTest::newRow("wide") << 1 << 4934.0;
+        QTest::newRow("magnified 2") << 2 << 6907.6;
+        QTest::newRow("magnified 6") << 6 << 6907.6;
+    }
+
+    void heightFollowsTheWidth()
+    {
+        QFETCH(int, zoom);
+        QFETCH(double, height);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        f.baseHeight = 4935;
+        f.zoomFactor = zoom;
+        layOut(fx, 13100);
+        // The window takes whole pixels: its height may differ from the one set by up to one.
+        const double taken = toolkit::windowHeight(&f);
+        QVERIFY2(qAbs(taken - height) <= 15, qPrintable(QString::number(taken)));
+        auto* sky = fx.control("Picture1");
+        QVERIFY2(qAbs(Height(sky) - (taken - 4060)) <= 15, qPrintable(QString::number(Height(sky))));
+        QCOMPARE(f.centerY, int(Height(sky) + 0.5) / 2 - 20);
+        if (zoom == 1 && taken == 4934) {
+            QCOMPARE(Height(sky), 874.0);
+            QCOMPARE(f.centerY, 417);
+        }
+    }
+
+    void bottomEdgeDoesNotMove()
+    {
+        FormFixture fx;
+        layOut(fx, 13100);
+        const int pixels = fx.form->height();
+        fx.form->resize(fx.form->width(), pixels + 40);
+        QCOMPARE(fx.form->height(), pixels);
+    }
+
+    void nothingBeforeTheBaseHeight()
+    {
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        f.baseHeight = 0;
+        const float scale = f.viewScale;
+        const double skyWidth = Width(fx.control("Picture1"));
+        const int pumps = fx.platform->pumps;
+        QVERIFY(toolkit::setWindowWidth(&f, 7860));
+        f.Form_Resize();
+        QCOMPARE(f.viewScale, scale);
+        QCOMPARE(Width(fx.control("Picture1")), skyWidth);
+        QCOMPARE(fx.platform->pumps, pumps);   // and no redraw
+    }
+
+    void endsWithARedraw()
+    {
+        FormFixture fx;
+        auto* sky = fx.control<toolkit::PictureBox>("Picture1");
+        sky->line(false, 0, 0, false, 300, 300, 0x00FF00, toolkit::PictureBox::BoxStyle::FilledBox);
+        const int pumps = fx.platform->pumps;
+        fx.form->Form_Resize();
+        QVERIFY(fx.platform->pumps > pumps);
+        QCOMPARE(sky->image().pixelColor(2, 2), QColor(Qt::black));
+    }
+
+    void zoomedOrigin_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("zoomed");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("magnified view") << u16(u"広域") << true << true;
+        QTest::newRow("caption alone decides") << u16(u"広域") << false << true;
+        QTest::newRow("wide view") << u16(u"拡大") << false << false;
+    }
+
+    void zoomedOrigin()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, zoomed);
+        QFETCH(bool, moves);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        auto* sky = fx.control<toolkit::PictureBox>("Picture1");
+        auto* strip = fx.control<toolkit::PictureBox>("Picture2");
+        fx.control<QPushButton>("Command2")->setText(caption);
+        f.zoomed = zoomed;
+        f.zoomFactor = 2;
+        f.zoomCenterX = 7000;
+        f.zoomCenterY = 500;
+        sky->setScaleLeft(11);
+        sky->setScaleTop(22);
+        strip->setScaleLeft(33);
+        layOut(fx, 10480);
+
+        if (!moves) {
+            QCOMPARE(sky->scaleLeft(), 11.0f);
+            QCOMPARE(sky->scaleTop(), 22.0f);
+            QCOMPARE(strip->scaleLeft(), 33.0f);
+            return;
+        }
+        const double s = double(0.8f);
+        const int halfHeight = int(Height(sky) + 0.5) / 2;
+        QCOMPARE(sky->scaleLeft(), float((s * (7000 - 9480 / 2)) * 1.01));
+        QCOMPARE(sky->scaleTop(), float((s * (500 - halfHeight)) * 0.99));
+        QCOMPARE(strip->scaleLeft(), sky->scaleLeft());
+        QCOMPARE(strip->scaleTop(), 0.0f);
+    }
+
+    void refusedSizesSkipOnlyTheirStep()
+    {
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        layOut(fx, 13100);
+        // The sky would be 600 - 1000 twips wide: it keeps its width, the other steps go on.
+        layOut(fx, 600);
+        QCOMPARE(f.viewScale, float(600.0f / 13100.0f));
+        QCOMPARE(Width(fx.control("Picture1")), 12100.0);
+        QCOMPARE(Width(fx.control("Picture2")), 12100.0);
+        QCOMPARE(f.bodyRadius, (Radii{9, 17, 16, 22, 20}));
+        QCOMPARE(Left(fx.control("Cexit")), 12100.0 - 855 + 300);
+    }
+
+    void twiceGivesTheSameLayout()
+    {
+        FormFixture fx;
+        layOut(fx, 10480);
+        const QRect sky = fx.control("Picture1")->geometry();
+        const QRect note = fx.control("Label10")->geometry();
+        const int32_t cy = fx.form->centerY;
+        fx.form->Form_Resize();
+        QCOMPARE(fx.control("Picture1")->geometry(), sky);
+        QCOMPARE(fx.control("Label10")->geometry(), note);
+        QCOMPARE(fx.form->centerY, cy);
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"
