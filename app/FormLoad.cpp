@@ -29,6 +29,9 @@ void MainForm::Form_Load()
 
     // 7-8: today's date, then the current hour and minute; second 0 stays.
     tday_Click();
+    // Today's year may be the design text, whose handler never ran: February must fit it.
+    if (const auto year = yearFloor())
+        setFebruaryFor(*year);
     const toolkit::DateTime now = platform_->now();
     Jikoku->setText(QString::number(now.hour));
     Hun->setText(QString::number(now.minute));

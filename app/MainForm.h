@@ -80,6 +80,8 @@ private:
     void connectHandlers();
     // The year field's floor, or nothing unless it stays a 32-bit integer one year either way.
     std::optional<int32_t> yearFloor() const;
+    // February's length in monthDays for a Gregorian year, any year.
+    void setFebruaryFor(int32_t year);
     // Writes a field's number plus step (its text read afresh, so a fraction survives);
     // false when the field holds no number.
     bool stepField(toolkit::TextField* field, int step);

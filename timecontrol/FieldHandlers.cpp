@@ -12,22 +12,22 @@ namespace {
 
 constexpr int32_t LastYear = 8500;
 
-bool isLeapYear(int32_t y)
-{
-    // Gregorian for every year; the sign of a remainder does not matter for divisibility.
-    if (y % 400 == 0)
-        return true;
-    if (y % 100 == 0)
-        return false;
-    return y % 4 == 0;
-}
-
 bool inRange(int16_t value, int16_t low, int16_t high)
 {
     return value >= low && value <= high;
 }
 
 } // namespace
+
+void MainForm::setFebruaryFor(int32_t y)
+{
+    // Gregorian for every year; the sign of a remainder does not matter for divisibility.
+    monthDays[2] = 28;
+    if (y % 400 == 0)
+        monthDays[2] = 29;
+    else if (y % 100 != 0 && y % 4 == 0)
+        monthDays[2] = 29;
+}
 
 bool MainForm::stepField(toolkit::TextField* field, int step)
 {
@@ -55,7 +55,7 @@ void MainForm::Nen_Change()
     const auto year = yearFloor();
     if (!year)
         return;
-    monthDays[2] = isLeapYear(*year) ? 29 : 28;
+    setFebruaryFor(*year);
     if (*year > LastYear)
         result->setCaption(QString::fromUtf16(u"年の最大は８５００年です"));
     else
