@@ -24,6 +24,8 @@ bench: setup
 	cmake --preset bench
 	cmake --build --preset bench
 	./build/bench/bench/ephemeris_bench
+	./build/bench/bench/skyview_bench
+	./build/bench/bench/timecontrol_bench
 
 clean:
 	rm -rf build
