@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 void MainForm::Timer1_Timer()
 {
@@ -12,10 +13,16 @@ void MainForm::Timer1_Timer()
         return;
     tday_Click();
     const toolkit::DateTime now = platform_->now();
-    Jikoku->setText(QString::number(now.hour));
-    Hun->setText(QString::number(now.minute));
-    Byo->setText(QString::number(now.second));
-    Recalc();
+    // A write recalculates and pumps: a close handled there ends the tick.
+    const std::pair<toolkit::TextField*, int32_t> times[] = {
+        {Jikoku, now.hour}, {Hun, now.minute}, {Byo, now.second}};
+    for (auto [field, value] : times) {
+        if (ending())
+            return;
+        field->setText(QString::number(value));
+    }
+    if (!ending())
+        Recalc();
 }
 
 void MainForm::RTime_Click()
@@ -26,6 +33,8 @@ void MainForm::RTime_Click()
     if (RTime->isChecked())
         Timer1->start();
     Timer1_Timer();
+    if (ending())
+        return;
     Command1->setText(QString::fromUtf16(u"ｱﾆﾒｰｼｮﾝ"));
     // A running animation loop ends at its next check.
     animating = false;

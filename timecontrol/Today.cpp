@@ -4,15 +4,21 @@
 #include "app/toolkit/NumberText.h"
 
 #include <limits>
+#include <utility>
 
 void MainForm::tday_Click()
 {
     if (ending())
         return;
     const toolkit::DateTime today = platform_->now();
-    Nen->setText(QString::number(today.year));
-    tuki->setText(QString::number(today.month));
-    Hi->setText(QString::number(today.day));
+    // Each write may recalculate and pump; a close handled there ends the action.
+    const std::pair<toolkit::TextField*, int32_t> dates[] = {
+        {Nen, today.year}, {tuki, today.month}, {Hi, today.day}};
+    for (auto [field, value] : dates) {
+        if (ending())
+            return;
+        field->setText(QString::number(value));
+    }
 
     // The spin bars take the floors of the fields (in real time the minute bar moves only
     // here). A field that holds no number leaves its bar alone.

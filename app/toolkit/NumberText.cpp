@@ -242,9 +242,8 @@ QString formatNumber(double value, const QString& pattern)
         // Rounding is decided on the value's 15-digit decimal form, so a value written as
         // 2.675 rounds up to 2.68 although its binary double lies just below.
         roundDecimal(fifteenDigits(std::fabs(value)), decimals, integer, fraction);
-        negative = value < 0
-            && (integer.find_first_not_of('0') != std::string::npos
-                || fraction.find_first_not_of('0') != std::string::npos);
+        // Any negative value keeps its sign, even one that rounds to zeros: -0.001 is "-000.00".
+        negative = value < 0;
         if (integer.size() < std::size_t(zeros))
             integer.insert(0, std::size_t(zeros) - integer.size(), '0');
         // A '#' decimal shows its digit only when a significant one follows or it is nonzero.

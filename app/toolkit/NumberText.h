@@ -28,7 +28,7 @@ QString numberText(double value);
 // digit always shown, "#" for a digit shown only when significant, an optional "."
 // followed by the decimals ("#" decimals drop trailing zeros). Rounding is decided on
 // the value's 15-significant-digit form, halves away from zero (2.675 with "0.00" gives
-// "2.68"); a negative number whose shown digits are not all zero gets a leading "-".
+// "2.68"); a negative number gets a leading "-", even where its digits round to zeros.
 // Examples: ("0年 ", 2017) "2017年 ", ("00時", 5) "05時",
 // ("000.00", 56.16534) "056.17", ("#######0.00000", 2451545.0007316) "2451545.00073".
 QString formatNumber(double value, const QString& pattern);

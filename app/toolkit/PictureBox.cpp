@@ -323,9 +323,9 @@ void PictureBox::circle(bool step, float x, float y, float r, float aspect)
     const float cy = step ? d->currentY + y : y;
     const double radius = std::abs(double(r)) / TwipsPerPixel;
     const double flattening = std::abs(double(aspect));
-    // Beyond 1 the given radius is the vertical one, as in the classic Circle.
-    const double rx = clampCoordinate(flattening > 1.0 ? radius / flattening : radius);
-    const double ry = clampCoordinate(flattening > 1.0 ? radius : radius * flattening);
+    // The given radius is the horizontal one, whatever the aspect.
+    const double rx = clampCoordinate(radius);
+    const double ry = clampCoordinate(radius * flattening);
     QPainter painter;
     if (d->begin(painter, *this)) {
         painter.setRenderHint(QPainter::Antialiasing, !d->inverting());

@@ -25,6 +25,9 @@ SpinBar::SpinBar(int16_t top, int16_t bottom, int16_t initial, QWidget* parent)
     setPageStep(1);
     // A scroll bar takes no focus by default, so the Up and Down keys would never reach it.
     setFocusPolicy(Qt::StrongFocus);
+    // A dragged thumb changes the value once, where it is let go: every step of the drag
+    // would otherwise start a carry or a recalculation of its own.
+    setTracking(false);
     setValue(mirrored(std::clamp<int>(initial, minimum(), maximum()), top_, bottom_));
     connect(this, &QAbstractSlider::valueChanged, this, [this] { emit Change(); },
             Qt::DirectConnection);

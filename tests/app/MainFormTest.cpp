@@ -62,6 +62,7 @@ private slots:
         auto* timer = fx.form->findChild<QTimer*>("Timer1");
         QVERIFY(timer && !timer->isActive());
         QCOMPARE(timer->interval(), 990);
+        QVERIFY(!fx.form->windowIcon().pixmap(32, 32).isNull());
     }
 
     void leapYearFebruaryAtStartUp()

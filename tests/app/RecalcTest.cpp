@@ -63,6 +63,30 @@ private slots:
         QVERIFY(qAbs(fx->form->grsLong - 71.000004) < 0.5e-6);
     }
 
+    // The phase correction is subtracted while Jupiter's J is below 180, added above, and
+    // the corrected longitudes are never brought back into 0..360.
+    void phaseCorrectionKeepsItsSign_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("systemI");
+        QTest::newRow("subtracted below zero")
+            << QStringList{"2000", "1", "1", "15", "36", "40"}
+            << u16(u"CM Ⅰ= 000.09　        CMⅠcc= -000.44");
+        QTest::newRow("added beyond 360")
+            << QStringList{"2000", "6", "4", "16", "44", "0"}
+            << u16(u"CM Ⅰ= 359.97　        CMⅠcc= 360.03");
+    }
+
+    void phaseCorrectionKeepsItsSign()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, systemI);
+        setFields(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+        setFebruary(29);
+        fx->form->Recalc();
+        QCOMPARE(fx->caption("Taikei").section(CR, 1, 1), systemI);
+    }
+
     void conversionToUt_data()
     {
         QTest::addColumn<QStringList>("jst");   // year, month, day, hour, minute, second

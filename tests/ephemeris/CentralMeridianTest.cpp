@@ -122,3 +122,26 @@ TEST(CentralMeridian, PhaseCorrectionFollowsThePhaseAngle) {
 }
 
 }  // namespace
+
+// The printed tables cannot tell the program's degree factor from pi/180 (they differ in
+// the eleventh digit). These values, to the last bits at the worked example, can: any
+// change of a constant or of the order of operations shows here.
+TEST(WorkedExample, AgreesToTheLastBits) {
+  const double jd = ephemeris::JulianDay(2000, 1, 1.5);
+  EXPECT_DOUBLE_EQ(jd, 2451545.0007316);
+  double cmI, cmII, cmIII, jupiterJ, phaseCorr;
+  ephemeris::CentralMeridian(jd, cmI, cmII, cmIII, jupiterJ, phaseCorr);
+  EXPECT_DOUBLE_EQ(cmI, 197.18402762834964);
+  EXPECT_DOUBLE_EQ(cmII, 173.63225495211549);
+  EXPECT_DOUBLE_EQ(cmIII, 56.16534427477319);
+  EXPECT_DOUBLE_EQ(jupiterJ, 66.074083864209314);
+  EXPECT_DOUBLE_EQ(phaseCorr, 0.52858731085788213);
+
+  const double d = jd - 2415020.0;
+  const ephemeris::JupiterGeom geom = ephemeris::JupiterGeometry(d);
+  EXPECT_DOUBLE_EQ(geom.Psi, 11.024098705979197);
+  EXPECT_DOUBLE_EQ(geom.DE, 2.8950525098803208);
+  const ephemeris::MoonSet moons = ephemeris::MoonPositions(d, geom);
+  EXPECT_DOUBLE_EQ(moons.X[0], 1.3079439174604477);
+  EXPECT_DOUBLE_EQ(moons.X[3], -21.356739996945073);
+}

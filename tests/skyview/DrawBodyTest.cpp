@@ -169,6 +169,22 @@ private slots:
         }
     }
 
+    // A quarter of Jupiter's radius across, 0.8 of that high: at a radius of 760 the spot,
+    // centred at (6170 - 760 / 1.4, 330), has semi-axes 190 and 152.
+    void spotSize()
+    {
+        Sky s;
+        s.fx.form->bodyRadius[0] = 760;
+        s.fx.form->DrawBody(0);
+        const double x = 6170 - 760 / 1.4, y = 330;
+        for (const double side : {-1.0, 1.0}) {
+            QCOMPARE(pixelAt(s.sky, x + side * 165, y), Spot);
+            QCOMPARE(pixelAt(s.sky, x + side * 215, y), JupiterFill);
+            QCOMPARE(pixelAt(s.sky, x, y + side * 128), Spot);
+            QVERIFY(pixelAt(s.sky, x, y + side * 177) != Spot);
+        }
+    }
+
     void scaledJupiterAndMoon_data()
     {
         QTest::addColumn<float>("scale");

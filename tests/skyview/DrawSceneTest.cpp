@@ -152,7 +152,8 @@ private slots:
         f.bodyRadius[1] = 60;   // large enough to read its colour
         f.DrawScene(f.currentJD);
         auto* sky = fx.control<toolkit::PictureBox>("Picture1");
-        const QColor atIo = pixelAt(sky, f.centerX + f.bodyX[1], f.centerY + f.bodyY[1]);
+        const int z = f.zoomFactor;
+        const QColor atIo = pixelAt(sky, z * (f.centerX + f.bodyX[1]), z * (f.centerY + f.bodyY[1]));
         QCOMPARE(atIo == IoYellow, front);
     }
 };

@@ -213,13 +213,32 @@ private slots:
         FormFixture fx;
         MainForm& f = *fx.form;
         layOut(fx, 13100);
-        // The sky would be 600 - 1000 twips wide: it keeps its width, the other steps go on.
+        auto* sky = fx.control("Picture1");
+        const double skyHeight = Height(sky);
+        // The sky would be 600 - 1000 twips wide and about 3050 - 4060 high: it keeps its
+        // size, the other steps go on.
         layOut(fx, 600);
         QCOMPARE(f.viewScale, float(600.0f / 13100.0f));
-        QCOMPARE(Width(fx.control("Picture1")), 12100.0);
+        QCOMPARE(Width(sky), 12100.0);
+        QCOMPARE(Height(sky), skyHeight);
         QCOMPARE(Width(fx.control("Picture2")), 12100.0);
+        QCOMPARE(Top(fx.control("Picture2")), Top(sky) + skyHeight);
         QCOMPARE(f.bodyRadius, (Radii{9, 17, 16, 22, 20}));
         QCOMPARE(Left(fx.control("Cexit")), 12100.0 - 855 + 300);
+    }
+
+    // A minimized window refuses a new height; the zoom's own layout pass still sizes the bodies.
+    void minimizedKeepsItsHeight()
+    {
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        layOut(fx, 13100);
+        const int pixels = f.height();
+        f.showMinimized();
+        f.zoomFactor = 2;
+        f.Form_Resize();
+        QCOMPARE(f.height(), pixels);
+        QCOMPARE(f.bodyRadius, (Radii{380, 39, 33, 56, 51}));
     }
 
     void twiceGivesTheSameLayout()

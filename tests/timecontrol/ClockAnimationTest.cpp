@@ -334,6 +334,35 @@ private slots:
         QCOMPARE(spins(*fx), QString("5 10 20 51 0"));
     }
 
+    // A stop and a start queued together: the new loop runs inside the old one, which
+    // then finds itself stopped and returns.
+    void stopAndStartQueuedTogether()
+    {
+        auto fx = startAt({2023, 5, 10, 10, 0, 0});
+        auto* command1 = fx->control<QPushButton>("Command1");
+        Watch watch;
+        bool clicked = false;
+        fx->platform->onPump = [&](int) {
+            watch.note(*fx);
+            if (!clicked && watch.shown.size() == 2) {
+                clicked = true;
+                click(command1);
+                click(command1);
+            }
+        };
+
+        click(command1);
+        fx->platform->onPump = nullptr;
+
+        QVERIFY(clicked);
+        // Two steps of the old loop, 4801 of the new; a pause after each, and one more as the
+        // old loop finishes the step it was in.
+        QCOMPARE(fields(*fx), QString("2023-5-13 18:3:0"));
+        QCOMPARE(fx->platform->sleptMs, qint64((1 + 4801 + 1) * 5));
+        QCOMPARE(command1->text(), Idle);
+        QVERIFY(!fx->form->animating);
+    }
+
     // Closing ends the program at once: nothing under way goes on.
     void closingDuringTheAnimation()
     {
@@ -373,6 +402,24 @@ private slots:
         fx->form->Timer1_Timer();
         click(fx->control<QPushButton>("tday"));
         QCOMPARE(fields(*fx), QString("2023-5-10 20:45:12"));
+    }
+
+    // A tick writes six fields, each of which may recalculate and pump: a close handled in
+    // the first leaves the other five alone.
+    void closingInsideATick()
+    {
+        auto fx = startAt({2023, 5, 10, 10, 0, 0});
+        fx->platform->setNow({2024, 6, 11, 20, 45, 12});
+        fx->platform->onPump = [&](int) {
+            if (!fx->form->ending())
+                fx->form->close();
+        };
+
+        fx->form->Timer1_Timer();
+        fx->platform->onPump = nullptr;
+
+        QVERIFY(fx->form->ending());
+        QCOMPARE(fields(*fx), QString("2024-5-10 10:0:0"));
     }
 
     void closingInTheMiddleOfACascade()

@@ -129,6 +129,22 @@ private slots:
             << QStringList{"VSday=0", "Hi=0",   "tuki=2", "VSmon=2", "/VSmon",  "/tuki",
                            "VSday=29", "Hi=29", "/Hi",    "Recalc",  "/VSday",  "/Hi",
                            "Recalc",  "/VSday"};
+        // While a smaller unit's bar stands at -1 the larger one does not recalculate.
+        QTest::newRow("minute down at 10:00")
+            << DateTime{2023, 5, 10, 10, 0, 0} << "VSmin" << -1
+            << QStringList{"VSmin=-1", "Hun=-1", "Jikoku=9", "VSh=9",  "/VSh",  "/Jikoku",
+                           "VSmin=59", "Hun=59", "/Hun",     "Recalc", "/VSmin", "/Hun",
+                           "Recalc",   "/VSmin"};
+        QTest::newRow("hour down at 0:30")
+            << DateTime{2023, 5, 10, 0, 30, 0} << "VSh" << -1
+            << QStringList{"VSh=-1", "Jikoku=-1", "Hi=9",    "VSday=9", "/VSday", "/Hi",
+                           "VSh=23", "Jikoku=23", "/Jikoku", "Recalc",  "/VSh",   "/Jikoku",
+                           "Recalc", "/VSh"};
+        QTest::newRow("second down at 10:30:00")
+            << DateTime{2023, 5, 10, 10, 30, 0} << "VSsec" << -1
+            << QStringList{"VSsec=-1", "Byo=-1", "Hun=29",  "VSmin=29", "/VSmin", "/Hun",
+                           "VSsec=59", "Byo=59", "/Byo",    "Recalc",   "/VSsec", "/Byo",
+                           "Recalc",   "/VSsec"};
         QTest::newRow("month up from December 8500")
             << DateTime{8500, 12, 15, 12, 0, 0} << "VSmon" << +1
             << QStringList{"VSmon=13", "tuki=13", "Nen=8501", "limit",  "/Nen", "VSmon=1",
@@ -170,6 +186,31 @@ private slots:
         QCOMPARE(fields(*fx), QString("2023-3-1 12:0:0"));
         QCOMPARE(spins(*fx), QString("3 1 12 0 0"));
         QCOMPARE(fx->caption("result"), recalculatedResult(*fx));
+    }
+
+    // Gregorian for every year, before 1582 and below zero as well.
+    void februaryFollowsTheYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("february");
+        QTest::newRow("-400") << "-400" << 29;
+        QTest::newRow("-100") << "-100" << 28;
+        QTest::newRow("-4") << "-4" << 29;
+        QTest::newRow("-1") << "-1" << 28;
+        QTest::newRow("0") << "0" << 29;
+        QTest::newRow("1500") << "1500" << 28;
+        QTest::newRow("1600") << "1600" << 29;
+        QTest::newRow("2100") << "2100" << 28;
+        QTest::newRow("a fraction: its floor") << "2024.9" << 29;
+    }
+
+    void februaryFollowsTheYear()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, february);
+        auto fx = startAt({2023, 5, 10, 12, 0, 0});
+        fx->field("Nen")->setText(year);
+        QCOMPARE(fx->form->monthDays[2], february);
     }
 
     void yearRecomputesFebruaryOnly()

@@ -222,7 +222,8 @@ void NumberTextTest::formatNumber_data()
     QTest::newRow("beyond a turn") << "000.00" << 360.2 << "360.20";
     QTest::newRow("negative longitude") << "000.00" << -0.2 << "-000.20";
     QTest::newRow("negative quarter") << "000.00" << -0.25 << "-000.25";
-    QTest::newRow("negative rounding to zero") << "000.00" << -0.001 << "000.00";
+    QTest::newRow("negative rounding to zero") << "000.00" << -0.001 << "-000.00";
+    QTest::newRow("negative zero") << "000.00" << -0.0 << "000.00";
     QTest::newRow("zero") << "000.00" << 0.0 << "000.00";
     QTest::newRow("tiny") << "000.00" << 1e-20 << "000.00";
     QTest::newRow("exact half away from zero") << "0.00" << 0.125 << "0.13";

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -165,6 +166,8 @@ private slots:
     void keyDownAfterClickGivesFocus_data();
     void keyDownAfterClickGivesFocus();
     void mousePointerShapes();
+    void wildCoordinatesDrawSafely_data();
+    void wildCoordinatesDrawSafely();
 };
 
 void PictureBoxTest::imageFollowsDrawingArea_data()
@@ -251,9 +254,9 @@ void PictureBoxTest::aspectFlattensCircle_data()
     QTest::newRow("Jupiter's 0.94, 0.92 r up") << 0.94f << QPoint(0, -92) << true;
     QTest::newRow("0.5, half way down") << 0.5f << QPoint(0, 45) << true;
     QTest::newRow("0.5, beyond the vertical radius") << 0.5f << QPoint(0, 56) << false;
-    QTest::newRow("2: the radius is vertical") << 2.0f << QPoint(0, 97) << true;
-    QTest::newRow("2: half as wide") << 2.0f << QPoint(56, 0) << false;
-    QTest::newRow("2: inside across") << 2.0f << QPoint(-45, 0) << true;
+    QTest::newRow("2: the radius stays horizontal") << 2.0f << QPoint(104, 0) << false;
+    QTest::newRow("2: inside across") << 2.0f << QPoint(-96, 0) << true;
+    QTest::newRow("2: twice as high") << 2.0f << QPoint(0, 125) << true;
 }
 
 void PictureBoxTest::aspectFlattensCircle()
@@ -894,6 +897,46 @@ void PictureBoxTest::mousePointerShapes()
     QCOMPARE(box.cursor().shape(), Qt::SizeFDiagCursor);
     box.setMousePointer(PictureBox::DefaultPointer);
     QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
+}
+
+// Coordinates come from arithmetic on user input: none of them may crash or hang the drawing.
+void PictureBoxTest::wildCoordinatesDrawSafely_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity();
+    QTest::newRow("huge") << 1e30f;
+    QTest::newRow("huge negative") << -1e30f;
+}
+
+void PictureBoxTest::wildCoordinatesDrawSafely()
+{
+    QFETCH(float, value);
+    auto box = makeBox(80, 60);
+    box->setFillStyle(PictureBox::SolidFill);
+    for (const int mode : {PictureBox::CopyPen, PictureBox::Invert}) {
+        box->setDrawMode(mode);
+        box->setScaleLeft(value);
+        box->circle(true, value, 10, 100, 1);
+        box->circle(false, 10, 10, value, value);
+        box->line(false, value, 0, true, value, value, std::nullopt, PictureBox::BoxStyle::Box);
+        box->line(true, 0, value, false, 20, 20, 0x0000FF, PictureBox::BoxStyle::FilledBox);
+        box->setCurrentX(value);
+        box->print(QStringLiteral("I"));
+        box->paintPicture(box->image(), value, 0, 0, value, value, 300);
+        box->setScaleLeft(0);
+        box->setScaleTop(value);
+        box->circle(false, 600, 450, 150, 1);
+        box->setScaleTop(0);
+    }
+    // Still drawing afterwards.
+    box->setDrawMode(PictureBox::CopyPen);
+    box->cls();
+    box->setFillColor(0x00FF00);
+    box->circle(false, 600, 450, 300, 1);
+    QCOMPARE(box->image().pixelColor(box->image().width() / 2, box->image().height() / 2),
+             QColor(0, 255, 0));
 }
 
 QTEST_MAIN(PictureBoxTest)

@@ -46,6 +46,7 @@ private slots:
     void userActions();
     void largestValueHasTheThumbAtTheTop();
     void changeNestsInsideItsOwnHandler();
+    void thumbDragChangesOnceOnRelease();
 };
 
 void SpinBarTest::startsAtItsInitialValue()
@@ -178,6 +179,29 @@ void SpinBarTest::userActions()
 
     QCOMPARE(int(bar.spinValue()), start + delta);
     QCOMPARE(seen, QList<int> {start + delta});
+}
+
+void SpinBarTest::thumbDragChangesOnceOnRelease()
+{
+    QWidget window;
+    window.resize(100, 250);
+    SpinBar bar(60, -1, 30, &window);
+    bar.setGeometry(10, 10, 13, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<int> seen;
+    connect(&bar, &SpinBar::Change, this, [&] { seen << bar.spinValue(); });
+
+    const QPoint grip = partRect(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+    for (int dy = 10; dy <= 60; dy += 10)
+        QTest::mouseMove(&bar, grip + QPoint(0, dy));
+    QVERIFY(seen.isEmpty());
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grip + QPoint(0, 60));
+
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(bar.spinValue() < 30);   // dragged down: smaller
+    QCOMPARE(seen.first(), int(bar.spinValue()));
 }
 
 void SpinBarTest::largestValueHasTheThumbAtTheTop()
