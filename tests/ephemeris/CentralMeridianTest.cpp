@@ -12,6 +12,8 @@ namespace {
 using ephemeris::DegToRad;
 using ephemeris::detail::MeridianTrace;
 using ephemeris_test::Printed;
+using ephemeris_test::Quantity;
+using ephemeris_test::QuantityName;
 
 // The instant of the published figures: 1 January 2000, 12h UT.
 double Jd2000() { return ephemeris::JulianDay(2000, 1, 1.5); }
@@ -24,23 +26,6 @@ Outputs Compute(double jd) {
   Outputs o{};
   ephemeris::CentralMeridian(jd, o.cmI, o.cmII, o.cmIII, o.jupiterJ, o.phaseCorr);
   return o;
-}
-
-template <typename Record>
-struct Quantity {
-  const char* name;
-  double (*get)(const Record&);
-  Printed want;
-};
-
-template <typename Record>
-std::ostream& operator<<(std::ostream& os, const Quantity<Record>& q) {
-  return os << q.name << " = " << q.want;
-}
-
-template <typename Record>
-std::string QuantityName(const testing::TestParamInfo<Quantity<Record>>& info) {
-  return info.param.name;
 }
 
 // ---- outputs through the public interface -----------------------------------------

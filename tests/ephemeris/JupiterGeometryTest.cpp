@@ -11,26 +11,11 @@ namespace {
 using ephemeris::JupiterGeom;
 using ephemeris::detail::GeometryTrace;
 using ephemeris_test::Printed;
+using ephemeris_test::Quantity;
+using ephemeris_test::QuantityName;
 
 // Days from JD 2415020.0 to the instant of the published figures, 1 January 2000, 12h UT.
 double D2000() { return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0; }
-
-template <typename Record>
-struct Quantity {
-  const char* name;
-  double (*get)(const Record&);
-  Printed want;
-};
-
-template <typename Record>
-std::ostream& operator<<(std::ostream& os, const Quantity<Record>& q) {
-  return os << q.name << " = " << q.want;
-}
-
-template <typename Record>
-std::string QuantityName(const testing::TestParamInfo<Quantity<Record>>& info) {
-  return info.param.name;
-}
 
 class JupiterGeometryTest : public testing::TestWithParam<Quantity<JupiterGeom>> {};
 

@@ -3,8 +3,11 @@
 // several figures sit right on a rounding boundary.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <ostream>
+#include <string>
 
 namespace ephemeris_test {
 
@@ -18,6 +21,24 @@ struct Printed {
 
 inline std::ostream& operator<<(std::ostream& os, const Printed& p) {
   return os << p.value << " (" << p.decimals << " decimals)";
+}
+
+// One published quantity of a record, for a table of parameterised cases named after it.
+template <typename Record>
+struct Quantity {
+  const char* name;
+  double (*get)(const Record&);
+  Printed want;
+};
+
+template <typename Record>
+std::ostream& operator<<(std::ostream& os, const Quantity<Record>& q) {
+  return os << q.name << " = " << q.want;
+}
+
+template <typename Record>
+std::string QuantityName(const testing::TestParamInfo<Quantity<Record>>& info) {
+  return info.param.name;
 }
 
 #define EXPECT_PRINTED(got, printed) \
