@@ -225,14 +225,31 @@ void MainForm::setVisible(bool visible)
             return;
     }
     QWidget::setVisible(visible);
-    // The design width is an outer width: the frame is known only once the window shows.
-    if (visible && baseHeight > 0 && toolkit::windowWidth(this) != baseWidth)
-        toolkit::setWindowWidth(this, baseWidth);
+    if (visible)
+        adoptFrame();
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void MainForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    adoptFrame();
+}
+
+void MainForm::adoptFrame()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (baseHeight == 0 || frame == frame_)
+        return;
+    const bool firstFrame = frame_.isEmpty();
+    frame_ = frame;
+    if (firstFrame && toolkit::windowWidth(this) != baseWidth)
+        toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
 }
 

@@ -10,6 +10,7 @@
 #include "app/toolkit/SpinBar.h"
 #include "app/toolkit/TextField.h"
 
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -74,6 +75,7 @@ protected:
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -88,9 +90,14 @@ private:
     // The last move of a carry or borrow: sets the field's own spin bar, and runs its
     // handler even when the bar already holds the value, so the field is rewritten.
     void settleSpinBar(toolkit::SpinBar* bar, int16_t value, void (MainForm::*change)());
+    // The design width and the layout's height are outer sizes, but the frame is known only
+    // once the window shows, and with a window manager only later, announced by a move. The
+    // first frame brings the design width back; every change of frame lays the window out anew.
+    void adoptFrame();
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
+    QSize frame_{0, 0};   // frame size the layout last saw, 0 x 0 before any
 
     // Controls, named as the window defines them.
     toolkit::Label* title1;
