@@ -23,33 +23,21 @@ void setMinute(MainForm& form, int hour, int minute)
     control<toolkit::TextField>(form, "Hun")->setText(QString::number(minute));
 }
 
-// 10:59 to 11:00: the minute carries into the hour, each step recalculates and redraws.
-void BM_MinuteUpThroughItsCarry(benchmark::State& state)
-{
-    MainForm& form = benchForm();
-    toolkit::SpinBar* minuteBar = control<toolkit::SpinBar>(form, "VSmin");
-    for (auto _ : state) {
-        state.PauseTiming();
-        setMinute(form, 10, 59);
-        state.ResumeTiming();
-        minuteBar->setSpinValue(60);
-    }
-}
-BENCHMARK(BM_MinuteUpThroughItsCarry)->Unit(benchmark::kMicrosecond);
-
-// 10:30 to 10:31: an ordinary step, one recalculation.
+// Arg: the minute the step starts from, the hour being 10. From 59 the minute carries into
+// the hour; from 30 it is an ordinary step. Each recalculation redraws.
 void BM_MinuteUp(benchmark::State& state)
 {
     MainForm& form = benchForm();
     toolkit::SpinBar* minuteBar = control<toolkit::SpinBar>(form, "VSmin");
+    const int from = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        setMinute(form, 10, 30);
+        setMinute(form, 10, from);
         state.ResumeTiming();
-        minuteBar->setSpinValue(31);
+        minuteBar->setSpinValue(from + 1);
     }
 }
-BENCHMARK(BM_MinuteUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinuteUp)->Arg(59)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // A whole low-speed animation left alone: 4801 steps of which 24.005 s are pauses.
 void BM_SlowAnimationLeftAlone(benchmark::State& state)

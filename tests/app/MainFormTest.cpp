@@ -9,15 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-QString u16(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
-} // namespace
-
 class MainFormTest : public QObject {
     Q_OBJECT
 

@@ -9,11 +9,6 @@ namespace {
 
 const QChar CR(13);
 
-QString u16(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 } // namespace
 
 class RecalcTest : public QObject {

@@ -25,11 +25,6 @@ void layOut(FormFixture& fx, double width)
     fx.form->Form_Resize();
 }
 
-QString u16(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 } // namespace
 
 class LayoutTest : public QObject {

@@ -16,11 +16,6 @@
 
 namespace tc {
 
-inline QString u16(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 inline const QString& limitMessage()
 {
     static const QString message = u16(u"年の最大は８５００年です");
