@@ -4,6 +4,7 @@
 
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
+#include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
 
 #include <QRadioButton>
@@ -17,18 +18,6 @@ const QColor Black = toolkit::colorFromBgr(0x000000);
 const QColor JupiterFill = toolkit::colorFromBgr(0x4FBEFF);
 const QColor Belt = toolkit::colorFromBgr(0x000080);
 const QColor Spot = toolkit::colorFromBgr(0x0000FF);
-
-// The pixel under a point given in the picture's twips.
-QColor pixelAt(const toolkit::PictureBox* box, double x, double y)
-{
-    const QImage image = box->image();
-    const double dpr = image.devicePixelRatio();
-    const QPoint p(int(std::floor((x - box->scaleLeft()) / toolkit::TwipsPerPixel * dpr)),
-                   int(std::floor((y - box->scaleTop()) / toolkit::TwipsPerPixel * dpr)));
-    if (!image.rect().contains(p))
-        return {};
-    return image.pixelColor(p);
-}
 
 int count(const QImage& image, const QColor& colour)
 {

@@ -3,6 +3,7 @@
 
 #include "app/toolkit/Color.h"
 #include "skyview/SceneMath.h"
+#include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
 
 #include <QRadioButton>
@@ -13,14 +14,6 @@
 namespace {
 
 const QColor IoYellow = toolkit::colorFromBgr(0x00FFFF);
-
-QColor pixelAt(const toolkit::PictureBox* box, double x, double y)
-{
-    const QImage image = box->image();
-    const double dpr = image.devicePixelRatio();
-    return image.pixelColor(int(std::floor((x - box->scaleLeft()) / 15 * dpr)),
-                            int(std::floor((y - box->scaleTop()) / 15 * dpr)));
-}
 
 ephemeris::MoonSet moonsAt(double jd)
 {
