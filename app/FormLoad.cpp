@@ -3,9 +3,9 @@
 // read what earlier ones set.
 
 #include "app/MainForm.h"
-#include "app/toolkit/LineBreaks.h"
 #include "app/toolkit/NumberText.h"
 #include "app/toolkit/Twips.h"
+#include "skyview/SceneMath.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,7 +17,7 @@ void MainForm::Form_Load()
     // 1-3: zoom controls.
     Slider1->setRange(2, 6);
     sliderZoom = Slider1->value();
-    Label9->setCaption(QString::number(sliderZoom) + QString::fromUtf16(u"倍"));
+    Label9->setCaption(zoomLabelText());
     zoomFactor = 1;
 
     // 4-6: month lengths and captions.
@@ -59,17 +59,13 @@ void MainForm::Form_Load()
 
     // 15-17: first layout, drawing centre, first result.
     Form_Resize();
-    centerX = int32_t(ephemeris::RoundHalfEven(toolkit::Width(Picture1)) / 2);
-    centerY = int32_t(ephemeris::RoundHalfEven(toolkit::Height(Picture1)) / 2);
+    // Halves of the sky without the layout's 20-twip inset: the opening zoom starts here.
+    centerX = skyview::halfOf(toolkit::Width(Picture1));
+    centerY = skyview::halfOf(toolkit::Height(Picture1));
     Recalc();
 
     // 18: tool tips.
-    Command2->setToolTip(
-        toolkit::lineBreaks(QString::fromUtf16(u"画面を選択してください。") + QChar(13) +
-                            QString::fromUtf16(u"選択後、このボタンをクリックすると選択した領域の"
-                                               u"中心が画面の中心になるように約") +
-                            QString::number(sliderZoom) +
-                            QString::fromUtf16(u"倍の大きさに拡大します。")));
+    Command2->setToolTip(zoomToolTip());
     Check1->setToolTip(QString::fromUtf16(
         u"ここにチェックを入れて画面をドラッグ（左クリックしたままマウスを動かす）すると画面を上下"
         u"左右に移動できます。"));

@@ -213,6 +213,13 @@ void MainForm::connectHandlers()
     connect(RTime, &QCheckBox::stateChanged, this, &MainForm::RTime_Click);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
+    connect(Slider1, &QSlider::valueChanged, this, &MainForm::Slider1_Change);
+    connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
+    connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
+    connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
+    connect(Picture1, &toolkit::PictureBox::MouseMove, this, &MainForm::Picture1_MouseMove);
+    connect(Picture1, &toolkit::PictureBox::MouseUp, this, &MainForm::Picture1_MouseUp);
+    connect(Picture1, &toolkit::PictureBox::KeyDown, this, &MainForm::Picture1_KeyDown);
 }
 
 void MainForm::setVisible(bool visible)

@@ -69,7 +69,17 @@ public:
     void Form_Resize();
 
     // View interaction.
+    void DrawBand(int32_t cornerX, int32_t cornerY);
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    void Picture1_KeyDown(int keyCode, int shift);
+    void Slider1_Change();
     void Command2_Click();
+    void Check1_Click();
+    void SelectionRect(float& left, float& top, float& width, float& height) const;
+    void CopySelection();
+    void Copysel_Click();
 
 protected:
     void setVisible(bool visible) override;
@@ -94,6 +104,11 @@ private:
     // once the window shows, and with a window manager only later, announced by a move. The
     // first frame brings the design width back; every change of frame lays the window out anew.
     void adoptFrame();
+    // The slider's magnification as Label9 and Command2's tool tip show it.
+    QString zoomLabelText() const;
+    QString zoomToolTip() const;
+    // The pan branch of a mouse move on the sky.
+    void panView(float x, float y);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
