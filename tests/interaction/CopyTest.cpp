@@ -72,29 +72,28 @@ private slots:
 
     void selectionRect_data()
     {
-        QTest::addColumn<QRect>("corners");   // selX1, selY1 as the top left, selX2, selY2 as
-                                              // the bottom right, whatever their order
+        QTest::addColumn<QList<int>>("corners");   // selX1, selY1, selX2, selY2
         QTest::addColumn<QPointF>("origin");
         QTest::addColumn<QRectF>("rect");
-        QTest::newRow("down right") << QRect(QPoint(1500, 150), QPoint(2400, 600)) << QPointF(0, 0)
+        QTest::newRow("down right") << QList<int>{1500, 150, 2400, 600} << QPointF(0, 0)
                                     << QRectF(1500, 150, 900, 450);
-        QTest::newRow("up left") << QRect(QPoint(2400, 600), QPoint(1500, 150)) << QPointF(0, 0)
+        QTest::newRow("up left") << QList<int>{2400, 600, 1500, 150} << QPointF(0, 0)
                                  << QRectF(1500, 150, 900, 450);
         // Nudged three times left: the anchor moved, the end point did not.
-        QTest::newRow("nudged") << QRect(QPoint(1497, 150), QPoint(2400, 600)) << QPointF(0, 0)
+        QTest::newRow("nudged") << QList<int>{1497, 150, 2400, 600} << QPointF(0, 0)
                                 << QRectF(1497, 150, 903, 450);
-        QTest::newRow("after a zoom") << QRect(QPoint(20000, 5000), QPoint(21000, 5600))
-                                      << QPointF(18331.5, 4241.16)
-                                      << QRectF(20000 - double(float(18331.5)), 5000 - double(float(4241.16)), 1000, 600);
+        QTest::newRow("after a zoom")
+            << QList<int>{20000, 5000, 21000, 5600} << QPointF(18331.5, 4241.16)
+            << QRectF(20000 - double(float(18331.5)), 5000 - double(float(4241.16)), 1000, 600);
         QTest::newRow("the ends of the Long range")
-            << QRect(QPoint(INT32_MIN, INT32_MAX), QPoint(INT32_MAX, INT32_MIN)) << QPointF(0, 0)
+            << QList<int>{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN} << QPointF(0, 0)
             << QRectF(double(float(INT32_MIN)), double(float(INT32_MIN)), 4294967295.0,
                       4294967295.0);
     }
 
     void selectionRect()
     {
-        QFETCH(QRect, corners);
+        QFETCH(QList<int>, corners);
         QFETCH(QPointF, origin);
         QFETCH(QRectF, rect);
         FormFixture fx;
@@ -102,11 +101,10 @@ private slots:
         auto* sky = fx.control<toolkit::PictureBox>("Picture1");
         sky->setScaleLeft(float(origin.x()));
         sky->setScaleTop(float(origin.y()));
-        // QRect keeps its corners as given, so the selection can run either way.
-        f.selX1 = corners.left();
-        f.selY1 = corners.top();
-        f.selX2 = corners.left() + corners.width() - 1;
-        f.selY2 = corners.top() + corners.height() - 1;
+        f.selX1 = corners[0];
+        f.selY1 = corners[1];
+        f.selX2 = corners[2];
+        f.selY2 = corners[3];
         float left = 0, top = 0, width = 0, height = 0;
         f.SelectionRect(left, top, width, height);
         QCOMPARE(double(left), double(float(rect.x())));
