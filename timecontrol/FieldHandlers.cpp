@@ -1,8 +1,9 @@
 // The date-time fields and their spin bars. A value that leaves its field's range carries
 // into the next larger unit or borrows from it; every write from code runs the written
 // control's handler at once, so the cascades nest. A field that is empty or holds no
-// number does nothing, so the user can clear it and type anew; its spin bar is then behind,
-// and the field's next valid value runs the bar's handler even where the bar holds it.
+// number does nothing, so the user can clear it and type anew; its spin bar is then behind
+// (as it is after a carry the larger field could not take), and the field's next valid
+// value runs the bar's handler even where the bar holds it.
 
 #include "app/MainForm.h"
 #include "app/toolkit/NumberText.h"
@@ -87,9 +88,13 @@ void MainForm::tuki_Change()
     if (*month > 12) {
         if (stepField(Nen, +1))
             settleSpinBar(VSmon, 1, &MainForm::VSmon_Change);
+        else
+            numberPending_.insert(tuki);
     } else if (*month < 1) {
         if (stepField(Nen, -1))
             settleSpinBar(VSmon, 12, &MainForm::VSmon_Change);
+        else
+            numberPending_.insert(tuki);
     } else if (auto rounded = toolkit::readRounded16(tuki->text())) {
         followField(tuki, VSmon, *rounded, &MainForm::VSmon_Change);
         // A valid day typed while the month was unusable reaches its bar now.
@@ -114,9 +119,13 @@ void MainForm::Hi_Change()
     if (*day > monthDays[*month]) {
         if (stepField(tuki, +1))
             settleSpinBar(VSday, 1, &MainForm::VSday_Change);
+        else
+            numberPending_.insert(Hi);
     } else if (*day < 1) {
-        if (!stepField(tuki, -1))
+        if (!stepField(tuki, -1)) {
+            numberPending_.insert(Hi);
             return;
+        }
         // The month's cascade has wrapped it and set February for the year it landed in.
         const auto wrapped = toolkit::readFloor(tuki->text());
         if (wrapped && *wrapped >= 1 && *wrapped <= 12)
@@ -138,9 +147,13 @@ void MainForm::Jikoku_Change()
     if (*hour >= 24) {
         if (stepField(Hi, +1))
             settleSpinBar(VSh, 0, &MainForm::VSh_Change);
+        else
+            numberPending_.insert(Jikoku);
     } else if (*hour < 0) {
         if (stepField(Hi, -1))
             settleSpinBar(VSh, 23, &MainForm::VSh_Change);
+        else
+            numberPending_.insert(Jikoku);
     } else if (auto rounded = toolkit::readRounded16(Jikoku->text())) {
         followField(Jikoku, VSh, *rounded, &MainForm::VSh_Change);
     }
@@ -158,9 +171,13 @@ void MainForm::Hun_Change()
     if (*minute >= 60) {
         if (stepField(Jikoku, +1))
             settleSpinBar(VSmin, 0, &MainForm::VSmin_Change);
+        else
+            numberPending_.insert(Hun);
     } else if (*minute < 0) {
         if (stepField(Jikoku, -1))
             settleSpinBar(VSmin, 59, &MainForm::VSmin_Change);
+        else
+            numberPending_.insert(Hun);
     } else if (RTime->isChecked()) {
         // In real time the minute bar follows the clock through the today action.
     } else if (auto rounded = toolkit::readRounded16(Hun->text())) {
@@ -179,9 +196,13 @@ void MainForm::Byo_Change()
     if (*second >= 60) {
         if (stepField(Hun, +1))
             settleSpinBar(VSsec, 0, &MainForm::VSsec_Change);
+        else
+            numberPending_.insert(Byo);
     } else if (*second < 0) {
         if (stepField(Hun, -1))
             settleSpinBar(VSsec, 59, &MainForm::VSsec_Change);
+        else
+            numberPending_.insert(Byo);
     }
 }
 
