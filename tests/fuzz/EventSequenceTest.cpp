@@ -33,7 +33,7 @@ using namespace fuzz;
 
 namespace {
 
-constexpr qint64 DefaultSequences = 24;
+constexpr qint64 DefaultSequences = 100;
 constexpr qint64 DefaultActions = 60;
 // Pumps an animation may run before the test clicks it to a stop.
 constexpr int LongestAnimation = 30;
