@@ -3,6 +3,7 @@
 #include "app/DesignFonts.h"
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
+#include "interaction/ZoomCaptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -147,7 +148,8 @@ void MainForm::createControls()
     Timer1->setInterval(990);
     Timer1->setTimerType(Qt::PreciseTimer);
 
-    Command2 = button(this, "Command2", u"拡大", 7320, 1920, 705, 360);
+    Command2 = button(this, "Command2", u"", 7320, 1920, 705, 360);
+    Command2->setText(interaction::magnifyCaption());
     Check1 = named(new QCheckBox(QString::fromUtf16(u"画面移動"), this), "Check1", 8040, 2040, 1215,
                    200);
     Slider1 = named(new QSlider(Qt::Horizontal, this), "Slider1", 7320, 2280, 1455, 375);

@@ -41,7 +41,6 @@ public:
     void Form_Load();
     void Form_Unload(bool& cancel);
     void Cexit_Click();
-    void Option1_Click(int index);
 
     // Recalculation.
     void Recalc();
@@ -68,6 +67,7 @@ public:
     void DrawScene(const double& jd);
     void DrawBody(int32_t k);
     void Form_Resize();
+    void Option1_Click(int index);
 
     // View interaction.
     void DrawBand(int32_t cornerX, int32_t cornerY);

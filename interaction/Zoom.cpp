@@ -5,25 +5,10 @@
 #include "app/toolkit/LineBreaks.h"
 #include "app/toolkit/Twips.h"
 #include "interaction/ViewMath.h"
+#include "interaction/ZoomCaptions.h"
 
 #include <QPushButton>
 #include <QSlider>
-
-namespace {
-
-const QString& zoomCaption()
-{
-    static const QString caption = QString::fromUtf16(u"拡大");
-    return caption;
-}
-
-const QString& wideCaption()
-{
-    static const QString caption = QString::fromUtf16(u"広域");
-    return caption;
-}
-
-} // namespace
 
 QString MainForm::zoomLabelText() const
 {
@@ -50,7 +35,7 @@ void MainForm::Command2_Click()
 {
     if (ending())
         return;
-    if (Command2->text() == zoomCaption() && !zoomed) {
+    if (Command2->text() == interaction::magnifyCaption() && !zoomed) {
         zoomFactor = sliderZoom;
         const interaction::Origin origin =
             interaction::zoomOrigin(zoomFactor, sliderZoom, centerX, centerY,
@@ -59,7 +44,7 @@ void MainForm::Command2_Click()
         Picture1->setScaleTop(origin.top);
         Picture2->setScaleLeft(Picture1->scaleLeft());
         Picture2->setScaleTop(0);
-        Command2->setText(wideCaption());
+        Command2->setText(interaction::wideViewCaption());
         zoomed = true;
         // Measured on the sky as it stands, before the window is laid out for the zoom.
         zoomCenterX = interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
@@ -72,7 +57,7 @@ void MainForm::Command2_Click()
         Picture2->setScaleTop(0);
         toolkit::setWidth(Picture1, baseWidth);
         toolkit::setHeight(Picture1, baseHeight);
-        Command2->setText(zoomCaption());
+        Command2->setText(interaction::magnifyCaption());
         zoomed = false;
         zoomCenterX = 0;
         zoomCenterY = 0;
