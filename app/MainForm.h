@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QButtonGroup;
 class QCheckBox;
@@ -100,6 +101,10 @@ private:
     // The last move of a carry or borrow: sets the field's own spin bar, and runs its
     // handler even when the bar already holds the value, so the field is rewritten.
     void settleSpinBar(toolkit::SpinBar* bar, int16_t value, void (MainForm::*change)());
+    // A field's valid value for its spin bar; after the field held no number (its bar left
+    // behind), the bar's handler runs even when the bar holds the value, so it recalculates.
+    void followField(toolkit::TextField* field, toolkit::SpinBar* bar, int16_t value,
+                     void (MainForm::*change)());
     // The design width and the layout's height are outer sizes, but the frame is known only
     // once the window shows, and with a window manager only later, announced by a move. The
     // first frame brings the design width back; every change of frame lays the window out anew.
@@ -112,6 +117,7 @@ private:
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
+    std::set<const toolkit::TextField*> numberPending_;   // fields whose bar is behind
     QSize frame_{0, 0};   // frame size the layout last saw, 0 x 0 before any
 
     // Controls, named as the window defines them.

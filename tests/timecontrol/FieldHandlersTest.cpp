@@ -3,6 +3,7 @@
 
 #include "tests/timecontrol/TimeControlSupport.h"
 
+#include <QPushButton>
 #include <QSignalBlocker>
 
 using namespace tc;
@@ -403,6 +404,50 @@ private slots:
         QCOMPARE(fields(*fx), QString("2023-%1-%2 12:30:0").arg(month, day));
         QCOMPARE(spins(*fx), bars);
         QCOMPARE(fx->caption("result"), QString("sentinel"));
+    }
+
+    // A field that held no number, or could not carry, left its bar behind: when it gets back
+    // the value the bar holds, the settled fields are recalculated all the same.
+    // Steps: "Hi=" writes a field, "VSmon+" / "VSmon-" clicks an arrow, "tday" the button.
+    void fieldBackFromNoNumberRecalculates_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("bars");
+        QTest::newRow("day cleared, month spun, day typed back")
+            << QStringList{"Hi=", "VSmon+", "Hi=10"} << "2023-6-10 12:30:0" << "6 10 12 30 0";
+        QTest::newRow("day cleared, month spun, today")
+            << QStringList{"Hi=", "VSmon+", "tday"} << "2023-5-10 12:30:0" << "5 10 12 30 0";
+        QTest::newRow("hour of letters, minute spun, hour typed back")
+            << QStringList{"Jikoku=x", "VSmin+", "Jikoku=12"} << "2023-5-10 12:31:0"
+            << "5 10 12 31 0";
+        QTest::newRow("month carry without a year, today")
+            << QStringList{"Nen=", "tuki=15", "tday"} << "2023-5-10 12:30:0" << "5 10 12 30 0";
+        QTest::newRow("day typed while the month was empty")
+            << QStringList{"tuki=", "Hi=20", "tuki=5"} << "2023-5-20 12:30:0" << "5 20 12 30 0";
+    }
+
+    void fieldBackFromNoNumberRecalculates()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, after);
+        QFETCH(QString, bars);
+        auto fx = startAt({2023, 5, 10, 12, 30, 0});
+        for (const QString& step : steps) {
+            setSentinel(*fx);
+            if (step == "tday")
+                QTest::mouseClick(fx->control<QPushButton>("tday"), Qt::LeftButton);
+            else if (step.contains(u'='))
+                fx->field(step.section(u'=', 0, 0).toLatin1().constData())
+                    ->setText(step.section(u'=', 1));
+            else
+                clickArrow(fx->spin(step.chopped(1).toLatin1().constData()),
+                           step.endsWith(u'+') ? +1 : -1);
+        }
+        QCOMPARE(fields(*fx), after);
+        QCOMPARE(spins(*fx), bars);
+        QVERIFY(fx->caption("result") != QString("sentinel"));
+        QCOMPARE(fx->caption("result"), recalculatedResult(*fx));
     }
 
     void monthCarryWithoutAYearStops()
