@@ -11,6 +11,8 @@ private slots:
     void captionKeptAndBrokenIntoLines();
     void autoSizeFitsEachCaption();
     void withoutAutoSizeTheSizeStays();
+    void drawnAsQLabelDrawsItsText_data();
+    void drawnAsQLabelDrawsItsText();
 };
 
 void LabelTest::captionKeptAndBrokenIntoLines_data()
@@ -68,6 +70,73 @@ void LabelTest::withoutAutoSizeTheSizeStays()
     label.setGeometry(8, 8, 41, 13);
     label.setCaption("a\rb\rc\rd");
     QCOMPARE(label.size(), QSize(41, 13));
+}
+
+// The label lays its caption out itself, once; what it shows and the size it asks for must
+// be QLabel's own for the same text, font, alignment and geometry.
+void LabelTest::drawnAsQLabelDrawsItsText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");   // empty for a label that sizes itself
+    QTest::addColumn<bool>("enabled");
+    const QFont gothic("IPAGothic", 12);
+    const QFont proportional("IPAPGothic", 11);
+    const QString table = "中央経度（陰を含む）    輝面中央経度 \rCM Ⅰ= 278.97　        CMⅠcc= 278.54\r"
+                          " CM Ⅱ= 232.76          CMⅡcc= 232.33 (GRS予想経度 053.0)\r CM Ⅲ= 303.01";
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("four lines, sized to fit") << table << gothic << left << QSize() << true;
+    QTest::newRow("one line with a trailing space")
+        << "世界時（ＵＴ） 2024年 3月 1日　12時00分00秒 " << gothic << left << QSize() << true;
+    QTest::newRow("Latin and digits") << "Label9 4倍 &x" << proportional << left << QSize() << true;
+    QTest::newRow("right and top, wider box") << "年" << gothic << int(Qt::AlignRight | Qt::AlignTop)
+                                              << QSize(40, 30) << true;
+    QTest::newRow("centred both ways") << "a\rbb\rccc" << proportional << int(Qt::AlignCenter)
+                                       << QSize(61, 57) << true;
+    QTest::newRow("bottom, overflowing and clipped") << table << gothic << int(Qt::AlignBottom)
+                                                     << QSize(90, 40) << true;
+    QTest::newRow("centred, lines beyond the box") << table << gothic << left << QSize(80, 17) << true;
+    QTest::newRow("disabled") << "実時間運転" << proportional << left << QSize() << false;
+    QTest::newRow("tab expanded as QLabel does") << "a\tb" << proportional << left << QSize() << true;
+}
+
+void LabelTest::drawnAsQLabelDrawsItsText()
+{
+    QFETCH(QString, caption);
+    QFETCH(QFont, font);
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    QFETCH(bool, enabled);
+    QWidget window;
+    Label label(QString(), &window);
+    QLabel reference(&window);
+    reference.setTextFormat(Qt::PlainText);
+    for (QLabel* each : {static_cast<QLabel*>(&label), &reference}) {
+        each->setFont(font);
+        each->setAlignment(Qt::Alignment(alignment));
+        each->setEnabled(enabled);
+        each->move(4, 4);
+        if (size.isValid())
+            each->resize(size);
+    }
+    label.setAutoSize(!size.isValid());
+    label.setCaption(caption);
+    reference.setText(QString(caption).replace('\r', '\n'));
+    if (!size.isValid())
+        reference.adjustSize();
+
+    QCOMPARE(label.sizeHint(), reference.sizeHint());
+    QCOMPARE(label.minimumSizeHint(), reference.minimumSizeHint());
+    QCOMPARE(label.size(), reference.size());
+    QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+    // Drawn again from the same layout, and again after the font changes.
+    QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+    font.setPointSize(font.pointSize() + 3);
+    label.setFont(font);
+    reference.setFont(font);
+    QCOMPARE(label.sizeHint(), reference.sizeHint());
+    QCOMPARE(label.grab().toImage(), reference.grab().toImage());
 }
 
 QTEST_MAIN(LabelTest)
