@@ -4,6 +4,7 @@
 #include "support/RasterFloor.h"
 
 #include "app/toolkit/Label.h"
+#include "app/toolkit/LineBreaks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +39,8 @@ void BM_RecalcFloor(benchmark::State& state)
     auto* result = form.findChild<toolkit::Label*>("result");
     auto* table = form.findChild<toolkit::Label*>("Taikei");
     for (auto _ : state) {
-        floor.layOut(result->text(), result->font());
-        floor.layOut(table->text(), table->font());
+        floor.layOut(toolkit::lineBreaks(result->caption()), result->font());
+        floor.layOut(toolkit::lineBreaks(table->caption()), table->font());
         floor.draw();
     }
     form.zoomFactor = 1;

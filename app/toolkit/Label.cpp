@@ -2,6 +2,7 @@
 
 #include "app/toolkit/LineBreaks.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -20,7 +21,18 @@ Label::~Label() = default;
 void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
-    setText(lineBreaks(caption));
+    const QString broken = lineBreaks(caption);
+    if (broken != text_) {
+        text_ = broken;
+        if (drawsItself() && text().isEmpty()) {
+            std::unique_ptr<PlainTextLayout> before = std::move(layout_);
+            const PlainTextLayout& after = plainLayout();
+            update(before ? after.changedFrom(*before, contentsRect(), alignment()) : QRegion(rect()));
+            updateGeometry();
+        } else {
+            handOver();
+        }
+    }
     if (autoSize_)
         adjustSize();
 }
@@ -32,33 +44,48 @@ void Label::setAutoSize(bool on)
         adjustSize();
 }
 
-const PlainTextLayout* Label::plainLayout() const
+bool Label::drawsItself() const
 {
-    // Anything QLabel adds around or to plain text (frames, margins, indents, wrapping,
-    // selection, mnemonics) stays QLabel's own.
-    const bool plain = textFormat() == Qt::PlainText && !wordWrap() && frameWidth() == 0 &&
-                       margin() == 0 && indent() <= 0 && contentsMargins().isNull() && !buddy() &&
-                       !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
-    if (!plain || !PlainTextLayout::covers(text())) {
-        layout_.reset();
-        return nullptr;
+    // Frames, margins, indents, wrapping, selection and mnemonics stay QLabel's own.
+    return textFormat() == Qt::PlainText && !wordWrap() && frameWidth() == 0 && margin() == 0 &&
+           indent() <= 0 && contentsMargins().isNull() && !buddy() &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           PlainTextLayout::covers(text_);
+}
+
+void Label::handOver() const
+{
+    auto* self = const_cast<Label*>(this);
+    if (drawsItself()) {
+        if (!text().isEmpty()) {
+            self->QLabel::setText(QString());
+            self->update();
+        }
+    } else {
+        self->layout_.reset();
+        self->QLabel::setText(text_);
     }
+}
+
+const PlainTextLayout& Label::plainLayout() const
+{
     // The painter's font: the label's, resolved for this widget's resolution.
     const QFont drawn(font(), this);
-    if (!layout_ || laidText_ != text() || laidFont_ != drawn || laidDpi_ != logicalDpiY()) {
-        layout_ = std::make_unique<PlainTextLayout>(text(), drawn, this);
-        laidText_ = text();
+    if (!layout_ || laidText_ != text_ || laidFont_ != drawn || laidDpi_ != logicalDpiY()) {
+        layout_ = std::make_unique<PlainTextLayout>(text_, drawn, this);
+        laidText_ = text_;
         laidFont_ = drawn;
         laidDpi_ = logicalDpiY();
     }
-    return layout_.get();
+    return *layout_;
 }
 
 QSize Label::sizeHint() const
 {
     ensurePolished();
-    if (const PlainTextLayout* layout = plainLayout())
-        return layout->size().expandedTo(minimumSize());
+    handOver();
+    if (drawsItself())
+        return plainLayout().size().expandedTo(minimumSize());
     return QLabel::sizeHint();
 }
 
@@ -66,24 +93,26 @@ QSize Label::sizeHint() const
 QSize Label::minimumSizeHint() const
 {
     ensurePolished();
-    if (const PlainTextLayout* layout = plainLayout())
-        return layout->size().expandedTo(minimumSize());
+    handOver();
+    if (drawsItself())
+        return plainLayout().size().expandedTo(minimumSize());
     return QLabel::minimumSizeHint();
 }
 
 void Label::paintEvent(QPaintEvent* event)
 {
-    const PlainTextLayout* layout = isEnabled() ? plainLayout() : nullptr;
-    if (!layout) {
+    handOver();
+    if (!drawsItself()) {
         QLabel::paintEvent(event);
         return;
     }
-    // As the style draws an item's text: the pen of the foreground role, the label's alignment.
+    // As the style draws an item's text: the pen of the foreground role in the colour group
+    // of the label's state, the label's alignment.
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    layout->draw(painter, contentsRect(), QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    plainLayout().draw(painter, contentsRect(), QStyle::visualAlignment(Qt::LeftToRight, alignment()));
 }
 
 } // namespace toolkit

@@ -1,7 +1,9 @@
 #pragma once
 // A label whose caption may hold carriage returns, each starting a new line, and which
-// can size itself to its text. A plain caption is laid out once per text and font and
-// that one layout serves both the label's size and every paint.
+// can size itself to its text. A plain caption is laid out once per text and font; that
+// one layout gives the label's size and every paint, and a new caption repaints only
+// where it differs from the one before. QLabel's own text stays empty then: the caption
+// is read with caption().
 
 #include "app/toolkit/PlainTextLayout.h"
 
@@ -29,13 +31,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The text's layout when QLabel would draw it as plain text in its whole contents
-    // rectangle; nothing when QLabel must size and draw it itself.
-    const PlainTextLayout* plainLayout() const;
+    // True when the caption is plain text that QLabel would draw unwrapped over its whole
+    // contents: then the label draws it itself; anything else is left to QLabel.
+    bool drawsItself() const;
+    // Gives QLabel the caption when it must draw it, and takes it back when it need not.
+    void handOver() const;
+    // The caption's layout, made anew when the text, the font or the resolution changed.
+    const PlainTextLayout& plainLayout() const;
 
     QString caption_;
+    QString text_;   // the caption with Qt's line breaks
     bool autoSize_ = false;
-    // The layout and what it was made from.
     mutable std::unique_ptr<PlainTextLayout> layout_;
     mutable QString laidText_;
     mutable QFont laidFont_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLine>
 #include <QtMath>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -66,28 +67,33 @@ QSize PlainTextLayout::size() const
     return QRectF(0, 0, widthOf(layout_.lineCount()), bottoms_.back()).toAlignedRect().size();
 }
 
-void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment alignment) const
+PlainTextLayout::Placement PlainTextLayout::place(const QRectF& r, Qt::Alignment alignment) const
 {
-    const QRectF r(target);
     // drawText stops laying lines out once they fill the rectangle; only those lines count.
-    int drawn = 0;
-    while (drawn < layout_.lineCount() && bottoms_[drawn++] < r.height()) {
+    int lines = 0;
+    while (lines < layout_.lineCount() && bottoms_[lines++] < r.height()) {
     }
-    const qreal height = bottoms_[drawn - 1];
-    const qreal width = widthOf(drawn);
-
+    const qreal height = bottoms_[lines - 1];
     qreal yoff = 0;
-    qreal xoff = 0;
     if (alignment & Qt::AlignBottom)
         yoff = r.height() - height;
     else if (alignment & Qt::AlignVCenter)
         yoff = (r.height() - height) / 2;
+    return {lines, yoff};
+}
+
+void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment alignment) const
+{
+    const QRectF r(target);
+    const auto [drawn, yoff] = place(r, alignment);
+    const qreal width = widthOf(drawn);
+    qreal xoff = 0;
     if (alignment & Qt::AlignRight)
         xoff = r.width() - width;
     else if (alignment & Qt::AlignHCenter)
         xoff = (r.width() - width) / 2;
 
-    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, bottoms_[drawn - 1]));
     if (clip) {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
@@ -104,6 +110,52 @@ void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment
     }
     if (clip)
         painter.restore();
+}
+
+QRegion PlainTextLayout::changedFrom(const PlainTextLayout& before, const QRect& target,
+                                     Qt::Alignment alignment) const
+{
+    const QRegion all(target);
+    // Lines aligned to the right or centred move with their width; other lines stay put
+    // while the lines keep their heights and the font stays.
+    if ((alignment & (Qt::AlignRight | Qt::AlignHCenter)) || before.bottoms_ != bottoms_ ||
+        before.layout_.font() != layout_.font())
+        return all;
+    const qreal yoff = place(QRectF(target), alignment).yoff;
+    const QString& oldText = before.layout_.text();
+    const QString& newText = layout_.text();
+    QRegion changed;
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine was = before.layout_.lineAt(i);
+        const QTextLine now = layout_.lineAt(i);
+        const QStringView oldLine = QStringView(oldText).mid(was.textStart(), was.textLength());
+        const QStringView newLine = QStringView(newText).mid(now.textStart(), now.textLength());
+        if (oldLine == newLine)
+            continue;
+        const qsizetype shorter = qMin(oldLine.size(), newLine.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && oldLine[prefix] == newLine[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix &&
+               oldLine[oldLine.size() - 1 - suffix] == newLine[newLine.size() - 1 - suffix])
+            ++suffix;
+        const qreal left = qMin(was.cursorToX(int(was.textStart() + prefix)),
+                                now.cursorToX(int(now.textStart() + prefix)));
+        const qreal oldEnd = was.cursorToX(int(was.textStart() + oldLine.size() - suffix));
+        const qreal newEnd = now.cursorToX(int(now.textStart() + newLine.size() - suffix));
+        qreal right = qMax(oldEnd, newEnd);
+        // A change of width moves the rest of the line.
+        if (oldEnd != newEnd)
+            right = std::max({right, was.horizontalAdvance(), now.horizontalAdvance(),
+                          was.naturalTextWidth(), now.naturalTextWidth()});
+        // Room for glyphs whose ink reaches past their cell, and for a neighbour's kerning.
+        const qreal pad = now.height();
+        changed += QRectF(target.x() + left - pad, target.y() + yoff + now.y() - pad / 2,
+                          right - left + 2 * pad, now.height() + pad)
+                       .toAlignedRect();
+    }
+    return changed & all;
 }
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTextLayout>
 #include <vector>
@@ -27,10 +28,19 @@ public:
     // Paints into r aligned as drawText's flags align (horizontal and vertical alignment),
     // clipped to r when it does not hold the text, with the painter's pen and its own font.
     void draw(QPainter& painter, const QRect& r, Qt::Alignment alignment) const;
+    // Where drawing this layout into r changes what drawing the one before left: around the
+    // characters that differ, or all of r when the lines moved.
+    QRegion changedFrom(const PlainTextLayout& before, const QRect& r, Qt::Alignment alignment) const;
 
 private:
     // The widest of the first lines.
     qreal widthOf(int lines) const;
+    // How many lines drawText lays out into r, and how far down it moves them.
+    struct Placement {
+        int lines;
+        qreal yoff;
+    };
+    Placement place(const QRectF& r, Qt::Alignment alignment) const;
 
     QTextLayout layout_;
     std::vector<qreal> bottoms_;   // where each line ends, from the text's top

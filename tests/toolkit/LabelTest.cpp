@@ -1,5 +1,6 @@
 #include "app/toolkit/Label.h"
 
+#include <QScreen>
 #include <QTest>
 
 using namespace toolkit;
@@ -13,6 +14,8 @@ private slots:
     void withoutAutoSizeTheSizeStays();
     void drawnAsQLabelDrawsItsText_data();
     void drawnAsQLabelDrawsItsText();
+    void screenShowsEachNewCaption_data();
+    void screenShowsEachNewCaption();
 };
 
 void LabelTest::captionKeptAndBrokenIntoLines_data()
@@ -137,6 +140,58 @@ void LabelTest::drawnAsQLabelDrawsItsText()
     reference.setFont(font);
     QCOMPARE(label.sizeHint(), reference.sizeHint());
     QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+}
+
+// A new caption repaints only where it differs; what reaches the screen must still be what a
+// full paint of the window gives.
+void LabelTest::screenShowsEachNewCaption_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("autoSize");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("digits within a line") << QStringList{"CM Ⅰ= 278.97\rCMⅡ= 232.76", "CM Ⅰ= 279.01\rCMⅡ= 232.70",
+                                                         "CM Ⅰ= 279.01\rCMⅡ= 232.70"}
+                                          << left << true;
+    QTest::newRow("widths change, the rest of the line moves")
+        << QStringList{"iiii WWWW tail", "WWWW iiii tail", "ii tail", "W.W.W.W.W.W tail"} << left << true;
+    QTest::newRow("lines come and go") << QStringList{"one", "one\rtwo", "one\rtwo\rthree", "three"}
+                                       << left << true;
+    QTest::newRow("fixed box, top") << QStringList{"12時00分00秒", "12時59分07秒", "1時0分0秒"}
+                                    << int(Qt::AlignLeft | Qt::AlignTop) << false;
+    QTest::newRow("fixed box, a long tail moves")
+        << QStringList{"W and a long tail", "i and a long tail", "WWW and a long tail"}
+        << int(Qt::AlignLeft | Qt::AlignTop) << false;
+    QTest::newRow("fixed box, right aligned") << QStringList{"4倍", "12倍", "6倍"}
+                                              << int(Qt::AlignRight | Qt::AlignVCenter) << false;
+    QTest::newRow("to nothing, to a tab and back")
+        << QStringList{"abc", "", "a\tb", "abc", "abd"} << left << true;
+}
+
+void LabelTest::screenShowsEachNewCaption()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(int, alignment);
+    QFETCH(bool, autoSize);
+    QWidget window;
+    window.resize(320, 120);
+    Label label(captions.first(), &window);
+    label.setFont(QFont("IPAPGothic", 12));
+    label.setAlignment(Qt::Alignment(alignment));
+    label.setGeometry(10, 10, 200, 60);
+    label.setAutoSize(autoSize);
+    // A sibling over part of the label, as the group box lies over the table of meridians.
+    QLabel over("over", &window);
+    over.setGeometry(30, 30, 40, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString& caption : captions) {
+        label.setCaption(caption);
+        QCoreApplication::processEvents();
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        QCOMPARE(screen.convertToFormat(QImage::Format_RGB32),
+                 window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 QTEST_MAIN(LabelTest)
