@@ -112,7 +112,8 @@ void Label::paintEvent(QPaintEvent* event)
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    plainLayout().draw(painter, contentsRect(), QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    plainLayout().draw(painter, contentsRect(), QStyle::visualAlignment(Qt::LeftToRight, alignment()),
+                       event->rect());
 }
 
 } // namespace toolkit

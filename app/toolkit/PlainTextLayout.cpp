@@ -38,6 +38,11 @@ PlainTextLayout::PlainTextLayout(const QString& text, const QFont& font, const Q
     option.setAlignment(Qt::AlignLeft);
     layout_.setTextOption(option);
     layout_.setCacheEnabled(true);
+    // How far a glyph's ink may reach out of its cell: the font's widest bearing across,
+    // a quarter of a line up and down, and a pixel for antialiasing.
+    const QFontMetricsF metrics(layout_.font());
+    overhang_ = QSizeF(qMax(qreal(0), -qMin(metrics.minLeftBearing(), metrics.minRightBearing())) + 1,
+                       metrics.height() / 4 + 1);
 
     // Each line starts on a whole pixel; the text ends where its last line's glyphs end.
     const qreal leading = QFontMetricsF(layout_.font()).leading();
@@ -67,6 +72,12 @@ QSize PlainTextLayout::size() const
     return QRectF(0, 0, widthOf(layout_.lineCount()), bottoms_.back()).toAlignedRect().size();
 }
 
+QRect PlainTextLayout::inkBox(const QRectF& cells) const
+{
+    return cells.adjusted(-overhang_.width(), -overhang_.height(), overhang_.width(), overhang_.height())
+        .toAlignedRect();
+}
+
 PlainTextLayout::Placement PlainTextLayout::place(const QRectF& r, Qt::Alignment alignment) const
 {
     // drawText stops laying lines out once they fill the rectangle; only those lines count.
@@ -82,7 +93,8 @@ PlainTextLayout::Placement PlainTextLayout::place(const QRectF& r, Qt::Alignment
     return {lines, yoff};
 }
 
-void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment alignment) const
+void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment alignment,
+                           const QRect& exposed) const
 {
     const QRectF r(target);
     const auto [drawn, yoff] = place(r, alignment);
@@ -100,6 +112,8 @@ void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment
     }
     for (int i = 0; i < drawn; ++i) {
         const QTextLine line = layout_.lineAt(i);
+        if (!inkBox(QRectF(r.x(), r.y() + yoff + line.y(), r.width(), line.height())).intersects(exposed))
+            continue;
         const qreal advance = line.horizontalAdvance();
         qreal lineOffset = 0;
         if (alignment & Qt::AlignRight)
@@ -140,20 +154,22 @@ QRegion PlainTextLayout::changedFrom(const PlainTextLayout& before, const QRect&
         while (suffix < shorter - prefix &&
                oldLine[oldLine.size() - 1 - suffix] == newLine[newLine.size() - 1 - suffix])
             ++suffix;
-        const qreal left = qMin(was.cursorToX(int(was.textStart() + prefix)),
-                                now.cursorToX(int(now.textStart() + prefix)));
-        const qreal oldEnd = was.cursorToX(int(was.textStart() + oldLine.size() - suffix));
-        const qreal newEnd = now.cursorToX(int(now.textStart() + newLine.size() - suffix));
+        // One character more on either side, for shaping across the edge of the change.
+        const int from = int(qMax<qsizetype>(prefix - 1, 0));
+        const qreal left = qMin(was.cursorToX(int(was.textStart()) + from),
+                                now.cursorToX(int(now.textStart()) + from));
+        const auto endOf = [](const QTextLine& line, qsizetype at) {
+            return line.cursorToX(int(line.textStart() + qMin(at + 1, qsizetype(line.textLength()))));
+        };
+        const qreal oldEnd = endOf(was, oldLine.size() - suffix);
+        const qreal newEnd = endOf(now, newLine.size() - suffix);
         qreal right = qMax(oldEnd, newEnd);
         // A change of width moves the rest of the line.
         if (oldEnd != newEnd)
             right = std::max({right, was.horizontalAdvance(), now.horizontalAdvance(),
-                          was.naturalTextWidth(), now.naturalTextWidth()});
-        // Room for glyphs whose ink reaches past their cell, and for a neighbour's kerning.
-        const qreal pad = now.height();
-        changed += QRectF(target.x() + left - pad, target.y() + yoff + now.y() - pad / 2,
-                          right - left + 2 * pad, now.height() + pad)
-                       .toAlignedRect();
+                              was.naturalTextWidth(), now.naturalTextWidth()});
+        changed += inkBox(QRectF(target.x() + left, target.y() + yoff + now.y(), right - left,
+                                 now.height()));
     }
     return changed & all;
 }

@@ -26,8 +26,9 @@ public:
     // The text's extent as QFontMetrics::boundingRect gives it: whole pixels around it.
     QSize size() const;
     // Paints into r aligned as drawText's flags align (horizontal and vertical alignment),
-    // clipped to r when it does not hold the text, with the painter's pen and its own font.
-    void draw(QPainter& painter, const QRect& r, Qt::Alignment alignment) const;
+    // clipped to r when it does not hold the text, with the painter's pen and its own font;
+    // lines whose ink lies wholly outside exposed are left out.
+    void draw(QPainter& painter, const QRect& r, Qt::Alignment alignment, const QRect& exposed) const;
     // Where drawing this layout into r changes what drawing the one before left: around the
     // characters that differ, or all of r when the lines moved.
     QRegion changedFrom(const PlainTextLayout& before, const QRect& r, Qt::Alignment alignment) const;
@@ -41,8 +42,11 @@ private:
         qreal yoff;
     };
     Placement place(const QRectF& r, Qt::Alignment alignment) const;
+    // Character cells widened to where their glyphs' ink may reach.
+    QRect inkBox(const QRectF& cells) const;
 
     QTextLayout layout_;
+    QSizeF overhang_;
     std::vector<qreal> bottoms_;   // where each line ends, from the text's top
 };
 
