@@ -426,11 +426,12 @@ void PictureBox::paintPicture(const QImage& source, float x, float y, float sour
     update(contentsRect());
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     d->fit(*this);
     QPainter painter(this);
-    if (d->border == Border::Sunken)
+    // Drawing repaints the drawing area alone: the border is drawn when it shows anew.
+    if (d->border == Border::Sunken && !contentsRect().contains(event->rect()))
         qDrawWinPanel(&painter, rect(), palette(), true);
     painter.drawImage(contentsRect().topLeft(), d->image);
 }
