@@ -1,6 +1,7 @@
 #include "app/toolkit/PlainTextLayout.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLine>
 #include <QtMath>
@@ -120,7 +121,18 @@ void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment
             lineOffset = r.width() - advance;
         else if (alignment & Qt::AlignHCenter)
             lineOffset = (r.width() - advance) / 2;
-        line.draw(&painter, QPointF(r.x() + lineOffset, r.y() + yoff));
+        // Only the characters whose ink may reach the exposed area, a character more either side.
+        const qreal x = r.x() + lineOffset;
+        const int start = line.textStart();
+        const int end = start + line.textLength();
+        const int from = qMax(start, line.xToCursor(exposed.left() - overhang_.width() - x) - 1);
+        const int to = qMin(end, line.xToCursor(exposed.right() + 1 + overhang_.width() - x) + 1);
+        if (from == start && to == end) {
+            line.draw(&painter, QPointF(x, r.y() + yoff));
+            continue;
+        }
+        for (const QGlyphRun& run : line.glyphRuns(from, to - from))
+            painter.drawGlyphRun(QPointF(x, r.y() + yoff), run);
     }
     if (clip)
         painter.restore();
