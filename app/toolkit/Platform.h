@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+class QObject;
+
 namespace toolkit {
 
 // A civil date and time of day.
@@ -14,6 +16,12 @@ struct DateTime {
 
 class Platform {
 public:
+    // Pumps nested deeper than this hold user input back, so a flood of clicks cannot
+    // nest handlers until the stack runs out: a level costs about 4.4 KB of stack (10.6 KB
+    // under the sanitizers), and ordinary use nests three (an animation step, its redraw,
+    // a click handled there).
+    static constexpr int InputDepth = 8;
+
     virtual ~Platform() = default;
 
     // The current date and time in Japan Standard Time, whatever the computer's zone.
@@ -28,21 +36,39 @@ public:
     void endProgram() { ending_ = true; }
     bool ending() const { return ending_; }
 
+    // Input to this control is handled at any depth, held input waiting behind it: for
+    // the control that closes the program.
+    virtual void takeInputAtAnyDepth(QObject* control) { (void)control; }
+
 protected:
-    virtual void processEvents() = 0;
+    // Runs the waiting events. With holdInput, user input is not handled but kept, in
+    // order, for releaseInput; everything else (timers, painting, a close request) runs.
+    virtual void processEvents(bool holdInput) = 0;
+    // Handles the input that deeper pumps kept, in order, each handler to its end.
+    virtual void releaseInput() {}
 
 private:
+    int depth_ = 0;
     bool ending_ = false;
 };
 
 // UTC + 9 hours (Japan keeps no daylight saving), the thread's sleep, Qt's event loop.
 class SystemPlatform : public Platform {
 public:
+    SystemPlatform();
+    ~SystemPlatform() override;
+
     DateTime now() override;
     void sleep(int milliseconds) override;
+    void takeInputAtAnyDepth(QObject* control) override;
 
 protected:
-    void processEvents() override;
+    void processEvents(bool holdInput) override;
+    void releaseInput() override;
+
+private:
+    class InputHold;
+    std::unique_ptr<InputHold> hold_;
 };
 
 // JST for a UTC instant in seconds since 1970 (exposed for tests).

@@ -19,7 +19,7 @@ public:
     bool endWhilePumping = false;
 
 protected:
-    void processEvents() override
+    void processEvents(bool) override
     {
         ++pumped;
         if (endWhilePumping)
