@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWidget>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -54,9 +55,16 @@ public:
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
+        if (delivering || !event->isInputEvent() || !event->spontaneous()
+            || !target->isWidgetType())
+            return false;
         // Once anything is held, later input waits behind it, so the order stays the user's.
-        if (delivering || (!holding && held_.empty()) || !event->isInputEvent()
-            || !event->spontaneous() || !target->isWidgetType() || target == anyDepth)
+        if (!holding && held_.empty())
+            return false;
+        // The closing control goes ahead, and so does a popup (a field's context menu): its
+        // own event loop would wait for ever on input held behind the click that opened it.
+        const QWidget* window = static_cast<QWidget*>(target)->window();
+        if (target == anyDepth || window->windowType() == Qt::Popup)
             return false;
         held_.push_back({target, std::unique_ptr<QEvent>(event->clone())});
         return true;

@@ -16,10 +16,8 @@ struct DateTime {
 
 class Platform {
 public:
-    // Pumps nested deeper than this hold user input back, so a flood of clicks cannot
-    // nest handlers until the stack runs out: a level costs about 4.4 KB of stack (10.6 KB
-    // under the sanitizers), and ordinary use nests three (an animation step, its redraw,
-    // a click handled there).
+    // Pumps nested deeper than this hold user input back, or a flood of clicks nests until
+    // the stack runs out: a level costs ~4.4 KB (~10.6 KB under ASan); use nests at most three.
     static constexpr int InputDepth = 8;
 
     virtual ~Platform() = default;
@@ -36,8 +34,8 @@ public:
     void endProgram() { ending_ = true; }
     bool ending() const { return ending_; }
 
-    // Input to this control is handled at any depth, held input waiting behind it: for
-    // the control that closes the program.
+    // Input to this control is handled at once at any depth, ahead of input held: for the
+    // control that closes the program.
     virtual void takeInputAtAnyDepth(QObject* control) { (void)control; }
 
 protected:

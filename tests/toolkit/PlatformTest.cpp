@@ -119,6 +119,7 @@ private slots:
     void inputPastTheBoundWaitsAndComesInOrder();
     void closeGetsThroughAtAnyDepth_data();
     void closeGetsThroughAtAnyDepth();
+    void popupInputGoesAheadOfHeldInput();
     void systemClockIsJapanTimeWhateverTheZone();
 };
 
@@ -238,6 +239,24 @@ void PlatformTest::closeGetsThroughAtAnyDepth()
     QVERIFY(!w.isVisible());
     QCOMPARE(w.log, QString());   // the held click belongs to a program that has ended
     QVERIFY(!p.pumpEvents());
+}
+
+// A popup (a field's context menu) runs an event loop of its own until it gets a click.
+void PlatformTest::popupInputGoesAheadOfHeldInput()
+{
+    SystemPlatform p;
+    PumpingWindow w(p);
+    QWidget popup(nullptr, Qt::Popup);
+    auto* item = new QPushButton(QStringLiteral("M"), &popup);
+    connect(item, &QPushButton::clicked, &popup, [&] { w.log += QLatin1Char('M'); });
+
+    w.nest(Platform::InputDepth + 1, [&] {
+        click(w.a);
+        popup.show();
+        click(item);
+    });
+
+    QCOMPARE(w.log, QString("MA"));
 }
 
 void PlatformTest::systemClockIsJapanTimeWhateverTheZone()
