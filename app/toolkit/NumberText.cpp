@@ -1,5 +1,6 @@
 #include "app/toolkit/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -127,7 +128,81 @@ void roundDecimal(Decimal d, int decimals, std::string& integer, std::string& fr
     integer.erase(0, first == std::string::npos ? integer.size() : first);
 }
 
-bool isPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+constexpr int FastDecimals = 15;
+constexpr double PowersOfTen[FastDecimals + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// magnitude times 10^decimals, rounded as its 15-digit form rounds, when a product in
+// doubles decides it: the product errs by at most half a unit in its last place and the
+// 15-digit form moves the value by at most 5e-15 of itself, so unless the product lies
+// that close to a half the rounding comes out the same. Nothing when it does not decide.
+std::optional<uint64_t> scaledFast(double magnitude, int decimals)
+{
+    if (decimals > FastDecimals)
+        return std::nullopt;
+    const double product = magnitude * PowersOfTen[decimals];
+    if (!(product < 1e15))
+        return std::nullopt;
+    const double whole = std::floor(product);
+    const double rest = product - whole;   // exact below 2^52
+    if (std::fabs(rest - 0.5) <= product * 1e-14)
+        return std::nullopt;
+    return uint64_t(whole) + (rest > 0.5 ? 1 : 0);
+}
+
+char* writeDigits(char* out, uint64_t n, int minDigits)
+{
+    char digits[20];
+    int count = 0;
+    while (n > 0) {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    }
+    for (int i = count; i < minDigits; ++i)
+        *out++ = '0';
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+// The shown decimals of fraction: a "#" decimal is dropped while it ends the text as a zero.
+int shownDecimals(const char* fraction, const DigitBlock& block)
+{
+    int shown = block.decimals;
+    while (shown > block.fixedDecimals && fraction[shown - 1] == '0')
+        --shown;
+    return shown;
+}
+
+bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#'; }
+
+// Where the placeholder block of pattern lies: from the first "0" or "#" (or a "." just
+// before one) over placeholders and at most one "."; begin == end when there is none.
+struct BlockSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+
+BlockSpan blockSpanOf(std::u16string_view pattern)
+{
+    std::size_t begin = 0;
+    while (begin < pattern.size() && !isPlaceholder(pattern[begin])
+           && !(pattern[begin] == u'.' && begin + 1 < pattern.size()
+                && isPlaceholder(pattern[begin + 1])))
+        ++begin;
+    std::size_t end = begin;
+    bool point = false;
+    while (end < pattern.size() && (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && !point))) {
+        point = point || pattern[end] == u'.';
+        ++end;
+    }
+    return {begin, end};
+}
+
+std::u16string_view viewOf(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
 
 } // namespace
 
@@ -202,65 +277,92 @@ QString numberText(double value)
     return QString::fromLatin1(buf, ptr - buf);
 }
 
+DigitBlock digitBlockOf(std::u16string_view pattern)
+{
+    const BlockSpan span = blockSpanOf(pattern);
+    DigitBlock block;
+    for (std::size_t i = span.begin; i < span.end; ++i) {
+        const char16_t c = pattern[i];
+        if (c == u'.') {
+            block.point = true;
+        } else if (block.point) {
+            ++block.decimals;
+            if (c == u'0')
+                block.fixedDecimals = block.decimals;
+        } else if (c == u'0') {
+            ++block.integerZeros;
+        }
+    }
+    return block;
+}
+
+std::size_t numberTextBound(const DigitBlock& block)
+{
+    // A sign, the integer digits (a double has at most 309), the point and the decimals.
+    return 1 + std::size_t(std::max(block.integerZeros, 310)) + 1 + std::size_t(block.decimals);
+}
+
+char* writeNumber(char* out, double value, const DigitBlock& block)
+{
+    // Any negative value keeps its sign, even one that rounds to zeros: -0.001 is "-000.00".
+    if (value < 0)
+        *out++ = '-';
+    if (!std::isfinite(value)) {
+        const char* word = std::isnan(value) ? "nan" : "inf";
+        return std::copy(word, word + 3, out);
+    }
+
+    const double magnitude = std::fabs(value);
+    if (const std::optional<uint64_t> scaled = scaledFast(magnitude, block.decimals)) {
+        const uint64_t unit = uint64_t(PowersOfTen[block.decimals]);
+        const uint64_t integer = *scaled / unit;
+        out = writeDigits(out, integer, block.integerZeros);
+        if (block.point) {
+            *out++ = '.';
+            char fraction[FastDecimals];
+            writeDigits(fraction, *scaled % unit, block.decimals);
+            const int shown = shownDecimals(fraction, block);
+            out = std::copy(fraction, fraction + shown, out);
+        }
+        return out;
+    }
+
+    // Rounding is decided on the value's 15-digit decimal form, so a value written as
+    // 2.675 rounds up to 2.68 although its binary double lies just below.
+    std::string integer;
+    std::string fraction;
+    roundDecimal(fifteenDigits(magnitude), block.decimals, integer, fraction);
+    for (std::size_t i = integer.size(); i < std::size_t(block.integerZeros); ++i)
+        *out++ = '0';
+    out = std::copy(integer.begin(), integer.end(), out);
+    if (block.point) {
+        *out++ = '.';
+        out = std::copy_n(fraction.begin(), shownDecimals(fraction.data(), block), out);
+    }
+    return out;
+}
+
 QString formatNumber(double value, const QString& pattern)
 {
-    // The placeholder block: from the first '0' or '#' (or a '.' just before one) over
-    // placeholders and at most one '.'; everything around it is copied.
-    qsizetype start = 0;
-    while (start < pattern.size()
-           && !isPlaceholder(pattern[start])
-           && !(pattern[start] == u'.' && start + 1 < pattern.size()
-                && isPlaceholder(pattern[start + 1])))
-        ++start;
-    qsizetype end = start;
-    qsizetype point = -1;
-    while (end < pattern.size()
-           && (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && point < 0))) {
-        if (pattern[end] == u'.')
-            point = end;
-        ++end;
-    }
-    if (start == end)
+    const std::u16string_view text = viewOf(pattern);
+    const BlockSpan span = blockSpanOf(text);
+    if (span.begin == span.end)
         return pattern;
 
-    const qsizetype integerEnd = point < 0 ? end : point;
-    int zeros = 0;
-    for (qsizetype i = start; i < integerEnd; ++i)
-        zeros += pattern[i] == u'0';
-    const QStringView decimalsPattern
-        = point < 0 ? QStringView() : QStringView(pattern).mid(point + 1, end - point - 1);
-    const int decimals = int(decimalsPattern.size());
+    const DigitBlock block = digitBlockOf(text);
+    std::string number(numberTextBound(block), '\0');
+    number.resize(std::size_t(writeNumber(number.data(), value, block) - number.data()));
 
-    QString number;
-    bool negative = false;
-    if (!std::isfinite(value)) {
-        number = std::isnan(value) ? QStringLiteral("nan") : QStringLiteral("inf");
-        negative = value < 0;
-    } else {
-        std::string integer;
-        std::string fraction;
-        // Rounding is decided on the value's 15-digit decimal form, so a value written as
-        // 2.675 rounds up to 2.68 although its binary double lies just below.
-        roundDecimal(fifteenDigits(std::fabs(value)), decimals, integer, fraction);
-        // Any negative value keeps its sign, even one that rounds to zeros: -0.001 is "-000.00".
-        negative = value < 0;
-        if (integer.size() < std::size_t(zeros))
-            integer.insert(0, std::size_t(zeros) - integer.size(), '0');
-        // A '#' decimal shows its digit only when a significant one follows or it is nonzero.
-        qsizetype shown = decimals;
-        while (shown > 0 && decimalsPattern[shown - 1] == u'#' && fraction[std::size_t(shown - 1)] == '0')
-            --shown;
-        number = QString::fromLatin1(integer.data(), qsizetype(integer.size()));
-        if (point >= 0)
-            number += u'.' + QString::fromLatin1(fraction.data(), shown);
-    }
-
+    // The sign stands before the literal text that opens the pattern.
     QString out;
-    if (negative)
+    std::string_view digits = number;
+    if (!digits.empty() && digits.front() == '-') {
         out += u'-';
-    out += QStringView(pattern).left(start);
-    out += number;
-    out += QStringView(pattern).mid(end);
+        digits.remove_prefix(1);
+    }
+    out += QStringView(pattern).left(qsizetype(span.begin));
+    out += QLatin1StringView(digits.data(), qsizetype(digits.size()));
+    out += QStringView(pattern).mid(qsizetype(span.end));
     return out;
 }
 
