@@ -71,9 +71,12 @@ QString q(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Qt's own help option also offers --help-all for Qt's options, which no mode takes.
-QCommandLineOption addHelp(QCommandLineParser& parser)
+// Sets a parser up as every mode reads its arguments and returns its help option. Qt's
+// own help option would also offer --help-all for Qt's options, which no mode takes; a
+// single dash names a whole word, so -platform is refused as one unknown option.
+QCommandLineOption setUp(QCommandLineParser& parser)
 {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({q("h"), q("help")}, q("Shows this help."));
     parser.addOption(help);
     return help;
@@ -283,7 +286,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     const std::string name = command.name;
     QCommandLineParser parser;
     parser.setApplicationDescription(q(command.description));
-    const QCommandLineOption help = addHelp(parser);
+    const QCommandLineOption help = setUp(parser);
     addOutputOptions(parser);
     if (name == "cm") {
         parser.addPositionalArgument(q("cm"), q("The command."), q("cm"));
@@ -337,7 +340,7 @@ int Run(const QStringList& arguments, const Streams& s)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(q(Overview));
-    const QCommandLineOption help = addHelp(parser);
+    const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(q("command"), q("cm, table or transits; none opens the window."),
                                  q("[command]"));
