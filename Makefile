@@ -26,6 +26,7 @@ bench: setup
 	./build/bench/bench/ephemeris_bench
 	./build/bench/bench/skyview_bench
 	./build/bench/bench/timecontrol_bench
+	./build/bench/bench/cli_bench
 
 clean:
 	rm -rf build

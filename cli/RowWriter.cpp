@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -11,6 +13,10 @@ constexpr std::size_t BufferSize = 1 << 16;
 // Room for one row: ten columns of at most one number each, with their keys.
 constexpr std::size_t RowRoom = 4096;
 constexpr int StampWidth = 25;   // 2026-12-22T21:30:00+09:00
+// The zone offsets of the stamps, copied as one word of eight bytes.
+constexpr char JstOffset[8] = "+09:00";
+constexpr char UtOffset[8] = "+00:00";
+constexpr int OffsetSize = 6;
 
 toolkit::DigitBlock withoutLeadingZeros(toolkit::DigitBlock block)
 {
@@ -20,12 +26,27 @@ toolkit::DigitBlock withoutLeadingZeros(toolkit::DigitBlock block)
 
 char* put(char* out, const char* text)
 {
-    const std::size_t n = std::strlen(text);
-    std::memcpy(out, text, n);
-    return out + n;
+    const std::size_t size = std::strlen(text);
+    std::memcpy(out, text, size);
+    return out + size;
 }
 
-bool isStamp(Field field) { return field == Field::Jst || field == Field::Ut; }
+// A row copies its short texts as whole words: a fixed-size copy costs less than a loop or
+// a call, and the buffer keeps room behind every row.
+template <typename Snippet>
+char* put(char* out, const Snippet& s)
+{
+    std::memcpy(out, s.text, sizeof s.text);
+    return out + s.size;
+}
+
+template <typename Snippet>
+void assign(Snippet& s, std::string_view text)
+{
+    s = {};
+    s.size = int(std::min(text.size(), sizeof s.text));
+    std::memcpy(s.text, text.data(), std::size_t(s.size));
+}
 
 } // namespace
 
@@ -42,21 +63,44 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
     const toolkit::DigitBlock longitude = block(figures::LongitudePattern);
     const toolkit::DigitBlock grs = block(figures::GrsPattern);
 
-    const Column jst{Field::Jst, "jst", StampWidth, {}};
-    const Column ut{Field::Ut, "ut", StampWidth, {}};
+    const Column jst{Field::Jst, "jst", StampWidth, {}, {}};
+    const Column ut{Field::Ut, "ut", StampWidth, {}, {}};
     columns_ = utFirst ? std::vector{ut, jst} : std::vector{jst, ut};
     if (columns == Columns::Figures) {
-        columns_.insert(columns_.end(), {{Field::Jd, "jd", 13, jd},
-                                         {Field::Cm1, "cm1", 7, longitude},
-                                         {Field::Cm2, "cm2", 7, longitude},
-                                         {Field::Cm3, "cm3", 7, longitude},
-                                         {Field::Cm1cc, "cm1_cc", 7, longitude},
-                                         {Field::Cm2cc, "cm2_cc", 7, longitude},
-                                         {Field::Cm3cc, "cm3_cc", 7, longitude},
-                                         {Field::Grs, "grs", 5, grs}});
+        columns_.insert(columns_.end(), {{Field::Jd, "jd", 13, jd, {}},
+                                         {Field::Cm1, "cm1", 7, longitude, {}},
+                                         {Field::Cm2, "cm2", 7, longitude, {}},
+                                         {Field::Cm3, "cm3", 7, longitude, {}},
+                                         {Field::Cm1cc, "cm1_cc", 7, longitude, {}},
+                                         {Field::Cm2cc, "cm2_cc", 7, longitude, {}},
+                                         {Field::Cm3cc, "cm3_cc", 7, longitude, {}},
+                                         {Field::Grs, "grs", 5, grs, {}}});
     } else {
         columns_.insert(columns_.end(),
-                        {{Field::Cm2, "cm2", 7, longitude}, {Field::Grs, "grs", 5, grs}});
+                        {{Field::Cm2, "cm2", 7, longitude, {}}, {Field::Grs, "grs", 5, grs, {}}});
+    }
+
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        Column& c = columns_[i];
+        const bool quoted = c.width == StampWidth;
+        std::string lead;
+        switch (format) {
+        case Format::Table: lead = i == 0 ? "" : "  "; break;
+        case Format::Csv: lead = i == 0 ? "" : ","; break;
+        case Format::Json:
+            // Each quoted stamp is closed where the next column opens.
+            lead = std::string(i == 0 ? "{" : (columns_[i - 1].width == StampWidth ? "\"," : ",")) +
+                   '"' + c.key + "\":" + (quoted ? "\"" : "");
+            break;
+        }
+        assign(c.lead, lead);
+    }
+
+    minuteSeconds_.resize(3600);
+    for (int i = 0; i < 3600; ++i) {
+        char* t = toolkit::writeNumber(minuteSeconds_[std::size_t(i)].data(), i / 60, twoDigitBlock_);
+        *t++ = ':';
+        toolkit::writeNumber(t, i % 60, twoDigitBlock_);
     }
 }
 
@@ -73,21 +117,14 @@ void RowWriter::header()
     char* p = buffer_.data() + used_;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& c = columns_[i];
-        if (format_ == Format::Csv) {
-            if (i > 0)
-                *p++ = ',';
-            p = put(p, c.key);
-            continue;
-        }
-        if (i > 0)
-            p = put(p, "  ");
-        const int pad = c.width - int(std::strlen(c.key));
-        const bool last = i + 1 == columns_.size();
-        if (!isStamp(c.field))
-            p = std::fill_n(p, std::max(pad, 0), ' ');
+        p = put(p, c.lead);
+        const int pad = format_ == Format::Table ? std::max(c.width - int(std::strlen(c.key)), 0) : 0;
+        const bool stamp = c.width == StampWidth;
+        if (!stamp)
+            p = std::fill_n(p, pad, ' ');
         p = put(p, c.key);
-        if (isStamp(c.field) && !last)
-            p = std::fill_n(p, std::max(pad, 0), ' ');
+        if (stamp && i + 1 < columns_.size())
+            p = std::fill_n(p, pad, ' ');
     }
     *p++ = '\n';
     used_ = std::size_t(p - buffer_.data());
@@ -97,43 +134,22 @@ void RowWriter::row(const InstantFigures& f, double grs)
 {
     makeRoom();
     char* p = buffer_.data() + used_;
-    if (format_ == Format::Json)
-        *p++ = '{';
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const Column& c = columns_[i];
-        switch (format_) {
-        case Format::Table: {
-            if (i > 0)
-                p = put(p, "  ");
-            // Numbers stand right-aligned: written first, then moved behind their padding.
-            char* start = p;
-            p = value(p, c, f, grs);
-            const int pad = c.width - int(p - start);
-            if (pad > 0 && !isStamp(c.field)) {
-                std::memmove(start + pad, start, std::size_t(p - start));
-                std::fill_n(start, pad, ' ');
-                p += pad;
-            }
-            break;
-        }
-        case Format::Csv:
-            if (i > 0)
-                *p++ = ',';
-            p = value(p, c, f, grs);
-            break;
-        case Format::Json:
-            if (i > 0)
-                *p++ = ',';
-            *p++ = '"';
-            p = put(p, c.key);
-            p = put(p, "\":");
-            if (isStamp(c.field))
-                *p++ = '"';
-            p = value(p, c, f, grs);
-            if (isStamp(c.field))
-                *p++ = '"';
-            break;
-        }
+    for (const Column& c : columns_) {
+        p = put(p, c.lead);
+        char* const start = p;
+        p = value(p, c, f, grs);
+        const std::size_t size = std::size_t(p - start);
+        if (format_ != Format::Table || size >= std::size_t(c.width))
+            continue;
+        // Right-aligned: the number moves behind its padding as one word. The column then
+        // ends where its width says, not where the number did, so the next column need not
+        // wait for this one's length.
+        const std::size_t pad = std::size_t(c.width) - size;
+        char word[16];
+        std::memcpy(word, start, sizeof word);
+        std::memset(start, ' ', sizeof word);
+        std::memcpy(start + pad, word, sizeof word);
+        p = start + c.width;
     }
     if (format_ == Format::Json)
         *p++ = '}';
@@ -141,29 +157,40 @@ void RowWriter::row(const InstantFigures& f, double grs)
     used_ = std::size_t(p - buffer_.data());
 }
 
-char* RowWriter::value(char* out, const Column& column, const InstantFigures& f, double grs) const
+char* RowWriter::stamp(char* out, StampHead& head, int32_t year, int32_t month, int32_t day,
+                       int64_t hour, int64_t minute, int32_t second, const char* offset)
 {
-    const auto stamp = [&](int32_t year, int32_t month, int32_t day, int64_t hour, int64_t minute,
-                           const char* offset) {
-        out = toolkit::writeNumber(out, year, yearBlock_);
-        *out++ = '-';
-        out = toolkit::writeNumber(out, month, twoDigitBlock_);
-        *out++ = '-';
-        out = toolkit::writeNumber(out, day, twoDigitBlock_);
-        *out++ = 'T';
-        out = toolkit::writeNumber(out, double(hour), twoDigitBlock_);
-        *out++ = ':';
-        out = toolkit::writeNumber(out, double(minute), twoDigitBlock_);
-        *out++ = ':';
-        out = toolkit::writeNumber(out, f.jst.second, twoDigitBlock_);
-        return put(out, offset);
-    };
+    const int64_t hourKey = ((int64_t(year) * 16 + month) * 32 + day) * 24 + hour;
+    if (hourKey != head.hourKey) {
+        char text[128];
+        char* t = toolkit::writeNumber(text, year, yearBlock_);
+        *t++ = '-';
+        t = toolkit::writeNumber(t, month, twoDigitBlock_);
+        *t++ = '-';
+        t = toolkit::writeNumber(t, day, twoDigitBlock_);
+        *t++ = 'T';
+        t = toolkit::writeNumber(t, double(hour), twoDigitBlock_);
+        *t++ = ':';
+        head.hourKey = hourKey;
+        assign(head.text, std::string_view(text, std::size_t(t - text)));
+    }
+    out = put(out, head.text);
+    std::memcpy(out, minuteSeconds_[std::size_t(minute * 60 + second)].data(), 8);
+    out += 5;
+    std::memcpy(out, offset, sizeof JstOffset);
+    return out + OffsetSize;
+}
+
+char* RowWriter::value(char* out, const Column& column, const InstantFigures& f, double grs)
+{
     const figures::Figures& n = f.figures;
     switch (column.field) {
     case Field::Jst:
-        return stamp(f.jst.year, f.jst.month, f.jst.day, f.jst.hour, f.jst.minute, "+09:00");
+        return stamp(out, jstHead_, f.jst.year, f.jst.month, f.jst.day, f.jst.hour, f.jst.minute,
+                     f.jst.second, JstOffset);
     case Field::Ut:
-        return stamp(f.ut.year, f.ut.month, f.ut.day, f.ut.hour, f.ut.minute, "+00:00");
+        return stamp(out, utHead_, f.ut.year, f.ut.month, f.ut.day, f.ut.hour, f.ut.minute,
+                     f.jst.second, UtOffset);
     case Field::Jd: return toolkit::writeNumber(out, n.jd, column.block);
     case Field::Cm1: return toolkit::writeNumber(out, n.geometric[0], column.block);
     case Field::Cm2: return toolkit::writeNumber(out, n.geometric[1], column.block);

@@ -6,15 +6,14 @@
 #include "app/toolkit/NumberText.h"
 #include "cli/InstantFigures.h"
 
+#include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace cli {
 
 enum class Format { Table, Csv, Json };
-
-// What a row holds.
-enum class Field { Jst, Ut, Jd, Cm1, Cm2, Cm3, Cm1cc, Cm2cc, Cm3cc, Grs };
 
 class RowWriter {
 public:
@@ -34,14 +33,31 @@ public:
     void flush();
 
 private:
+    enum class Field { Jst, Ut, Jd, Cm1, Cm2, Cm3, Cm1cc, Cm2cc, Cm3cc, Grs };
+
+    // Short texts copied as one word, their size apart.
+    struct Snippet {
+        char text[16] = {};
+        int size = 0;
+    };
+
     struct Column {
         Field field;
         const char* key;
-        int width;                 // in the table
+        int width;                 // in the table; numbers stand right-aligned
         toolkit::DigitBlock block; // how its number is written
+        Snippet lead;              // what comes before its value in a row
     };
 
-    char* value(char* out, const Column& column, const InstantFigures& f, double grs) const;
+    // A date-time stamp's text up to its hour, kept while rows stay within the hour.
+    struct StampHead {
+        int64_t hourKey = INT64_MIN;
+        Snippet text;
+    };
+
+    char* stamp(char* out, StampHead& head, int32_t year, int32_t month, int32_t day, int64_t hour,
+                int64_t minute, int32_t second, const char* offset);
+    char* value(char* out, const Column& column, const InstantFigures& f, double grs);
     void makeRoom();
 
     std::FILE* out_;
@@ -51,6 +67,10 @@ private:
     std::size_t used_ = 0;
     toolkit::DigitBlock yearBlock_;
     toolkit::DigitBlock twoDigitBlock_;
+    StampHead jstHead_;
+    StampHead utHead_;
+    // "mm:ss" of every minute and second of an hour, written once.
+    std::vector<std::array<char, 8>> minuteSeconds_;
 };
 
 } // namespace cli

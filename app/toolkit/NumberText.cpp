@@ -1,8 +1,11 @@
 #include "app/toolkit/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -143,26 +146,92 @@ std::optional<uint64_t> scaledFast(double magnitude, int decimals)
     const double product = magnitude * PowersOfTen[decimals];
     if (!(product < 1e15))
         return std::nullopt;
-    const double whole = std::floor(product);
-    const double rest = product - whole;   // exact below 2^52
+    const double whole = double(uint64_t(product));   // the floor, without a call
+    const double rest = product - whole;               // exact below 2^52
     if (std::fabs(rest - 0.5) <= product * 1e-14)
         return std::nullopt;
     return uint64_t(whole) + (rest > 0.5 ? 1 : 0);
 }
 
-char* writeDigits(char* out, uint64_t n, int minDigits)
+// How many decimal digits n < 10^19 has; none for 0. From its bit length, with no branch
+// to guess wrong.
+int digitCount(uint64_t n)
 {
-    char digits[20];
-    int count = 0;
-    while (n > 0) {
-        digits[count++] = char('0' + n % 10);
-        n /= 10;
+    static constexpr uint64_t Powers[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
+    const int below = (std::bit_width(n) * 1233) >> 12;   // 1233 / 4096 is just under log10(2)
+    return below + (n >= Powers[below] ? 1 : 0);
+}
+
+// The four digits of every number below 10^4 as ASCII bytes, the first in the lowest
+// byte, so that storing the word writes them in reading order.
+static_assert(std::endian::native == std::endian::little);
+constexpr auto FourDigits = [] {
+    std::array<uint32_t, 10000> digits{};
+    for (uint32_t i = 0; i < 10000; ++i)
+        digits[i] = uint32_t('0' + i / 1000) | uint32_t('0' + i / 100 % 10) << 8 |
+                    uint32_t('0' + i / 10 % 10) << 16 | uint32_t('0' + i % 10) << 24;
+    return digits;
+}();
+
+// The eight digits of n < 10^8, in reading order from the lowest byte.
+uint64_t eightDigits(uint32_t n)
+{
+    return FourDigits[n / 10000] | uint64_t(FourDigits[n % 10000]) << 32;
+}
+
+// The `decimals` digits at the low end of fraction that are shown: a "#" decimal is
+// dropped while it ends the text as a zero.
+template <typename Digits>
+int shownDecimalsOfWord(Digits fraction, const DigitBlock& block)
+{
+    int shown = block.decimals;
+    while (shown > block.fixedDecimals && char(fraction >> (8 * (shown - 1))) == '0')
+        --shown;
+    return shown;
+}
+
+// The last `count` of the digits in reading order (their first in the lowest byte) as the
+// block shows them: the integer digits, the point, the decimals. Each part is stored as
+// a whole word shifted to start at out, and only its own digits are counted; the rest is
+// overwritten or lies beyond the end.
+template <typename Digits>
+char* writeDigitWord(char* out, Digits digits, int count, const DigitBlock& block)
+{
+    constexpr int Size = int(sizeof(Digits));
+    const int integers = count - block.decimals;
+    if (integers > 0) {
+        const Digits shifted = digits >> (8 * (Size - count));
+        std::memcpy(out, &shifted, Size);
+        out += integers;
     }
-    for (int i = count; i < minDigits; ++i)
-        *out++ = '0';
-    while (count > 0)
-        *out++ = digits[--count];
+    if (block.point) {
+        *out++ = '.';
+        if (block.decimals > 0) {
+            const Digits fraction = digits >> (8 * (Size - block.decimals));
+            std::memcpy(out, &fraction, Size);
+            out += shownDecimalsOfWord(fraction, block);
+        }
+    }
     return out;
+}
+
+// n as the block shows it, when all its digits fit in sixteen. No loop over digits and
+// no store read back: this runs for every figure of a table. Up to eight digits, as
+// most figures have, take one word; more take two.
+std::optional<char*> writeScaledFast(char* out, uint64_t n, const DigitBlock& block)
+{
+    const int count = std::max(digitCount(n), block.integerZeros + block.decimals);
+    if (count <= 8)
+        return writeDigitWord(out, eightDigits(uint32_t(n)), count, block);
+    if (count > 16)
+        return std::nullopt;
+    using SixteenDigits = unsigned __int128;
+    const SixteenDigits digits = SixteenDigits(eightDigits(uint32_t(n / 100000000))) |
+                                 (SixteenDigits(eightDigits(uint32_t(n % 100000000))) << 64);
+    return writeDigitWord(out, digits, count, block);
 }
 
 // The shown decimals of fraction: a "#" decimal is dropped while it ends the text as a zero.
@@ -299,7 +368,8 @@ DigitBlock digitBlockOf(std::u16string_view pattern)
 std::size_t numberTextBound(const DigitBlock& block)
 {
     // A sign, the integer digits (a double has at most 309), the point and the decimals.
-    return 1 + std::size_t(std::max(block.integerZeros, 310)) + 1 + std::size_t(block.decimals);
+    // and the slack of the fixed-size copies.
+    return 1 + std::size_t(std::max(block.integerZeros, 310)) + 1 + std::size_t(block.decimals) + 16;
 }
 
 char* writeNumber(char* out, double value, const DigitBlock& block)
@@ -314,17 +384,8 @@ char* writeNumber(char* out, double value, const DigitBlock& block)
 
     const double magnitude = std::fabs(value);
     if (const std::optional<uint64_t> scaled = scaledFast(magnitude, block.decimals)) {
-        const uint64_t unit = uint64_t(PowersOfTen[block.decimals]);
-        const uint64_t integer = *scaled / unit;
-        out = writeDigits(out, integer, block.integerZeros);
-        if (block.point) {
-            *out++ = '.';
-            char fraction[FastDecimals];
-            writeDigits(fraction, *scaled % unit, block.decimals);
-            const int shown = shownDecimals(fraction, block);
-            out = std::copy(fraction, fraction + shown, out);
-        }
-        return out;
+        if (const std::optional<char*> end = writeScaledFast(out, *scaled, block))
+            return *end;
     }
 
     // Rounding is decided on the value's 15-digit decimal form, so a value written as
