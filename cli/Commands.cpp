@@ -203,17 +203,26 @@ Format formatOf(const QCommandLineParser& parser)
     return csv ? Format::Csv : json ? Format::Json : Format::Table;
 }
 
+// The rows of cm and table: the figures of instantAt(0) .. instantAt(count - 1).
+template <typename InstantAt>
+int printFigures(const QCommandLineParser& parser, Format format, const Streams& s,
+                 const ephemeris::GrsTable& table, int64_t count, InstantAt instantAt)
+{
+    RowWriter writer(s.out, format, RowWriter::Columns::Figures, parser.isSet(q("utc")));
+    writer.header();
+    for (int64_t k = 0; k < count; ++k) {
+        const InstantFigures f = FiguresOf(instantAt(k), table);
+        writer.row(f, f.figures.grs);
+    }
+    return Done;
+}
+
 int cm(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
 {
     const Format format = formatOf(parser);
     const std::vector<Instant> instants = cmInstants(parser.positionalArguments(), s);
-    RowWriter writer(s.out, format, RowWriter::Columns::Figures, parser.isSet(q("utc")));
-    writer.header();
-    for (const Instant& instant : instants) {
-        const InstantFigures f = FiguresOf(instant, table);
-        writer.row(f, f.figures.grs);
-    }
-    return Done;
+    return printFigures(parser, format, s, table, int64_t(instants.size()),
+                        [&](int64_t k) { return instants[std::size_t(k)]; });
 }
 
 int tableCommand(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
@@ -236,14 +245,9 @@ int tableCommand(const QCommandLineParser& parser, const Streams& s, const ephem
     if (last + 1 > MaxRows)
         throw Misuse{"--step " + stepText + " gives " + std::to_string(last + 1) +
                      " rows from --from to --to, more than the limit of " + std::to_string(MaxRows)};
-
-    RowWriter writer(s.out, format, RowWriter::Columns::Figures, parser.isSet(q("utc")));
-    writer.header();
-    for (int64_t k = 0; k <= last; ++k) {
-        const InstantFigures f = FiguresOf({from.seconds + k * *step, from.fraction}, table);
-        writer.row(f, f.figures.grs);
-    }
-    return Done;
+    return printFigures(parser, format, s, table, last + 1, [&](int64_t k) {
+        return Instant{from.seconds + k * *step, from.fraction};
+    });
 }
 
 int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)

@@ -98,9 +98,9 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
 
     minuteSeconds_.resize(3600);
     for (int i = 0; i < 3600; ++i) {
-        char* t = toolkit::writeNumber(minuteSeconds_[std::size_t(i)].data(), i / 60, twoDigitBlock_);
-        *t++ = ':';
-        toolkit::writeNumber(t, i % 60, twoDigitBlock_);
+        const std::string text = toolkit::numberDigits(i / 60, twoDigitBlock_) + ':' +
+                                 toolkit::numberDigits(i % 60, twoDigitBlock_);
+        text.copy(minuteSeconds_[std::size_t(i)].data(), minuteSeconds_[0].size());
     }
 }
 
@@ -162,17 +162,11 @@ char* RowWriter::stamp(char* out, StampHead& head, int32_t year, int32_t month, 
 {
     const int64_t hourKey = ((int64_t(year) * 16 + month) * 32 + day) * 24 + hour;
     if (hourKey != head.hourKey) {
-        char text[128];
-        char* t = toolkit::writeNumber(text, year, yearBlock_);
-        *t++ = '-';
-        t = toolkit::writeNumber(t, month, twoDigitBlock_);
-        *t++ = '-';
-        t = toolkit::writeNumber(t, day, twoDigitBlock_);
-        *t++ = 'T';
-        t = toolkit::writeNumber(t, double(hour), twoDigitBlock_);
-        *t++ = ':';
         head.hourKey = hourKey;
-        assign(head.text, std::string_view(text, std::size_t(t - text)));
+        assign(head.text, toolkit::numberDigits(year, yearBlock_) + '-' +
+                              toolkit::numberDigits(month, twoDigitBlock_) + '-' +
+                              toolkit::numberDigits(day, twoDigitBlock_) + 'T' +
+                              toolkit::numberDigits(double(hour), twoDigitBlock_) + ':');
     }
     out = put(out, head.text);
     std::memcpy(out, minuteSeconds_[std::size_t(minute * 60 + second)].data(), 8);

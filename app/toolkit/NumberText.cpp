@@ -403,6 +403,13 @@ char* writeNumber(char* out, double value, const DigitBlock& block)
     return out;
 }
 
+std::string numberDigits(double value, const DigitBlock& block)
+{
+    std::string text(numberTextBound(block), '\0');
+    text.resize(std::size_t(writeNumber(text.data(), value, block) - text.data()));
+    return text;
+}
+
 QString formatNumber(double value, const QString& pattern)
 {
     const std::u16string_view text = viewOf(pattern);
@@ -410,9 +417,7 @@ QString formatNumber(double value, const QString& pattern)
     if (span.begin == span.end)
         return pattern;
 
-    const DigitBlock block = digitBlockOf(text);
-    std::string number(numberTextBound(block), '\0');
-    number.resize(std::size_t(writeNumber(number.data(), value, block) - number.data()));
+    const std::string number = numberDigits(value, digitBlockOf(text));
 
     // The sign stands before the literal text that opens the pattern.
     QString out;

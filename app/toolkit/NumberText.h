@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace toolkit {
@@ -52,5 +53,8 @@ std::size_t numberTextBound(const DigitBlock& block);
 // The core of formatNumber, without the pattern's literal text: writes value as the block
 // shows it, its "-" first, at out (room for numberTextBound) and returns the end.
 char* writeNumber(char* out, double value, const DigitBlock& block);
+
+// What writeNumber writes, as a string of its own.
+std::string numberDigits(double value, const DigitBlock& block);
 
 } // namespace toolkit

@@ -358,6 +358,7 @@ void NumberTextTest::writeNumberIsTheCoreOfFormatNumber()
     for (const double value : {0.0, -0.004, 7.25, 359.999, -1e300, 1e20}) {
         std::string text(toolkit::numberTextBound(block), '\0');
         text.resize(std::size_t(toolkit::writeNumber(text.data(), value, block) - text.data()));
+        QCOMPARE(toolkit::numberDigits(value, block), text);
         QString expected = toolkit::formatNumber(value, QString::fromUtf16(u"約000.0#度"));
         expected.remove(u'約').remove(u'度');
         QCOMPARE(QString::fromStdString(text), expected);
