@@ -82,18 +82,19 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
 
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         Column& c = columns_[i];
-        const bool quoted = c.width == StampWidth;
-        std::string lead;
+        const bool first = i == 0;
         switch (format) {
-        case Format::Table: lead = i == 0 ? "" : "  "; break;
-        case Format::Csv: lead = i == 0 ? "" : ","; break;
-        case Format::Json:
+        case Format::Table: assign(c.lead, first ? "" : "  "); break;
+        case Format::Csv: assign(c.lead, first ? "" : ","); break;
+        case Format::Json: {
             // Each quoted stamp is closed where the next column opens.
-            lead = std::string(i == 0 ? "{" : (columns_[i - 1].width == StampWidth ? "\"," : ",")) +
-                   '"' + c.key + "\":" + (quoted ? "\"" : "");
+            const bool afterStamp = !first && columns_[i - 1].width == StampWidth;
+            const bool stamp = c.width == StampWidth;
+            assign(c.lead, std::string(first ? "{" : afterStamp ? "\"," : ",") + '"' + c.key +
+                               "\":" + (stamp ? "\"" : ""));
             break;
         }
-        assign(c.lead, lead);
+        }
     }
 
     minuteSeconds_.resize(3600);
