@@ -39,6 +39,7 @@ bench: setup
 	./build/bench/bench/skyview_bench
 	./build/bench/bench/recalc_bench
 	./build/bench/bench/timecontrol_bench
+	./build/bench/bench/cli_bench
 
 clean:
 	rm -rf build
