@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan bench clean
+.PHONY: setup build run test asan fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -20,12 +20,26 @@ asan: setup
 	cmake --build --preset asan
 	ctest --preset asan
 
+# The fuzz test's long run under the sanitizers: SEQUENCES sequences from seed FIRST.
+SEQUENCES ?= 5000
+FIRST ?= 1000
+fuzz: setup
+	cmake --preset asan
+	cmake --build --preset asan
+	QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  TAVORIN_FUZZ_SEQUENCES=$(SEQUENCES) TAVORIN_FUZZ_FIRST=$(FIRST) \
+	  ./build/asan/tests/fuzz/EventSequenceTest
+
 bench: setup
 	cmake --preset bench
 	cmake --build --preset bench
 	./build/bench/bench/ephemeris_bench
 	./build/bench/bench/skyview_bench
+	./build/bench/bench/recalc_bench
 	./build/bench/bench/timecontrol_bench
+	./build/bench/bench/cli_bench
 
 clean:
 	rm -rf build

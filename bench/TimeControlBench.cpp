@@ -1,5 +1,6 @@
 // One step of the minute spin bar, as the low-speed animation takes it, and a whole animation.
 #include "support/BenchForm.h"
+#include "support/RasterFloor.h"
 
 #include "app/toolkit/SpinBar.h"
 #include "app/toolkit/TextField.h"
@@ -38,6 +39,35 @@ void BM_MinuteUp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MinuteUp)->Arg(59)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// One low-speed animation step beyond its pause: the minute bar up, then the loop's pump.
+void BM_AnimationStep(benchmark::State& state)
+{
+    MainForm& form = benchForm();
+    toolkit::SpinBar* minuteBar = control<toolkit::SpinBar>(form, "VSmin");
+    setMinute(form, 10, 0);
+    for (auto _ : state) {
+        if (minuteBar->spinValue() == 58) {
+            state.PauseTiming();
+            setMinute(form, 10, 0);
+            state.ResumeTiming();
+        }
+        minuteBar->setSpinValue(minuteBar->spinValue() + 1);
+        form.platform().pumpEvents();
+    }
+}
+BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMicrosecond);
+
+// The floor animation's step: the sky cleared and painted, blitted, one pump.
+void BM_AnimationStepFloor(benchmark::State& state)
+{
+    RasterFloor floor(benchForm());
+    for (auto _ : state) {
+        floor.draw();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AnimationStepFloor)->Unit(benchmark::kMicrosecond);
 
 // A whole low-speed animation left alone: 4801 steps of which 24.005 s are pauses.
 void BM_SlowAnimationLeftAlone(benchmark::State& state)

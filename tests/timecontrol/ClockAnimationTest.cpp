@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 using namespace tc;
@@ -18,17 +17,6 @@ namespace {
 
 const QString Idle = u16(u"ｱﾆﾒｰｼｮﾝ");
 const QString Running = u16(u"ｱﾆﾒ停止");
-
-// A click on a check box's or option button's indicator, as the user aims it.
-void clickIndicator(QAbstractButton* button)
-{
-    QStyleOptionButton opt;
-    opt.initFrom(button);
-    const auto element = qobject_cast<QCheckBox*>(button) ? QStyle::SE_CheckBoxIndicator
-                                                            : QStyle::SE_RadioButtonIndicator;
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      button->style()->subElementRect(element, &opt, button).center());
-}
 
 void click(QPushButton* button)
 {

@@ -3,6 +3,7 @@
 
 #include "tests/timecontrol/TimeControlSupport.h"
 
+#include <QPushButton>
 #include <QSignalBlocker>
 
 using namespace tc;
@@ -314,7 +315,6 @@ private slots:
                               QByteArray(t).toPercentEncoding().constData())
                     << name << QString(t);
         QTest::newRow("Nen beyond 32 bits") << "Nen" << "99999999999";
-        QTest::newRow("Nen at the 32-bit top") << "Nen" << "2147483647";
         QTest::newRow("Nen at the 32-bit bottom") << "Nen" << "-2147483648";
         QTest::newRow("Hi beyond 32 bits") << "Hi" << "-3000000000";
     }
@@ -406,6 +406,50 @@ private slots:
         QCOMPARE(fx->caption("result"), QString("sentinel"));
     }
 
+    // A field that held no number, or could not carry, left its bar behind: when it gets back
+    // the value the bar holds, the settled fields are recalculated all the same.
+    // Steps: "Hi=" writes a field, "VSmon+" / "VSmon-" clicks an arrow, "tday" the button.
+    void fieldBackFromNoNumberRecalculates_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("bars");
+        QTest::newRow("day cleared, month spun, day typed back")
+            << QStringList{"Hi=", "VSmon+", "Hi=10"} << "2023-6-10 12:30:0" << "6 10 12 30 0";
+        QTest::newRow("day cleared, month spun, today")
+            << QStringList{"Hi=", "VSmon+", "tday"} << "2023-5-10 12:30:0" << "5 10 12 30 0";
+        QTest::newRow("hour of letters, minute spun, hour typed back")
+            << QStringList{"Jikoku=x", "VSmin+", "Jikoku=12"} << "2023-5-10 12:31:0"
+            << "5 10 12 31 0";
+        QTest::newRow("month carry without a year, today")
+            << QStringList{"Nen=", "tuki=15", "tday"} << "2023-5-10 12:30:0" << "5 10 12 30 0";
+        QTest::newRow("day typed while the month was empty")
+            << QStringList{"tuki=", "Hi=20", "tuki=5"} << "2023-5-20 12:30:0" << "5 20 12 30 0";
+    }
+
+    void fieldBackFromNoNumberRecalculates()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, after);
+        QFETCH(QString, bars);
+        auto fx = startAt({2023, 5, 10, 12, 30, 0});
+        for (const QString& step : steps) {
+            setSentinel(*fx);
+            if (step == "tday")
+                QTest::mouseClick(fx->control<QPushButton>("tday"), Qt::LeftButton);
+            else if (step.contains(u'='))
+                fx->field(step.section(u'=', 0, 0).toLatin1().constData())
+                    ->setText(step.section(u'=', 1));
+            else
+                clickArrow(fx->spin(step.chopped(1).toLatin1().constData()),
+                           step.endsWith(u'+') ? +1 : -1);
+        }
+        QCOMPARE(fields(*fx), after);
+        QCOMPARE(spins(*fx), bars);
+        QVERIFY(fx->caption("result") != QString("sentinel"));
+        QCOMPARE(fx->caption("result"), recalculatedResult(*fx));
+    }
+
     void monthCarryWithoutAYearStops()
     {
         auto fx = startAt({2023, 12, 15, 12, 0, 0});
@@ -490,6 +534,31 @@ private slots:
         QCOMPARE(fx->form->monthDays[2], 28);   // 8500 is a century year not divisible by 400
     }
 
+    // Any year past the limit is reported, the largest 32-bit year too; nothing is computed.
+    void yearPastTheLimitSetFromCode_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("february");
+        QTest::newRow("8501") << "8501" << 28;
+        QTest::newRow("8504, a leap year") << "8504" << 29;
+        QTest::newRow("32-bit top") << "2147483647" << 28;
+    }
+
+    void yearPastTheLimitSetFromCode()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, february);
+        auto fx = startAt({2023, 5, 10, 12, 30, 0});
+        const QString taikei = fx->caption("Taikei");
+        const double jd = fx->form->currentJD;
+
+        fx->field("Nen")->setText(year);
+        QCOMPARE(fx->caption("result"), limitMessage());
+        QCOMPARE(fx->caption("Taikei"), taikei);
+        QCOMPARE(fx->form->currentJD, jd);
+        QCOMPARE(fx->form->monthDays[2], february);
+    }
+
     void yearLimitOnAMonthCarry()
     {
         auto fx = startAt({8500, 12, 15, 12, 0, 0});
@@ -513,10 +582,12 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("shown");
+        // The top year is past the limit and says so; the bottom one stays unusable.
         QTest::newRow("top") << DateTime{2147483646, 12, 15, 12, 0, 0} << +1 << "2147483647"
-                             << "1";
+                             << "1" << limitMessage();
         QTest::newRow("bottom") << DateTime{-2147483647, 1, 15, 12, 0, 0} << -1 << "-2147483648"
-                                << "12";
+                                << "12" << "sentinel";
     }
 
     void yearAtTheEndsOfItsRange()
@@ -525,20 +596,21 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, year);
         QFETCH(QString, month);
+        QFETCH(QString, shown);
         auto fx = startAt(start);
         setSentinel(*fx);
 
         clickArrow(fx->spin("VSmon"), direction);
         QCOMPARE(fx->field("Nen")->text(), year);
         QCOMPARE(fx->field("tuki")->text(), month);
-        QCOMPARE(fx->caption("result"), QString("sentinel"));
+        QCOMPARE(fx->caption("result"), shown);
 
         // A further carry has no year to go to: the month keeps its edge value.
         const QString edge = direction > 0 ? "13" : "0";
         fx->field("tuki")->setText(edge);
         QCOMPARE(fx->field("Nen")->text(), year);
         QCOMPARE(fx->field("tuki")->text(), edge);
-        QCOMPARE(fx->caption("result"), QString("sentinel"));
+        QCOMPARE(fx->caption("result"), shown);
     }
 };
 

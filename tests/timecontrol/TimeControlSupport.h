@@ -5,9 +5,11 @@
 
 #include "tests/support/FormFixture.h"
 
+#include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -85,8 +87,8 @@ inline void setSentinel(FormFixture& fx)
     fx.control<toolkit::Label>("result")->setCaption(QStringLiteral("sentinel"));
 }
 
-// A click on the spin bar's up (direction > 0) or down arrow, where the style draws it.
-inline void clickArrow(toolkit::SpinBar* bar, int direction)
+// Where the style draws a part of the spin bar: an arrow, the thumb, the track.
+inline QRect spinPart(toolkit::SpinBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -99,11 +101,27 @@ inline void clickArrow(toolkit::SpinBar* bar, int direction)
     opt.pageStep = bar->pageStep();
     opt.upsideDown = bar->invertedAppearance();
     opt.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// A click on the spin bar's up (direction > 0) or down arrow, where the style draws it.
+inline void clickArrow(toolkit::SpinBar* bar, int direction)
+{
     // The top arrow is Qt's "sub line"; the bar mirrors its values, so it adds.
-    const QRect arrow = bar->style()->subControlRect(
-        QStyle::CC_ScrollBar, &opt,
-        direction > 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+    const QRect arrow = spinPart(
+        bar, direction > 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+}
+
+// A click on a check box's or option button's indicator, as the user aims it.
+inline void clickIndicator(QAbstractButton* button)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    const auto element = qobject_cast<QCheckBox*>(button) ? QStyle::SE_CheckBoxIndicator
+                                                            : QStyle::SE_RadioButtonIndicator;
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      button->style()->subElementRect(element, &opt, button).center());
 }
 
 // The user replaces the field's text by typing it, one keystroke (and one Change) a character.

@@ -1,0 +1,50 @@
+// One recalculation with its full redraw, wide and magnified, beside the raster floor plus
+// the two captions' own layout once.
+#include "support/BenchForm.h"
+#include "support/RasterFloor.h"
+
+#include "app/toolkit/Label.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Arg: 1 for the wide view, 4 for the view the window opens with. A different second each
+// time, so the captions change as they do in use.
+void BM_Recalc(benchmark::State& state)
+{
+    MainForm& form = benchForm();
+    form.zoomFactor = int32_t(state.range(0));
+    form.Form_Resize();
+    auto* second = form.findChild<toolkit::TextField*>("Byo");
+    int s = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        second->setText(QString::number(s = (s + 1) % 60));
+        state.ResumeTiming();
+        form.Recalc();
+    }
+    form.zoomFactor = 1;
+    form.Form_Resize();
+}
+BENCHMARK(BM_Recalc)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_RecalcFloor(benchmark::State& state)
+{
+    MainForm& form = benchForm();
+    form.zoomFactor = int32_t(state.range(0));
+    form.Form_Resize();
+    RasterFloor floor(form);
+    auto* result = form.findChild<toolkit::Label*>("result");
+    auto* table = form.findChild<toolkit::Label*>("Taikei");
+    for (auto _ : state) {
+        floor.layOut(result->text(), result->font());
+        floor.layOut(table->text(), table->font());
+        floor.draw();
+    }
+    form.zoomFactor = 1;
+    form.Form_Resize();
+}
+BENCHMARK(BM_RecalcFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+} // namespace

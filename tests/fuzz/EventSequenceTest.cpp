@@ -1,0 +1,574 @@
+// Seeded random sequences of user actions through the real widgets: typing, pasting, spin
+// bars, every button and check box, resizes, zoom, selections, pans, nudges, copies, clock
+// ticks and animations. After every action what holds whatever the action was is checked:
+// the spin bars agree with a valid instant in the fields, `result` shows that instant in UT
+// (by Qt's date arithmetic), and a one-unit step moves the instant by exactly that unit.
+//
+// TAVORIN_FUZZ_SEED=n replays the one sequence n; otherwise TAVORIN_FUZZ_SEQUENCES sequences
+// run from seed TAVORIN_FUZZ_FIRST (default 1), TAVORIN_FUZZ_ACTIONS actions each.
+
+#include "tests/fuzz/Instant.h"
+#include "tests/interaction/SkyMouse.h"
+#include "tests/timecontrol/TimeControlSupport.h"
+
+#include "app/toolkit/Twips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <unistd.h>
+
+extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
+
+using namespace fuzz;
+
+namespace {
+
+constexpr qint64 DefaultSequences = 100;
+constexpr qint64 DefaultActions = 60;
+// Pumps an animation may run before the test clicks it to a stop.
+constexpr int LongestAnimation = 30;
+
+qint64 envNumber(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 n = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
+// A crash or a sanitizer's report ends the process before any test output: the seed is
+// written out then, by a handler that only writes a prepared text.
+char crashNote[128];
+
+void writeCrashNote()
+{
+    const ssize_t written = write(STDERR_FILENO, crashNote, strlen(crashNote));
+    (void)written;
+}
+
+void onFatalSignal(int signal)
+{
+    writeCrashNote();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The headless platform cannot pass size hints on; saying so at every layout buries the log.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        standardHandler(type, context, message);
+}
+
+void noteSeed(qint64 seed)
+{
+    std::snprintf(crashNote, sizeof crashNote,
+                  "\nfuzz: sequence %lld failed; replay with TAVORIN_FUZZ_SEED=%lld\n", seed, seed);
+}
+
+const QString Idle = u16(u"ｱﾆﾒｰｼｮﾝ");
+const QString Wide = u16(u"広域");
+
+struct Step {
+    const char* bar;
+    qint64 seconds;   // the unit; a day for the day bar
+};
+constexpr Step Steps[] = {{"VSsec", 1}, {"VSmin", 60}, {"VSh", 3600}, {"VSday", 86400}, {"VSmon", 0}};
+const char* const Fields[] = {"Nen", "tuki", "Hi", "Jikoku", "Hun", "Byo"};
+
+// Texts a user types or pastes: numbers in and out of range, signs, points, spaces, letters,
+// exponents, line breaks, full-width digits, and texts far past any field's limit.
+const char16_t* const Texts[] = {
+    u"0", u"1", u"2", u"9", u"12", u"13", u"23", u"24", u"28", u"29", u"30", u"31", u"32",
+    u"59", u"60", u"61", u"99", u"00", u"05", u"-1", u"-", u".", u"-.", u"5.5", u"0.5", u"1.",
+    u" 7", u"7 ", u" ", u"a", u"x1", u"1e3", u"1\n", u"１２", u"３１", u"－３", u"2024",
+    u"1900", u"2000", u"8500", u"8501", u"-8500", u"2147483647", u"2147483648",
+    u"-2147483649", u"123456789012345678901234567890", u"0x1F", u"+5", u"٣"};
+
+class Sequence {
+public:
+    explicit Sequence(quint64 seed) : rng_(seed)
+    {
+        fx_ = std::make_unique<FormFixture>(randomInstant());
+        sky_ = std::make_unique<SkyMouse>(*fx_);
+    }
+
+    // Runs the actions; the first broken invariant, described, or nothing.
+    QString run(qint64 actions)
+    {
+        for (qint64 i = 0; i < actions; ++i) {
+            if (i == actions - 1 && chance(0.2)) {
+                closeAndPoke();
+                return {};
+            }
+            const QString before = fx_->caption("result");
+            const QStringList fieldsBefore = tc::fieldList(*fx_);
+            typed_ = secondWritten_ = false;
+            expected_.reset();
+            act();
+            if (fx_->form->ending())
+                return {};
+            trail_ << QStringLiteral("  = ") + tc::fields(*fx_) + QStringLiteral(" [") + tc::spins(*fx_) + u']';
+            const QString failure = check(before, fieldsBefore);
+            if (!failure.isEmpty())
+                return failure + QStringLiteral("\nlast actions:\n  ") +
+                       trail_.join(QStringLiteral("\n  "));
+        }
+        return {};
+    }
+
+    qint64 actionsRun() const { return actions_; }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    template <typename T, size_t N>
+    const T& choose(const T (&items)[N]) { return items[pick(0, int(N) - 1)]; }
+
+    // Mostly the years observers use, some anywhere in the window's range, some at its edges
+    // and at the ends of years and months.
+    toolkit::DateTime randomInstant()
+    {
+        const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+        const int edgeYears[] = {1, 2, 1582, 1900, 2000, 2100, 8499, 8500};
+        const int year = r < 0.7 ? pick(1900, 2100) : r < 0.85 ? pick(1, 8500) : choose(edgeYears);
+        const int month = pick(1, 12);
+        const int days = QDate(year, month, 1).daysInMonth();
+        toolkit::DateTime t{year, month, pick(1, days), pick(0, 23), pick(0, 59), pick(0, 59)};
+        if (chance(0.1))
+            t = {year, 12, 31, 23, 59, 59};
+        else if (chance(0.1))
+            t = {year, 1, 1, 0, 0, 0};
+        else if (chance(0.1))
+            t = {year, month, days, pick(0, 1) * 23, pick(0, 1) * 59, pick(0, 1) * 59};
+        return t;
+    }
+
+    // The action in the trail a failure prints, with the fields and spin bars after each.
+    void note(const QString& what)
+    {
+        ++actions_;
+        trail_ << QString(depth_ ? "    " : "") + what;
+        while (trail_.size() > 40)
+            trail_.removeFirst();
+    }
+
+    // One user action, chosen with rough weights for how much each one reaches.
+    void act()
+    {
+        const int r = pick(0, 99);
+        if (r < 28)
+            typeText();
+        else if (r < 52)
+            spinStep();
+        else if (r < 56)
+            spinClickAnywhere();
+        else if (r < 59)
+            spinDrag();
+        else if (r < 62)
+            clickButton("tday");
+        else if (r < 66)
+            animate();
+        else if (r < 69)
+            clickIndicator("RTime");
+        else if (r < 71)
+            clickIndicator(pick(0, 1) ? "Option2" : "Option3");
+        else if (r < 74)
+            clickIndicator(pick(0, 1) ? "Option1(0)" : "Option1(1)");
+        else if (r < 77)
+            resize();
+        else if (r < 80)
+            clickButton("Command2");
+        else if (r < 82)
+            slide();
+        else if (r < 86)
+            skyDrag();
+        else if (r < 88)
+            clickIndicator("Check1");
+        else if (r < 91)
+            nudge();
+        else if (r < 93)
+            clickButton("Copysel");
+        else if (r < 97)
+            tick();
+        else
+            moveClock();
+    }
+
+    void typeText()
+    {
+        const char* name = choose(Fields);
+        toolkit::TextField* field = fx_->field(name);
+        const QString text = u16(choose(Texts));
+        typed_ = true;
+        if (qstrcmp(name, "Byo") == 0)
+            secondWritten_ = true;
+        // Keys can only be typed for printable ASCII; the rest comes from the input method.
+        const bool keyable = std::all_of(text.begin(), text.end(),
+                                         [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+        int how = pick(0, 4);
+        if (!keyable && how < 2)
+            how = 3;
+        switch (how) {
+        case 0:
+            note(QStringLiteral("type %1 over %2").arg(text, name));
+            tc::typeInto(field, text);
+            break;
+        case 1:
+            note(QStringLiteral("type %1 after %2").arg(text, name));
+            field->end(false);
+            QTest::keyClicks(field, text);
+            break;
+        case 2: {
+            const int n = pick(1, 3);
+            note(QStringLiteral("backspace %1 in %2").arg(n).arg(name));
+            field->end(false);
+            for (int i = 0; i < n; ++i)
+                QTest::keyClick(field, Qt::Key_Backspace);
+            break;
+        }
+        case 3:
+            note(QStringLiteral("commit %1 from the input method into %2").arg(text, name));
+            tc::commitFromInputMethod(field, text);
+            break;
+        default:
+            note(QStringLiteral("paste %1 into %2").arg(text, name));
+            QGuiApplication::clipboard()->setText(text);
+            if (chance(0.7))
+                field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+    }
+
+    // Both exceptions of the fields settled: a valid instant, every spin bar at its field.
+    std::optional<QDateTime> settledInstant() const
+    {
+        const auto instant = fieldInstant(*fx_);
+        if (!instant || !barsDisagree(*instant, false).isEmpty())
+            return std::nullopt;
+        return instant;
+    }
+
+    void spinStep()
+    {
+        const Step& step = choose(Steps);
+        toolkit::SpinBar* bar = fx_->spin(step.bar);
+        const int direction = pick(0, 1) ? 1 : -1;
+        const auto before = depth_ == 0 ? settledInstant() : std::nullopt;
+        if (before && step.seconds == 86400)
+            expected_ = before->addDays(direction);
+        else if (before && step.seconds)
+            expected_ = before->addSecs(direction * step.seconds);
+        if (pick(0, 1)) {
+            note(QStringLiteral("%1 arrow %2").arg(step.bar, direction > 0 ? "up" : "down"));
+            tc::clickArrow(bar, direction);
+        } else {
+            note(QStringLiteral("%1 key %2").arg(step.bar, direction > 0 ? "Up" : "Down"));
+            QTest::keyClick(bar, direction > 0 ? Qt::Key_Up : Qt::Key_Down);
+        }
+    }
+
+    void spinClickAnywhere()
+    {
+        toolkit::SpinBar* bar = fx_->spin(choose(Steps).bar);
+        const QPoint at(pick(0, bar->width() - 1), pick(0, bar->height() - 1));
+        note(QStringLiteral("click %1 at %2,%3").arg(bar->objectName()).arg(at.x()).arg(at.y()));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    }
+
+    void spinDrag()
+    {
+        toolkit::SpinBar* bar = fx_->spin(choose(Steps).bar);
+        const QPoint from = tc::spinPart(bar, QStyle::SC_ScrollBarSlider).center();
+        const QPoint to = from + QPoint(pick(-5, 5), pick(-80, 80));
+        note(QStringLiteral("drag %1's thumb by %2").arg(bar->objectName()).arg(to.y() - from.y()));
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(bar, (from + to) / 2);
+        QTest::mouseMove(bar, to);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    }
+
+    void clickButton(const char* name)
+    {
+        note(QStringLiteral("click %1").arg(name));
+        QTest::mouseClick(fx_->control<QPushButton>(name), Qt::LeftButton);
+    }
+
+    void clickIndicator(const char* name)
+    {
+        note(QStringLiteral("click %1").arg(name));
+        // Ticking or unticking real time gives one more tick; a tick writes the second.
+        if (qstrcmp(name, "RTime") == 0)
+            secondWritten_ = true;
+        tc::clickIndicator(fx_->control<QAbstractButton>(name));
+    }
+
+    // The animation runs until a second click stops it, with the user's other actions
+    // handled at its pumps as they come.
+    void animate()
+    {
+        note(QStringLiteral("animation"));
+        secondWritten_ = true;   // starting it leaves real time, which ticks once more
+        auto* button = fx_->control<QPushButton>("Command1");
+        int left = pick(1, LongestAnimation);
+        fx_->platform->onPump = [this, &left](int) {
+            if (depth_ > 0)
+                return;
+            ++depth_;
+            if (--left == 0 && fx_->form->animating)
+                clickButton("Command1");
+            else if (chance(0.1))
+                nestedAction();
+            --depth_;
+        };
+        QTest::mouseClick(button, Qt::LeftButton);
+        fx_->platform->onPump = nullptr;
+    }
+
+    // What a user does while the animation runs, the close box included.
+    void nestedAction()
+    {
+        const int r = pick(0, 19);
+        if (r < 6)
+            typeText();
+        else if (r < 11)
+            spinStep();
+        else if (r < 13)
+            clickIndicator("RTime");
+        else if (r < 15)
+            clickButton("Command2");
+        else if (r < 17)
+            skyDrag();
+        else if (r < 18)
+            clickIndicator(pick(0, 1) ? "Option1(0)" : "Option1(1)");
+        else if (r < 19)
+            resize();
+        else
+            clickButton("Cexit");
+    }
+
+    void resize()
+    {
+        MainForm* form = fx_->form.get();
+        if (pick(0, 2)) {
+            const double widths[] = {0, 15, 300, 1500, 4000, 7860, 9000, 13100, 16000, 20000, 26000};
+            const double twips = chance(0.5) ? choose(widths) : pick(-100, 26000);
+            note(QStringLiteral("window width %1 twips").arg(twips));
+            toolkit::setWindowWidth(form, twips);
+        } else {
+            const QSize size(pick(1, 1800), pick(1, 1000));
+            note(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
+            form->resize(size);
+        }
+    }
+
+    void slide()
+    {
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+        const Qt::Key key = choose(keys);
+        note(QStringLiteral("slider key %1").arg(int(key), 0, 16));
+        QTest::keyClick(fx_->control<QSlider>("Slider1"), key);
+    }
+
+    QPoint skyPoint()
+    {
+        const QSize area = sky_->sky->contentsRect().size();
+        return {pick(-30, area.width() + 30), pick(-30, area.height() + 30)};
+    }
+
+    // A selection, or a pan when "画面移動" is ticked; now and then with the right button.
+    void skyDrag()
+    {
+        const QPoint from = skyPoint();
+        const QPoint to = skyPoint();
+        const Qt::MouseButton button = chance(0.15) ? Qt::RightButton : Qt::LeftButton;
+        note(QStringLiteral("sky drag %1,%2 to %3,%4 button %5")
+                 .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(int(button)));
+        sky_->press(from, button);
+        for (int i = pick(0, 3); i > 0; --i)
+            sky_->move(skyPoint());
+        sky_->move(to);
+        sky_->release(to, button);
+    }
+
+    void nudge()
+    {
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_A};
+        const Qt::Key key = choose(keys);
+        const Qt::KeyboardModifiers shift = chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier;
+        note(QStringLiteral("sky key %1 shift %2").arg(int(key), 0, 16).arg(shift ? 1 : 0));
+        QTest::keyClick(sky_->sky, key, shift);
+    }
+
+    void tick()
+    {
+        if (!fx_->control<QTimer>("Timer1")->isActive())
+            return moveClock();
+        note(QStringLiteral("timer tick"));
+        secondWritten_ = true;
+        fx_->form->Timer1_Timer();
+    }
+
+    void moveClock()
+    {
+        const toolkit::DateTime t = randomInstant();
+        note(QStringLiteral("clock to %1").arg(tc::text(t)));
+        fx_->platform->setNow(t);
+    }
+
+    // Closing ends everything under way; what a late event reaches must do nothing harmful.
+    void closeAndPoke()
+    {
+        note(QStringLiteral("close"));
+        if (pick(0, 1))
+            clickButton("Cexit");
+        else
+            fx_->form->close();
+        fx_->spin("VSsec")->setSpinValue(pick(-1, 60));
+        fx_->field("Hi")->setText(QStringLiteral("40"));
+        fx_->form->Timer1_Timer();
+        fx_->form->Command1_Click();
+    }
+
+    // The spin bars that do not hold their fields' values, save where they need not: the
+    // second's while a second was written without it, the minute's in real time.
+    QString barsDisagree(const QDateTime& t, bool withExceptions) const
+    {
+        const std::pair<const char*, int> bars[] = {
+            {"VSmon", t.date().month()}, {"VSday", t.date().day()}, {"VSh", t.time().hour()},
+            {"VSmin", t.time().minute()}, {"VSsec", t.time().second()}};
+        QStringList wrong;
+        for (auto [name, value] : bars) {
+            if (fx_->spin(name)->spinValue() == value)
+                continue;
+            if (withExceptions && qstrcmp(name, "VSsec") == 0 && secondLags_)
+                continue;
+            if (withExceptions && qstrcmp(name, "VSmin") == 0 &&
+                fx_->control<QCheckBox>("RTime")->isChecked())
+                continue;
+            wrong << QStringLiteral("%1 %2").arg(name).arg(fx_->spin(name)->spinValue());
+        }
+        return wrong.join(u", ");
+    }
+
+    bool barAtEdge() const
+    {
+        for (const char* name : {"VSsec", "VSmin"}) {
+            const int v = fx_->spin(name)->spinValue();
+            if (v < 0 || v > 59)
+                return true;
+        }
+        return false;
+    }
+
+    QString check(const QString& resultBefore, const QStringList& fieldsBefore)
+    {
+        MainForm& form = *fx_->form;
+        const QString fields = tc::fields(*fx_);
+        if (form.animating || fx_->control<QPushButton>("Command1")->text() != Idle)
+            return QStringLiteral("an animation is left running after the action");
+        if ((fx_->control<QPushButton>("Command2")->text() == Wide) != form.zoomed)
+            return QStringLiteral("the zoom button's caption does not tell the zoom state");
+
+        if (expected_ && expected_->date().year() >= 1) {
+            const auto after = fieldInstant(*fx_, std::numeric_limits<qint64>::max());
+            if (!after || fieldsText(*after) != fieldsText(*expected_))
+                return QStringLiteral("a one-unit step gave %1, not %2").arg(fields, fieldsText(*expected_));
+        }
+
+        secondLags_ = secondLags_ || secondWritten_;
+        const auto instant = fieldInstant(*fx_);
+        if (!instant)
+            return {};
+        const QString wrongBars = barsDisagree(*instant, true);
+        if (!wrongBars.isEmpty())
+            return QStringLiteral("fields %1 but spin bars %2").arg(fields, wrongBars);
+        if (fx_->spin("VSsec")->spinValue() == instant->time().second())
+            secondLags_ = false;
+
+        // A bar left at an edge value withholds the recalculations of the larger units (the
+        // second's bar keeps its own value, so an edge it was left at stays).
+        const auto line = universalTimeLine(*instant);
+        if (!line || barAtEdge())
+            return {};
+        const QString shown = fx_->caption("result");
+        if (shown.section(QChar(13), 0, 0) == *line) {
+            resultLags_ = false;
+            return {};
+        }
+        // Typing may end without a recalculation (a valid second; a keystroke's own cascade
+        // recalculates before the next one lands); then the result stays behind until
+        // something recalculates.
+        const bool fieldsKept = tc::fieldList(*fx_) == fieldsBefore;
+        if (typed_ || (resultLags_ && fieldsKept && shown == resultBefore)) {
+            resultLags_ = true;
+            return {};
+        }
+        return QStringLiteral("fields %1 but result \"%2\", not \"%3\"").arg(fields, shown, *line);
+    }
+
+    std::mt19937_64 rng_;
+    std::unique_ptr<FormFixture> fx_;
+    std::unique_ptr<SkyMouse> sky_;
+    QStringList trail_;
+    qint64 actions_ = 0;
+    int depth_ = 0;              // > 0 inside an action run at an animation's pump
+    bool typed_ = false;         // this action typed or pasted into a field
+    bool secondWritten_ = false; // this action may have written the second without its bar
+    bool secondLags_ = false;    // VSsec may differ from the second until they meet again
+    bool resultLags_ = false;    // result shows an instant typing has since changed
+    std::optional<QDateTime> expected_;   // a one-unit step's instant
+};
+
+} // namespace
+
+class EventSequenceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+            std::signal(signal, onFatalSignal);
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback(writeCrashNote);
+        standardHandler = qInstallMessageHandler(quietHints);
+    }
+
+    void sequencesKeepTheirInvariants()
+    {
+        const qint64 replay = envNumber("TAVORIN_FUZZ_SEED", -1);
+        const qint64 first = replay >= 0 ? replay : envNumber("TAVORIN_FUZZ_FIRST", 1);
+        const qint64 count = replay >= 0 ? 1 : envNumber("TAVORIN_FUZZ_SEQUENCES", DefaultSequences);
+        const qint64 actions = envNumber("TAVORIN_FUZZ_ACTIONS", DefaultActions);
+        qint64 total = 0;
+        for (qint64 seed = first; seed < first + count; ++seed) {
+            noteSeed(seed);
+            Sequence sequence{quint64(seed)};
+            const QString failure = sequence.run(actions);
+            total += sequence.actionsRun();
+            // The trail is longer than a test message may be: it goes to the log whole.
+            if (!failure.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(failure));
+            QVERIFY2(failure.isEmpty(),
+                     qPrintable(QStringLiteral("sequence %1 failed; replay with TAVORIN_FUZZ_SEED=%1")
+                                    .arg(seed)));
+        }
+        qInfo("%lld sequences from seed %lld, %lld actions", count, first, total);
+    }
+};
+
+QTEST_MAIN(EventSequenceTest)
+#include "EventSequenceTest.moc"
