@@ -21,25 +21,29 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Runs action inside a pump nested depth deep (none for 0), as a click handled there would.
-void atDepth(FakePlatform& platform, int depth, std::function<void()> action)
+// Runs action inside a pump nested depth deep (none for 0), as a click handled there would,
+// and afterwards afterPump inside every pump.
+void atDepth(FakePlatform& platform, int depth, const std::function<void()>& action,
+             const std::function<void()>& afterPump = {})
 {
-    if (depth == 0) {
-        action();
-        return;
-    }
-    bool done = false;
+    bool started = false;
     platform.onPump = [&](int) {
-        if (done)
-            return;
-        if (platform.depth < depth) {
+        if (started) {
+            if (afterPump)
+                afterPump();
+        } else if (platform.depth < depth) {
             platform.pumpEvents();
-            return;
+        } else {
+            started = true;
+            action();
         }
-        done = true;
-        action();
     };
-    platform.pumpEvents();
+    if (depth == 0) {
+        started = true;
+        action();
+    } else {
+        platform.pumpEvents();
+    }
     platform.onPump = nullptr;
 }
 
@@ -130,15 +134,12 @@ private slots:
         QString closedAt;
         long long sleptAtClose = -1;
 
-        atDepth(*fx->platform, Platform::InputDepth, [&] {
-            fx->platform->onPump = [&](int) {
-                if (fields(*fx) == QLatin1String("2023-5-10 10:20:0") && !fx->form->ending()) {
-                    fx->form->close();
-                    closedAt = fields(*fx);
-                    sleptAtClose = fx->platform->sleptMs;
-                }
-            };
-            click(command1);
+        atDepth(*fx->platform, Platform::InputDepth, [&] { click(command1); }, [&] {
+            if (fields(*fx) == QLatin1String("2023-5-10 10:20:0") && !fx->form->ending()) {
+                fx->form->close();
+                closedAt = fields(*fx);
+                sleptAtClose = fx->platform->sleptMs;
+            }
         });
 
         QVERIFY(fx->form->ending());
