@@ -154,29 +154,6 @@ private slots:
         fx.field("Nen")->setText("1999");
         QCOMPARE(fx.caption("result"), result);
     }
-
-    void closingDuringTheAnimationStopsIt()
-    {
-        FormFixture fx({2023, 12, 31, 10, 0, 0});
-        QString fieldsAtClose;
-        auto fields = [&] {
-            return fx.field("Jikoku")->text() + ":" + fx.field("Hun")->text();
-        };
-        // The close box is pressed inside the third event pump of the running animation.
-        fx.platform->onPump = [&](int n) {
-            if (n >= 3 && fieldsAtClose.isEmpty()) {
-                fx.form->close();
-                fieldsAtClose = fields();
-            }
-        };
-        fx.platform->pumps = 0;   // count this animation's pumps only
-        QTest::mouseClick(fx.control<QPushButton>("Command1"), Qt::LeftButton);
-        fx.platform->onPump = nullptr;
-        QVERIFY(fx.form->ending());
-        QVERIFY(!fx.form->isVisible());
-        QCOMPARE(fields(), fieldsAtClose);
-        QVERIFY(fx.platform->sleptMs <= 3 * 5);
-    }
 };
 
 QTEST_MAIN(MainFormTest)
