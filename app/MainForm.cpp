@@ -80,6 +80,8 @@ MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std:
     registerDesignFontSubstitutes();
     createControls();
     connectHandlers();
+    // However deep the handlers have nested, 終了 still ends the program at once.
+    platform_->takeInputAtAnyDepth(Cexit);
 }
 
 MainForm::~MainForm() = default;
