@@ -79,6 +79,7 @@ MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std:
     registerDesignFontSubstitutes();
     createControls();
     connectHandlers();
+    setReadingTabOrder();
 }
 
 MainForm::~MainForm() = default;
@@ -176,6 +177,7 @@ void MainForm::createControls()
     Picture2->setForeColor(WindowText);
     Picture2->setFillStyle(toolkit::PictureBox::SolidFill);
     Picture2->setFont(designFont(DesignFace::Mincho, 9.75));
+    Picture2->setFocusPolicy(Qt::NoFocus);   // the strip has no keys to take
 
     Option1[0] = named(new QRadioButton(QString::fromUtf16(u"双眼鏡（正立像）"), this),
                        "Option1(0)", 360, 4560, 1700, 255);
@@ -215,6 +217,23 @@ void MainForm::connectHandlers()
     connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
 }
 
+void MainForm::setReadingTabOrder()
+{
+    // One stop per option group: Qt's Tab enters a group at its selected button.
+    QWidget* const rows[] = {
+        Cexit,
+        Nen, tuki, VSmon, Hi, VSday, tday,
+        Jikoku, VSh, Hun, VSmin, Byo, VSsec,
+        RTime, Command1, Option2, Option3, Command2, Check1, Slider1, Copysel,
+        Picture1,
+        Option1[0], Option1[1],
+    };
+    for (size_t i = 1; i < std::size(rows); ++i)
+        setTabOrder(rows[i - 1], rows[i]);
+    // The window opens ready for a date to be typed.
+    Nen->setFocus();
+}
+
 void MainForm::setVisible(bool visible)
 {
     // Start-up runs once, before the window is first shown.
@@ -224,9 +243,22 @@ void MainForm::setVisible(bool visible)
         if (ending())
             return;
     }
+    if (visible && !isVisible())
+        toolkit::keepWindowOnScreen(this);
     QWidget::setVisible(visible);
     if (visible)
         adoptFrame();
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        toolkit::releaseWindowHeight(this);   // the window system decides the height
+    else if (!(windowState() & Qt::WindowMinimized))
+        Form_Resize();   // back to normal: the height follows the width again
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)
@@ -251,6 +283,9 @@ void MainForm::adoptFrame()
     if (firstFrame && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
+    // The frame makes the window larger than it was when it was placed.
+    if (firstFrame)
+        toolkit::keepWindowOnScreen(this);
 }
 
 void MainForm::closeEvent(QCloseEvent* event)
