@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan bench clean
+.PHONY: setup build run test asan bench package clean
 
 setup:
 	@bash scripts/setup.sh
@@ -19,6 +19,10 @@ asan: setup
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The Debian package, build/default/tavorin_<version>_<arch>.deb.
+package: build
+	cmake --build --preset default --target package
 
 bench: setup
 	cmake --preset bench
