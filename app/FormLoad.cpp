@@ -3,31 +3,30 @@
 // read what earlier ones set.
 
 #include "app/MainForm.h"
-#include "app/toolkit/LineBreaks.h"
 #include "app/toolkit/NumberText.h"
 #include "app/toolkit/Twips.h"
+#include "skyview/SceneMath.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 
 void MainForm::Form_Load()
 {
-    // 1-3: zoom controls.
+    // The slider's bounds and the magnification it offers; the wide view's factor.
     Slider1->setRange(2, 6);
     sliderZoom = Slider1->value();
-    Label9->setCaption(QString::number(sliderZoom) + QString::fromUtf16(u"倍"));
+    Label9->setCaption(zoomLabelText());
     zoomFactor = 1;
 
-    // 4-6: month lengths and captions.
+    // Month lengths and the captions written once.
     monthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     title1->setCaption(QString::fromUtf16(u"木星の中央経度を計算、４大衛星の位置を表示します") +
                        QChar(13) +
                        QString::fromUtf16(u"日時（日本標準時、２４時間制）を入力して下さい"));
     Label10->setCaption(QString::fromUtf16(u"（大赤斑ＧＲＳや衛星はサイズを大きくしています。）"));
 
-    // 7-8: today's date, then the current hour and minute; second 0 stays.
+    // Today's date, then the current hour and minute; the second stays 0.
     tday_Click();
     // Today's year may be the design text, whose handler never ran: February must fit it.
     if (const auto year = yearFloor())
@@ -36,7 +35,7 @@ void MainForm::Form_Load()
     Jikoku->setText(QString::number(now.hour));
     Hun->setText(QString::number(now.minute));
 
-    // 9: the spin bars take the fields' values, rounded halves to even.
+    // The spin bars take the fields' values, rounded halves to even.
     const std::pair<toolkit::SpinBar*, toolkit::TextField*> bars[] = {
         {VSmin, Hun}, {VSh, Jikoku}, {VSday, Hi}, {VSmon, tuki}};
     for (auto [bar, text] : bars) {
@@ -44,12 +43,12 @@ void MainForm::Form_Load()
             bar->setSpinValue(*v);
     }
 
-    // 10-11: the design width; the height it gives is the base of every later layout.
+    // The design width; the height it gives is the base of every later layout.
     toolkit::setWindowWidth(this, 13100);
     baseWidth = 13100.0f;
     baseHeight = float(toolkit::windowHeight(this));
 
-    // 12-14: tables and scale origins.
+    // The body and GRS tables, and both pictures' origins at 0, 0.
     FillBodyStyles();
     ephemeris::FillGrsTable(grsTable);
     Picture1->setScaleLeft(0);
@@ -57,19 +56,15 @@ void MainForm::Form_Load()
     Picture2->setScaleLeft(0);
     Picture2->setScaleTop(0);
 
-    // 15-17: first layout, drawing centre, first result.
+    // The first layout, the drawing centre the opening zoom starts from, the first result.
     Form_Resize();
-    centerX = int32_t(ephemeris::RoundHalfEven(toolkit::Width(Picture1)) / 2);
-    centerY = int32_t(ephemeris::RoundHalfEven(toolkit::Height(Picture1)) / 2);
+    // Halves of the sky without the layout's 20-twip inset: the opening zoom starts here.
+    centerX = skyview::halfOf(toolkit::Width(Picture1));
+    centerY = skyview::halfOf(toolkit::Height(Picture1));
     Recalc();
 
-    // 18: tool tips.
-    Command2->setToolTip(
-        toolkit::lineBreaks(QString::fromUtf16(u"画面を選択してください。") + QChar(13) +
-                            QString::fromUtf16(u"選択後、このボタンをクリックすると選択した領域の"
-                                               u"中心が画面の中心になるように約") +
-                            QString::number(sliderZoom) +
-                            QString::fromUtf16(u"倍の大きさに拡大します。")));
+    // Tool tips.
+    Command2->setToolTip(zoomToolTip());
     Check1->setToolTip(QString::fromUtf16(
         u"ここにチェックを入れて画面をドラッグ（左クリックしたままマウスを動かす）すると画面を上下"
         u"左右に移動できます。"));
@@ -77,17 +72,8 @@ void MainForm::Form_Load()
         u"画面を選択しこのボタンをクリックすると選択した領域がクリップボードに転送（コピー）されま"
         u"す。何も選択しないと画面全てがコピーされます。"));
 
-    // 19-20: the window opens magnified.
+    // The window opens magnified.
     zoomed = false;
     animating = false;
     Command2_Click();
-}
-
-void MainForm::Option1_Click(int /*index*/)
-{
-    DrawScene(currentJD);
-    const bool binoculars = Option1[0]->isChecked();
-    Label4->setCaption(QString::fromUtf16(binoculars ? u"南" : u"北"));
-    Label5->setCaption(QString::fromUtf16(binoculars ? u"東" : u"西"));
-    Label6->setCaption(QString::fromUtf16(binoculars ? u"西" : u"東"));
 }

@@ -3,6 +3,7 @@
 #include "app/DesignFonts.h"
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
+#include "interaction/ZoomCaptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -148,7 +149,8 @@ void MainForm::createControls()
     Timer1->setInterval(990);
     Timer1->setTimerType(Qt::PreciseTimer);
 
-    Command2 = button(this, "Command2", u"拡大", 7320, 1920, 705, 360);
+    Command2 = button(this, "Command2", u"", 7320, 1920, 705, 360);
+    Command2->setText(interaction::magnifyCaption());
     Check1 = named(new QCheckBox(QString::fromUtf16(u"画面移動"), this), "Check1", 8040, 2040, 1215,
                    200);
     Slider1 = named(new QSlider(Qt::Horizontal, this), "Slider1", 7320, 2280, 1455, 375);
@@ -215,6 +217,13 @@ void MainForm::connectHandlers()
     connect(RTime, &QCheckBox::stateChanged, this, &MainForm::RTime_Click);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
+    connect(Slider1, &QSlider::valueChanged, this, &MainForm::Slider1_Change);
+    connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
+    connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
+    connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
+    connect(Picture1, &toolkit::PictureBox::MouseMove, this, &MainForm::Picture1_MouseMove);
+    connect(Picture1, &toolkit::PictureBox::MouseUp, this, &MainForm::Picture1_MouseUp);
+    connect(Picture1, &toolkit::PictureBox::KeyDown, this, &MainForm::Picture1_KeyDown);
 }
 
 void MainForm::setReadingTabOrder()

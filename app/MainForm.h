@@ -40,7 +40,6 @@ public:
     void Form_Load();
     void Form_Unload(bool& cancel);
     void Cexit_Click();
-    void Option1_Click(int index);
 
     // Recalculation.
     void Recalc();
@@ -67,9 +66,20 @@ public:
     void DrawScene(const double& jd);
     void DrawBody(int32_t k);
     void Form_Resize();
+    void Option1_Click(int index);
 
     // View interaction.
+    void DrawBand(int32_t cornerX, int32_t cornerY);
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    void Picture1_KeyDown(int keyCode, int shift);
+    void Slider1_Change();
     void Command2_Click();
+    void Check1_Click();
+    void SelectionRect(float& left, float& top, float& width, float& height) const;
+    void CopySelection();
+    void Copysel_Click();
 
 protected:
     void setVisible(bool visible) override;
@@ -97,6 +107,11 @@ private:
     // once the window shows, and with a window manager only later, announced by a move. The
     // first frame brings the design width back; every change of frame lays the window out anew.
     void adoptFrame();
+    // The slider's magnification as Label9 and Command2's tool tip show it.
+    QString zoomLabelText() const;
+    QString zoomToolTip() const;
+    // The pan branch of a mouse move on the sky.
+    void panView(float x, float y);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;

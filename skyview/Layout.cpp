@@ -3,6 +3,7 @@
 
 #include "app/MainForm.h"
 #include "app/toolkit/Twips.h"
+#include "interaction/ZoomCaptions.h"
 #include "skyview/SceneMath.h"
 
 #include <QPushButton>
@@ -46,7 +47,7 @@ void MainForm::Form_Resize()
     toolkit::setTop(Picture2, Top(Picture1) + Height(Picture1));
 
     // The magnified view keeps its centre through a change of width.
-    if (Command2->text() == QString::fromUtf16(u"広域")) {
+    if (Command2->text() == interaction::wideViewCaption()) {
         const double s = viewScale;
         Picture1->setScaleLeft(float((s * double(int64_t(zoomCenterX) - halfOf(Width(Picture1)))) * 1.01));
         Picture1->setScaleTop(float((s * double(int64_t(zoomCenterY) - halfOf(Height(Picture1)))) * 0.99));

@@ -1,20 +1,22 @@
 #include "skyview/SceneMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skyview {
 
 namespace {
 
-int32_t roundLong(double x)
-{
-    return int32_t(ephemeris::RoundHalfEven(x));
-}
-
 // Small moons would vanish in a small window.
 constexpr std::array<int32_t, 5> MoonRadiusFloor{0, 17, 16, 22, 20};
 
 } // namespace
+
+int32_t roundLong(double x)
+{
+    const int64_t wide = ephemeris::RoundHalfEven(x);
+    return int32_t(std::clamp<int64_t>(wide, INT32_MIN, INT32_MAX));
+}
 
 Offsets projectMoons(const ephemeris::MoonSet& moons, bool telescope, float viewScale)
 {

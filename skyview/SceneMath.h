@@ -14,6 +14,10 @@ constexpr double TwipsPerRadius = 200;
 // The window width at which the display scale is 1.
 constexpr double DesignWidth = 13100;
 
+// Nearest Long, halves to even; beyond the Long range it stops at the range's end, so a
+// far-off coordinate can never wrap round to the other side.
+int32_t roundLong(double x);
+
 // Body centres relative to Jupiter's, twips at magnification 1; index 0 is Jupiter.
 struct Offsets {
     std::array<int32_t, 5> x{}, y{};

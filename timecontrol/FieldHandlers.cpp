@@ -52,7 +52,10 @@ void MainForm::Nen_Change()
 {
     if (ending() || Nen->text().isEmpty())
         return;
-    const auto year = yearFloor();
+    // A year past the limit is only reported, so it needs no room for a carry: the largest
+    // 32-bit year gets the message too.
+    const auto typed = toolkit::readFloor(Nen->text());
+    const auto year = typed && *typed > LastYear ? typed : yearFloor();
     if (!year)
         return;
     setFebruaryFor(*year);

@@ -44,6 +44,7 @@ int spotRows(const QImage& image, double fromY, double toY)
 struct Sky {
     explicit Sky(bool telescope = true)
     {
+        fx.wideView();
         fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->setChecked(true);
         MainForm& f = *fx.form;
         f.viewScale = 1;

@@ -52,6 +52,7 @@ private slots:
     {
         QFETCH(int, during);
         FormFixture fx;
+        fx.wideView();
         auto* sky = fx.control<toolkit::PictureBox>("Picture1");
         auto* strip = fx.control<toolkit::PictureBox>("Picture2");
         // Marks that a redraw would clear.

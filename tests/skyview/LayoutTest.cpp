@@ -208,6 +208,7 @@ private slots:
     void refusedSizesSkipOnlyTheirStep()
     {
         FormFixture fx;
+        fx.wideView();
         MainForm& f = *fx.form;
         layOut(fx, 13100);
         auto* sky = fx.control("Picture1");

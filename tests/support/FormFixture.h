@@ -33,6 +33,14 @@ struct FormFixture {
     toolkit::SpinBar* spin(const char* name) const { return control<toolkit::SpinBar>(name); }
     QString caption(const char* name) const { return control<toolkit::Label>(name)->caption(); }
 
+    // The window opens magnified; tests of the wide view go back to it as a user does.
+    void wideView() const
+    {
+        auto* zoom = control<QAbstractButton>("Command2");
+        if (zoom->text() == u16(u"広域"))
+            zoom->click();
+    }
+
     FakePlatform* platform;
     std::unique_ptr<MainForm> form;
 };

@@ -314,7 +314,6 @@ private slots:
                               QByteArray(t).toPercentEncoding().constData())
                     << name << QString(t);
         QTest::newRow("Nen beyond 32 bits") << "Nen" << "99999999999";
-        QTest::newRow("Nen at the 32-bit top") << "Nen" << "2147483647";
         QTest::newRow("Nen at the 32-bit bottom") << "Nen" << "-2147483648";
         QTest::newRow("Hi beyond 32 bits") << "Hi" << "-3000000000";
     }
@@ -490,6 +489,31 @@ private slots:
         QCOMPARE(fx->form->monthDays[2], 28);   // 8500 is a century year not divisible by 400
     }
 
+    // Any year past the limit is reported, the largest 32-bit year too; nothing is computed.
+    void yearPastTheLimitSetFromCode_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("february");
+        QTest::newRow("8501") << "8501" << 28;
+        QTest::newRow("8504, a leap year") << "8504" << 29;
+        QTest::newRow("32-bit top") << "2147483647" << 28;
+    }
+
+    void yearPastTheLimitSetFromCode()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, february);
+        auto fx = startAt({2023, 5, 10, 12, 30, 0});
+        const QString taikei = fx->caption("Taikei");
+        const double jd = fx->form->currentJD;
+
+        fx->field("Nen")->setText(year);
+        QCOMPARE(fx->caption("result"), limitMessage());
+        QCOMPARE(fx->caption("Taikei"), taikei);
+        QCOMPARE(fx->form->currentJD, jd);
+        QCOMPARE(fx->form->monthDays[2], february);
+    }
+
     void yearLimitOnAMonthCarry()
     {
         auto fx = startAt({8500, 12, 15, 12, 0, 0});
@@ -513,10 +537,12 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("shown");
+        // The top year is past the limit and says so; the bottom one stays unusable.
         QTest::newRow("top") << DateTime{2147483646, 12, 15, 12, 0, 0} << +1 << "2147483647"
-                             << "1";
+                             << "1" << limitMessage();
         QTest::newRow("bottom") << DateTime{-2147483647, 1, 15, 12, 0, 0} << -1 << "-2147483648"
-                                << "12";
+                                << "12" << "sentinel";
     }
 
     void yearAtTheEndsOfItsRange()
@@ -525,20 +551,21 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, year);
         QFETCH(QString, month);
+        QFETCH(QString, shown);
         auto fx = startAt(start);
         setSentinel(*fx);
 
         clickArrow(fx->spin("VSmon"), direction);
         QCOMPARE(fx->field("Nen")->text(), year);
         QCOMPARE(fx->field("tuki")->text(), month);
-        QCOMPARE(fx->caption("result"), QString("sentinel"));
+        QCOMPARE(fx->caption("result"), shown);
 
         // A further carry has no year to go to: the month keeps its edge value.
         const QString edge = direction > 0 ? "13" : "0";
         fx->field("tuki")->setText(edge);
         QCOMPARE(fx->field("Nen")->text(), year);
         QCOMPARE(fx->field("tuki")->text(), edge);
-        QCOMPARE(fx->caption("result"), QString("sentinel"));
+        QCOMPARE(fx->caption("result"), shown);
     }
 };
 
