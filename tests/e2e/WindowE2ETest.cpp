@@ -35,7 +35,8 @@ constexpr double SkyMargin = 1000;   // the sky is this much narrower than the w
 constexpr double DesignWidth = 13100;
 constexpr double JupiterRadius = 190;   // twips at scale 1, magnification 1
 constexpr double TwipsPerJupiterRadius = 200;
-constexpr int OpeningZoom = 4;   // Slider1's position when the window opens
+constexpr int OpeningZoom = 4;
+constexpr int SunkenBorder = 2;   // pixels around a picture box's drawing area   // Slider1's position when the window opens
 
 struct Rgb {
     int r, g, b;
@@ -179,16 +180,27 @@ public:
         Sky s;
         if (shot.isNull())
             return s;
-        const int border = int(2 * ratio_);
+        const int border = int(SunkenBorder * ratio_);
         const QPoint corner = at(SkyTopLeft) + QPoint(border, border);   // inside the sunken border
         if (!shot.rect().contains(corner + QPoint(4, 4)) || !isSkyBlack(shot.pixel(corner + QPoint(4, 4))))
             return s;
+        // The black runs to the border; a body on one line stops that line short, so the
+        // longest of a few lines is the sky's extent.
         int right = corner.x() + 4;
-        while (right + 1 < shot.width() && isSkyBlack(shot.pixel(right + 1, corner.y() + 4)))
-            ++right;
+        for (int y : {corner.y() + 3, corner.y() + 6, corner.y() + 9}) {
+            int x = corner.x() + 4;
+            while (x + 1 < shot.width() && isSkyBlack(shot.pixel(x + 1, y)))
+                ++x;
+            right = std::max(right, x);
+        }
         int bottom = corner.y() + 4;
-        while (bottom + 1 < shot.height() && isSkyBlack(shot.pixel(corner.x() + 4, bottom + 1)))
-            ++bottom;
+        for (int i = 0; i <= 8; ++i) {
+            const int x = corner.x() + 4 + (right - corner.x() - 8) * i / 8;
+            int y = corner.y() + 4;
+            while (y + 1 < shot.height() && isSkyBlack(shot.pixel(x, y + 1)))
+                ++y;
+            bottom = std::max(bottom, y);
+        }
         s.area = QRect(corner, QPoint(right, bottom));
         // The disk: the extent of its colour inside the sky.
         int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
@@ -442,8 +454,10 @@ private slots:
                 desktop->run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
             return !pasted.isNull();
         }, 5000));
-        QVERIFY2(std::abs(pasted.width() - selected.width()) <= 1
-                     && std::abs(pasted.height() - selected.height()) <= 1,
+        // The picture is the drawing area of a box of the selection's size, inside its border.
+        const QSize expected = selected - QSize(2 * SunkenBorder, 2 * SunkenBorder);
+        QVERIFY2(std::abs(pasted.width() - expected.width()) <= 1
+                     && std::abs(pasted.height() - expected.height()) <= 1,
                  qPrintable(QString("%1 x %2").arg(pasted.width()).arg(pasted.height())));
     }
 
