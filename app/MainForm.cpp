@@ -264,15 +264,22 @@ void MainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         toolkit::releaseWindowHeight(this);   // the window system decides the height
-    else if (!(windowState() & Qt::WindowMinimized))
-        Form_Resize();   // back to normal: the height follows the width again
+        return;
+    }
+    // Back to normal, the height follows the width again. While the window still has its
+    // maximized size, the window system's restoring resize is on its way and lays it out;
+    // a layout now would ask for the height of the screen's width and undo the restore.
+    if (!(windowState() & Qt::WindowMinimized) && frameGeometry().size() != maximizedFrame_)
+        Form_Resize();
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        maximizedFrame_ = frameGeometry().size();
     Form_Resize();
 }
 

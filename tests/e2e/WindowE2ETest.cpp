@@ -467,7 +467,15 @@ private slots:
     {
         Tavorin app(*desktop);
         QVERIFY(app.waitShown());
-        const Sky restored = app.sky(desktop->screenshot());
+        // In the wide view: the magnified view keeps its origin through a change of width by
+        // a rule that, at twice the width, leaves Jupiter outside the sky.
+        app.clickTwips(Command2At);
+        Sky restored;
+        QVERIFY(XDesktop::waitFor([&] {
+            app.readGeometry();
+            restored = app.sky(desktop->screenshot());
+            return restored.diskFound && app.zoomShown(restored) == 1;
+        }, 5000));
         const QRect normalFrame = app.frame();
         app.click(app.titleBar(), 2);   // openbox maximizes on a double click on the title
         Sky maximized;
@@ -476,17 +484,21 @@ private slots:
             maximized = app.sky(desktop->screenshot());
             return app.frame().height() > Screen.height() * 9 / 10 && maximized.diskFound
                 && maximized.area.height() > restored.area.height();
-        }, 10000), qPrintable(QString("window %1 px high").arg(app.frame().height())));
+        }, 10000), qPrintable(QString("window %1 px high, sky %2 px high (restored %3), disk %4")
+                                  .arg(app.frame().height()).arg(maximized.area.height())
+                                  .arg(restored.area.height()).arg(maximized.diskFound)));
         QVERIFY(maximized.area.height() > 2 * restored.area.height());
         const double diskTop = maximized.diskCentre.y() - maximized.diskRadius;
         QVERIFY2(diskTop > maximized.area.top() && maximized.diskCentre.y() + maximized.diskRadius
                      < maximized.area.bottom(), "the disk is cut off");
 
         app.click(app.titleBar(), 2);
-        QVERIFY(XDesktop::waitFor([&] {
+        QVERIFY2(XDesktop::waitFor([&] {
             app.readGeometry();
             return app.frame().size() == normalFrame.size();
-        }, 10000));
+        }, 10000), qPrintable(QString("restored to %1 x %2, not %3 x %4").arg(app.frame().width())
+                                  .arg(app.frame().height()).arg(normalFrame.width())
+                                  .arg(normalFrame.height())));
     }
 
     // The close box while the animation runs ends the program at once, with status 0.
