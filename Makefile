@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan fuzz bench clean
+.PHONY: setup build run test asan fuzz bench package clean
 
 setup:
 	@bash scripts/setup.sh
@@ -31,6 +31,10 @@ fuzz: setup
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  TAVORIN_FUZZ_SEQUENCES=$(SEQUENCES) TAVORIN_FUZZ_FIRST=$(FIRST) \
 	  ./build/asan/tests/fuzz/EventSequenceTest
+
+# The Debian package, build/default/tavorin_<version>_<arch>.deb.
+package: build
+	cmake --build --preset default --target package
 
 bench: setup
 	cmake --preset bench

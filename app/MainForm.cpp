@@ -82,6 +82,7 @@ MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std:
     connectHandlers();
     // However deep the handlers have nested, 終了 still ends the program at once.
     platform_->takeInputAtAnyDepth(Cexit);
+    setReadingTabOrder();
 }
 
 MainForm::~MainForm() = default;
@@ -180,6 +181,7 @@ void MainForm::createControls()
     Picture2->setForeColor(WindowText);
     Picture2->setFillStyle(toolkit::PictureBox::SolidFill);
     Picture2->setFont(designFont(DesignFace::Mincho, 9.75));
+    Picture2->setFocusPolicy(Qt::NoFocus);   // the strip has no keys to take
 
     Option1[0] = named(new QRadioButton(QString::fromUtf16(u"双眼鏡（正立像）"), this),
                        "Option1(0)", 360, 4560, 1700, 255);
@@ -226,6 +228,23 @@ void MainForm::connectHandlers()
     connect(Picture1, &toolkit::PictureBox::KeyDown, this, &MainForm::Picture1_KeyDown);
 }
 
+void MainForm::setReadingTabOrder()
+{
+    // One stop per option group: Qt's Tab enters a group at its selected button.
+    QWidget* const rows[] = {
+        Cexit,
+        Nen, tuki, VSmon, Hi, VSday, tday,
+        Jikoku, VSh, Hun, VSmin, Byo, VSsec,
+        RTime, Command1, Option2, Option3, Command2, Check1, Slider1, Copysel,
+        Picture1,
+        Option1[0], Option1[1],
+    };
+    for (size_t i = 1; i < std::size(rows); ++i)
+        setTabOrder(rows[i - 1], rows[i]);
+    // The window opens ready for a date to be typed.
+    Nen->setFocus();
+}
+
 void MainForm::setVisible(bool visible)
 {
     // Start-up runs once, before the window is first shown.
@@ -235,14 +254,34 @@ void MainForm::setVisible(bool visible)
         if (ending())
             return;
     }
+    if (visible && !isVisible())
+        toolkit::keepWindowOnScreen(this);
     QWidget::setVisible(visible);
     if (visible)
         adoptFrame();
 }
 
+void MainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        toolkit::releaseWindowHeight(this);   // the window system decides the height
+        return;
+    }
+    // Back to normal, the height follows the width again. While the window still has its
+    // maximized size, the window system's restoring resize is on its way and lays it out;
+    // a layout now would ask for the height of the screen's width and undo the restore.
+    if (!(windowState() & Qt::WindowMinimized) && frameGeometry().size() != maximizedFrame_)
+        Form_Resize();
+}
+
 void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        maximizedFrame_ = frameGeometry().size();
     Form_Resize();
 }
 
@@ -262,6 +301,9 @@ void MainForm::adoptFrame()
     if (firstFrame && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
+    // The frame makes the window larger than it was when it was placed.
+    if (firstFrame)
+        toolkit::keepWindowOnScreen(this);
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

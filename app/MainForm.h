@@ -86,11 +86,14 @@ protected:
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
     void connectHandlers();
+    // Tab goes through the controls as they are read: by rows, each from left to right.
+    void setReadingTabOrder();
     // The year field's floor, or nothing unless it stays a 32-bit integer one year either way.
     std::optional<int32_t> yearFloor() const;
     // February's length in monthDays for a Gregorian year, any year.
@@ -119,6 +122,7 @@ private:
     bool loaded_ = false;
     std::set<const toolkit::TextField*> numberPending_;   // fields whose bar is behind
     QSize frame_{0, 0};   // frame size the layout last saw, 0 x 0 before any
+    QSize maximizedFrame_;   // outer size the window system last gave it maximized
 
     // Controls, named as the window defines them.
     toolkit::Label* title1;

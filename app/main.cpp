@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/toolkit/CloseOnSignals.h"
 #include "cli/Commands.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ void identifyApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Tavorin"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tavorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVORIN_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavorin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVORIN_APP_ID));
 }
 
 } // namespace
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The form owns everything; it outlives the event loop and goes before the application.
     MainForm form;
+    toolkit::CloseOnSignals closeOnSignals(&form);
     form.show();
     if (form.ending())
         return 0;

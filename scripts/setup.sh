@@ -10,6 +10,12 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool x11-utils imagemagick
   openbox
+  xclip
+  librsvg2-bin
+  dpkg-dev
+  appstream
+  desktop-file-utils
+  groff-base
 )
 
 missing=()

@@ -113,6 +113,32 @@ private slots:
         QVERIFY(fx.control<QRadioButton>("Option2")->isChecked());
     }
 
+    // Tab visits the controls as they are read, row by row and left to right, once each;
+    // the label strip under the sky takes no stop.
+    void tabFollowsReadingOrder()
+    {
+        FormFixture fx;
+        QWidget* start = fx.control("Cexit");
+        QStringList visited;
+        QWidget* w = start;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(fx.form.get()))
+                visited << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != start && visited.size() < 100);
+        const QStringList reading = {
+            "Cexit",
+            "Nen", "tuki", "VSmon", "Hi", "VSday", "tday",
+            "Jikoku", "VSh", "Hun", "VSmin", "Byo", "VSsec",
+            "RTime", "Command1", "Option2", "Option3", "Command2", "Check1", "Slider1", "Copysel",
+            "Picture1",
+            "Option1(0)", "Option1(1)",
+        };
+        QCOMPARE(visited, reading);
+        QCOMPARE(fx.control("Picture2")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(fx.form->focusWidget(), fx.control("Nen"));   // ready for a year
+    }
+
     void taikeiShowsAllItsLines()
     {
         FormFixture fx;
