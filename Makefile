@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan fuzz bench clean
+.PHONY: setup build run test asan fuzz bench package clean
 
 setup:
 	@bash scripts/setup.sh
@@ -32,6 +32,10 @@ fuzz: setup
 	  TAVORIN_FUZZ_SEQUENCES=$(SEQUENCES) TAVORIN_FUZZ_FIRST=$(FIRST) \
 	  ./build/asan/tests/fuzz/EventSequenceTest
 
+# The Debian package, build/default/tavorin_<version>_<arch>.deb.
+package: build
+	cmake --build --preset default --target package
+
 bench: setup
 	cmake --preset bench
 	cmake --build --preset bench
@@ -39,6 +43,8 @@ bench: setup
 	./build/bench/bench/skyview_bench
 	./build/bench/bench/recalc_bench
 	./build/bench/bench/timecontrol_bench
+	./build/bench/bench/cli_bench
+	xvfb-run -a ./build/bench/bench/startup_bench
 
 clean:
 	rm -rf build

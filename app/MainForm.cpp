@@ -4,6 +4,7 @@
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
 #include "interaction/ZoomCaptions.h"
+#include "timecontrol/AnimationCaptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +21,8 @@ namespace {
 constexpr uint32_t LightGrey = 0xE0E0E0;
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t WindowText = 0x000000;
+// Real time copies the clock just under once a second, so no second is ever skipped.
+constexpr int ClockIntervalMs = 990;
 // The magnification the window opens with.
 constexpr int InitialZoom = 4;
 
@@ -80,6 +83,9 @@ MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std:
     registerDesignFontSubstitutes();
     createControls();
     connectHandlers();
+    // However deep the handlers have nested, 終了 still ends the program at once.
+    platform_->takeInputAtAnyDepth(Cexit);
+    setReadingTabOrder();
 }
 
 MainForm::~MainForm() = default;
@@ -140,12 +146,13 @@ void MainForm::createControls()
     speedGroup->addButton(Option2, 0);
     speedGroup->addButton(Option3, 1);
     Option2->setChecked(true);
-    Command1 = button(this, "Command1", u"ｱﾆﾒｰｼｮﾝ", 1920, 1920, 940, 480);
+    Command1 = button(this, "Command1", u"", 1920, 1920, 940, 480);
+    Command1->setText(timecontrol::startAnimationCaption());
     RTime = named(new QCheckBox(QString::fromUtf16(u"実時間運転"), this), "RTime", 360, 2040, 1335,
                   255);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(990);
+    Timer1->setInterval(ClockIntervalMs);
     Timer1->setTimerType(Qt::PreciseTimer);
 
     Command2 = button(this, "Command2", u"", 7320, 1920, 705, 360);
@@ -178,6 +185,7 @@ void MainForm::createControls()
     Picture2->setForeColor(WindowText);
     Picture2->setFillStyle(toolkit::PictureBox::SolidFill);
     Picture2->setFont(designFont(DesignFace::Mincho, 9.75));
+    Picture2->setFocusPolicy(Qt::NoFocus);   // the strip has no keys to take
 
     Option1[0] = named(new QRadioButton(QString::fromUtf16(u"双眼鏡（正立像）"), this),
                        "Option1(0)", 360, 4560, 1700, 255);
@@ -224,6 +232,23 @@ void MainForm::connectHandlers()
     connect(Picture1, &toolkit::PictureBox::KeyDown, this, &MainForm::Picture1_KeyDown);
 }
 
+void MainForm::setReadingTabOrder()
+{
+    // One stop per option group: Qt's Tab enters a group at its selected button.
+    QWidget* const rows[] = {
+        Cexit,
+        Nen, tuki, VSmon, Hi, VSday, tday,
+        Jikoku, VSh, Hun, VSmin, Byo, VSsec,
+        RTime, Command1, Option2, Option3, Command2, Check1, Slider1, Copysel,
+        Picture1,
+        Option1[0], Option1[1],
+    };
+    for (size_t i = 1; i < std::size(rows); ++i)
+        setTabOrder(rows[i - 1], rows[i]);
+    // The window opens ready for a date to be typed.
+    Nen->setFocus();
+}
+
 void MainForm::setVisible(bool visible)
 {
     // Start-up runs once, before the window is first shown.
@@ -233,14 +258,34 @@ void MainForm::setVisible(bool visible)
         if (ending())
             return;
     }
+    if (visible && !isVisible())
+        toolkit::keepWindowOnScreen(this);
     QWidget::setVisible(visible);
     if (visible)
         adoptFrame();
 }
 
+void MainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        toolkit::releaseWindowHeight(this);   // the window system decides the height
+        return;
+    }
+    // Back to normal, the height follows the width again. While the window still has its
+    // maximized size, the window system's restoring resize is on its way and lays it out;
+    // a layout now would ask for the height of the screen's width and undo the restore.
+    if (!(windowState() & Qt::WindowMinimized) && frameGeometry().size() != maximizedFrame_)
+        Form_Resize();
+}
+
 void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        maximizedFrame_ = frameGeometry().size();
     Form_Resize();
 }
 
@@ -260,6 +305,9 @@ void MainForm::adoptFrame()
     if (firstFrame && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
+    // The frame makes the window larger than it was when it was placed.
+    if (firstFrame)
+        toolkit::keepWindowOnScreen(this);
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

@@ -9,6 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool x11-utils imagemagick
+  openbox
+  xclip
+  librsvg2-bin
+  dpkg-dev
+  appstream
+  desktop-file-utils
+  groff-base
 )
 
 missing=()

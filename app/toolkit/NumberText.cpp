@@ -1,7 +1,11 @@
 #include "app/toolkit/NumberText.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -127,7 +131,147 @@ void roundDecimal(Decimal d, int decimals, std::string& integer, std::string& fr
     integer.erase(0, first == std::string::npos ? integer.size() : first);
 }
 
-bool isPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+constexpr int FastDecimals = 15;
+constexpr double PowersOfTen[FastDecimals + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// magnitude times 10^decimals, rounded as its 15-digit form rounds, when a product in
+// doubles decides it: the product errs by at most half a unit in its last place and the
+// 15-digit form moves the value by at most 5e-15 of itself, so unless the product lies
+// that close to a half the rounding comes out the same. Nothing when it does not decide.
+std::optional<uint64_t> scaledFast(double magnitude, int decimals)
+{
+    if (decimals > FastDecimals)
+        return std::nullopt;
+    const double product = magnitude * PowersOfTen[decimals];
+    if (!(product < 1e15))
+        return std::nullopt;
+    const double whole = double(uint64_t(product));   // the floor, without a call
+    const double rest = product - whole;               // exact below 2^52
+    if (std::fabs(rest - 0.5) <= product * 1e-14)
+        return std::nullopt;
+    return uint64_t(whole) + (rest > 0.5 ? 1 : 0);
+}
+
+// How many decimal digits n < 10^19 has; none for 0. From its bit length, with no branch
+// to guess wrong.
+int digitCount(uint64_t n)
+{
+    static constexpr uint64_t Powers[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
+    const int below = (std::bit_width(n) * 1233) >> 12;   // 1233 / 4096 is just under log10(2)
+    return below + (n >= Powers[below] ? 1 : 0);
+}
+
+// The four digits of every number below 10^4 as ASCII bytes, the first in the lowest
+// byte, so that storing the word writes them in reading order.
+static_assert(std::endian::native == std::endian::little);
+constexpr auto FourDigits = [] {
+    std::array<uint32_t, 10000> digits{};
+    for (uint32_t i = 0; i < 10000; ++i)
+        digits[i] = uint32_t('0' + i / 1000) | uint32_t('0' + i / 100 % 10) << 8 |
+                    uint32_t('0' + i / 10 % 10) << 16 | uint32_t('0' + i % 10) << 24;
+    return digits;
+}();
+
+// The eight digits of n < 10^8, in reading order from the lowest byte.
+uint64_t eightDigits(uint32_t n)
+{
+    return FourDigits[n / 10000] | uint64_t(FourDigits[n % 10000]) << 32;
+}
+
+// The `decimals` digits at the low end of fraction that are shown: a "#" decimal is
+// dropped while it ends the text as a zero.
+template <typename Digits>
+int shownDecimalsOfWord(Digits fraction, const DigitBlock& block)
+{
+    int shown = block.decimals;
+    while (shown > block.fixedDecimals && char(fraction >> (8 * (shown - 1))) == '0')
+        --shown;
+    return shown;
+}
+
+// The last `count` of the digits in reading order (their first in the lowest byte) as the
+// block shows them: the integer digits, the point, the decimals. Each part is stored as
+// a whole word shifted to start at out, and only its own digits are counted; the rest is
+// overwritten or lies beyond the end.
+template <typename Digits>
+char* writeDigitWord(char* out, Digits digits, int count, const DigitBlock& block)
+{
+    constexpr int Size = int(sizeof(Digits));
+    const int integers = count - block.decimals;
+    if (integers > 0) {
+        const Digits shifted = digits >> (8 * (Size - count));
+        std::memcpy(out, &shifted, Size);
+        out += integers;
+    }
+    if (block.point) {
+        *out++ = '.';
+        if (block.decimals > 0) {
+            const Digits fraction = digits >> (8 * (Size - block.decimals));
+            std::memcpy(out, &fraction, Size);
+            out += shownDecimalsOfWord(fraction, block);
+        }
+    }
+    return out;
+}
+
+// n as the block shows it, when all its digits fit in sixteen. No loop over digits and
+// no store read back: this runs for every figure of a table. Up to eight digits, as
+// most figures have, take one word; more take two.
+std::optional<char*> writeScaledFast(char* out, uint64_t n, const DigitBlock& block)
+{
+    const int count = std::max(digitCount(n), block.integerZeros + block.decimals);
+    if (count <= 8)
+        return writeDigitWord(out, eightDigits(uint32_t(n)), count, block);
+    if (count > 16)
+        return std::nullopt;
+    using SixteenDigits = unsigned __int128;
+    const SixteenDigits digits = SixteenDigits(eightDigits(uint32_t(n / 100000000))) |
+                                 (SixteenDigits(eightDigits(uint32_t(n % 100000000))) << 64);
+    return writeDigitWord(out, digits, count, block);
+}
+
+// The shown decimals of fraction: a "#" decimal is dropped while it ends the text as a zero.
+int shownDecimals(const char* fraction, const DigitBlock& block)
+{
+    int shown = block.decimals;
+    while (shown > block.fixedDecimals && fraction[shown - 1] == '0')
+        --shown;
+    return shown;
+}
+
+bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#'; }
+
+// Where the placeholder block of pattern lies: from the first "0" or "#" (or a "." just
+// before one) over placeholders and at most one "."; begin == end when there is none.
+struct BlockSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+
+BlockSpan blockSpanOf(std::u16string_view pattern)
+{
+    std::size_t begin = 0;
+    while (begin < pattern.size() && !isPlaceholder(pattern[begin])
+           && !(pattern[begin] == u'.' && begin + 1 < pattern.size()
+                && isPlaceholder(pattern[begin + 1])))
+        ++begin;
+    std::size_t end = begin;
+    bool point = false;
+    while (end < pattern.size() && (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && !point))) {
+        point = point || pattern[end] == u'.';
+        ++end;
+    }
+    return {begin, end};
+}
+
+std::u16string_view viewOf(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
 
 } // namespace
 
@@ -202,65 +346,89 @@ QString numberText(double value)
     return QString::fromLatin1(buf, ptr - buf);
 }
 
+DigitBlock digitBlockOf(std::u16string_view pattern)
+{
+    const BlockSpan span = blockSpanOf(pattern);
+    DigitBlock block;
+    for (std::size_t i = span.begin; i < span.end; ++i) {
+        const char16_t c = pattern[i];
+        if (c == u'.') {
+            block.point = true;
+        } else if (block.point) {
+            ++block.decimals;
+            if (c == u'0')
+                block.fixedDecimals = block.decimals;
+        } else if (c == u'0') {
+            ++block.integerZeros;
+        }
+    }
+    return block;
+}
+
+std::size_t numberTextBound(const DigitBlock& block)
+{
+    // A sign, the integer digits (a double has at most 309), the point and the decimals.
+    // and the slack of the fixed-size copies.
+    return 1 + std::size_t(std::max(block.integerZeros, 310)) + 1 + std::size_t(block.decimals) + 16;
+}
+
+char* writeNumber(char* out, double value, const DigitBlock& block)
+{
+    // Any negative value keeps its sign, even one that rounds to zeros: -0.001 is "-000.00".
+    if (value < 0)
+        *out++ = '-';
+    if (!std::isfinite(value)) {
+        const char* word = std::isnan(value) ? "nan" : "inf";
+        return std::copy(word, word + 3, out);
+    }
+
+    const double magnitude = std::fabs(value);
+    if (const std::optional<uint64_t> scaled = scaledFast(magnitude, block.decimals)) {
+        if (const std::optional<char*> end = writeScaledFast(out, *scaled, block))
+            return *end;
+    }
+
+    // Rounding is decided on the value's 15-digit decimal form, so a value written as
+    // 2.675 rounds up to 2.68 although its binary double lies just below.
+    std::string integer;
+    std::string fraction;
+    roundDecimal(fifteenDigits(magnitude), block.decimals, integer, fraction);
+    for (std::size_t i = integer.size(); i < std::size_t(block.integerZeros); ++i)
+        *out++ = '0';
+    out = std::copy(integer.begin(), integer.end(), out);
+    if (block.point) {
+        *out++ = '.';
+        out = std::copy_n(fraction.begin(), shownDecimals(fraction.data(), block), out);
+    }
+    return out;
+}
+
+std::string numberDigits(double value, const DigitBlock& block)
+{
+    std::string text(numberTextBound(block), '\0');
+    text.resize(std::size_t(writeNumber(text.data(), value, block) - text.data()));
+    return text;
+}
+
 QString formatNumber(double value, const QString& pattern)
 {
-    // The placeholder block: from the first '0' or '#' (or a '.' just before one) over
-    // placeholders and at most one '.'; everything around it is copied.
-    qsizetype start = 0;
-    while (start < pattern.size()
-           && !isPlaceholder(pattern[start])
-           && !(pattern[start] == u'.' && start + 1 < pattern.size()
-                && isPlaceholder(pattern[start + 1])))
-        ++start;
-    qsizetype end = start;
-    qsizetype point = -1;
-    while (end < pattern.size()
-           && (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && point < 0))) {
-        if (pattern[end] == u'.')
-            point = end;
-        ++end;
-    }
-    if (start == end)
+    const std::u16string_view text = viewOf(pattern);
+    const BlockSpan span = blockSpanOf(text);
+    if (span.begin == span.end)
         return pattern;
 
-    const qsizetype integerEnd = point < 0 ? end : point;
-    int zeros = 0;
-    for (qsizetype i = start; i < integerEnd; ++i)
-        zeros += pattern[i] == u'0';
-    const QStringView decimalsPattern
-        = point < 0 ? QStringView() : QStringView(pattern).mid(point + 1, end - point - 1);
-    const int decimals = int(decimalsPattern.size());
+    const std::string number = numberDigits(value, digitBlockOf(text));
 
-    QString number;
-    bool negative = false;
-    if (!std::isfinite(value)) {
-        number = std::isnan(value) ? QStringLiteral("nan") : QStringLiteral("inf");
-        negative = value < 0;
-    } else {
-        std::string integer;
-        std::string fraction;
-        // Rounding is decided on the value's 15-digit decimal form, so a value written as
-        // 2.675 rounds up to 2.68 although its binary double lies just below.
-        roundDecimal(fifteenDigits(std::fabs(value)), decimals, integer, fraction);
-        // Any negative value keeps its sign, even one that rounds to zeros: -0.001 is "-000.00".
-        negative = value < 0;
-        if (integer.size() < std::size_t(zeros))
-            integer.insert(0, std::size_t(zeros) - integer.size(), '0');
-        // A '#' decimal shows its digit only when a significant one follows or it is nonzero.
-        qsizetype shown = decimals;
-        while (shown > 0 && decimalsPattern[shown - 1] == u'#' && fraction[std::size_t(shown - 1)] == '0')
-            --shown;
-        number = QString::fromLatin1(integer.data(), qsizetype(integer.size()));
-        if (point >= 0)
-            number += u'.' + QString::fromLatin1(fraction.data(), shown);
-    }
-
+    // The sign stands before the literal text that opens the pattern.
     QString out;
-    if (negative)
+    std::string_view digits = number;
+    if (!digits.empty() && digits.front() == '-') {
         out += u'-';
-    out += QStringView(pattern).left(start);
-    out += number;
-    out += QStringView(pattern).mid(end);
+        digits.remove_prefix(1);
+    }
+    out += QStringView(pattern).left(qsizetype(span.begin));
+    out += QLatin1StringView(digits.data(), qsizetype(digits.size()));
+    out += QStringView(pattern).mid(qsizetype(span.end));
     return out;
 }
 

@@ -3,7 +3,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -32,5 +35,26 @@ QString numberText(double value);
 // Examples: ("0年 ", 2017) "2017年 ", ("00時", 5) "05時",
 // ("000.00", 56.16534) "056.17", ("#######0.00000", 2451545.0007316) "2451545.00073".
 QString formatNumber(double value, const QString& pattern);
+
+// The placeholder block of a display pattern, read once, for writing many numbers.
+struct DigitBlock {
+    int integerZeros = 0;   // integer digits always shown (the "0" before the point)
+    bool point = false;     // the block holds a decimal point
+    int decimals = 0;       // placeholders after the point
+    int fixedDecimals = 0;  // decimals always shown: up to the last "0" after the point
+};
+
+// The placeholder block of pattern; literal text around it is ignored.
+DigitBlock digitBlockOf(std::u16string_view pattern);
+
+// The most characters writeNumber can write with block.
+std::size_t numberTextBound(const DigitBlock& block);
+
+// The core of formatNumber, without the pattern's literal text: writes value as the block
+// shows it, its "-" first, at out (room for numberTextBound) and returns the end.
+char* writeNumber(char* out, double value, const DigitBlock& block);
+
+// What writeNumber writes, as a string of its own.
+std::string numberDigits(double value, const DigitBlock& block);
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "app/toolkit/PictureBox.h"
 
 #include "app/toolkit/Color.h"
+#include "app/toolkit/FocusFrame.h"
 #include "app/toolkit/Twips.h"
 
 #include <QKeyEvent>
@@ -479,6 +480,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (d->border == Border::Sunken && !contentsRect().contains(event->rect()))
         qDrawWinPanel(&painter, rect(), palette(), true);
     painter.drawImage(contentsRect().topLeft(), d->image);
+    // In the border: the drawing stays as it was drawn.
+    drawFocusFrame(painter, *this, contentsRect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+class QObject;
+
 namespace toolkit {
 
 // A civil date and time of day.
@@ -14,6 +16,10 @@ struct DateTime {
 
 class Platform {
 public:
+    // Pumps nested deeper than this hold user input back, or a flood of clicks nests until
+    // the stack runs out: a level costs ~4.4 KB (~10.6 KB under ASan); use nests at most three.
+    static constexpr int InputDepth = 8;
+
     virtual ~Platform() = default;
 
     // The current date and time in Japan Standard Time, whatever the computer's zone.
@@ -28,21 +34,39 @@ public:
     void endProgram() { ending_ = true; }
     bool ending() const { return ending_; }
 
+    // Input to this control is handled at once at any depth, ahead of input held: for the
+    // control that closes the program.
+    virtual void takeInputAtAnyDepth(QObject* control) { (void)control; }
+
 protected:
-    virtual void processEvents() = 0;
+    // Runs the waiting events. With holdInput, user input is not handled but kept, in
+    // order, for releaseInput; everything else (timers, painting, a close request) runs.
+    virtual void processEvents(bool holdInput) = 0;
+    // Handles the input that deeper pumps kept, in order, each handler to its end.
+    virtual void releaseInput() {}
 
 private:
+    int depth_ = 0;
     bool ending_ = false;
 };
 
 // UTC + 9 hours (Japan keeps no daylight saving), the thread's sleep, Qt's event loop.
 class SystemPlatform : public Platform {
 public:
+    SystemPlatform();
+    ~SystemPlatform() override;
+
     DateTime now() override;
     void sleep(int milliseconds) override;
+    void takeInputAtAnyDepth(QObject* control) override;
 
 protected:
-    void processEvents() override;
+    void processEvents(bool holdInput) override;
+    void releaseInput() override;
+
+private:
+    class InputHold;
+    std::unique_ptr<InputHold> hold_;
 };
 
 // JST for a UTC instant in seconds since 1970 (exposed for tests).

@@ -1,5 +1,8 @@
 #include "app/toolkit/SpinBar.h"
 
+#include "app/toolkit/FocusFrame.h"
+
+#include <QPainter>
 #include <algorithm>
 
 namespace toolkit {
@@ -41,6 +44,14 @@ int16_t SpinBar::spinValue() const
 void SpinBar::setSpinValue(int value)
 {
     setValue(mirrored(std::clamp(value, minimum(), maximum()), top_, bottom_));
+}
+
+void SpinBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    // A scroll bar's style shows no focus, but this one takes it for the Up and Down keys.
+    QPainter painter(this);
+    drawFocusFrame(painter, *this);
 }
 
 } // namespace toolkit

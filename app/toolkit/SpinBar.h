@@ -22,6 +22,9 @@ public:
 signals:
     void Change();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     int16_t top_;
     int16_t bottom_;

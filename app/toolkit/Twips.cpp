@@ -1,5 +1,6 @@
 #include "app/toolkit/Twips.h"
 
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -139,6 +140,26 @@ void setWindowPosition(QWidget* window, double left, double top)
     window->move(toPixels(left), toPixels(top));
 }
 
+QPoint placedInside(const QRect& frame, const QRect& available)
+{
+    // The right and bottom edges first, so a frame larger than the area keeps its
+    // top-left corner (and the title bar) in view.
+    int x = std::min(frame.x(), available.x() + available.width() - frame.width());
+    int y = std::min(frame.y(), available.y() + available.height() - frame.height());
+    return {std::max(x, available.x()), std::max(y, available.y())};
+}
+
+void keepWindowOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen || isMinimizedOrMaximized(window))
+        return;
+    const QRect frame = window->frameGeometry();
+    const QPoint corner = placedInside(frame, screen->availableGeometry());
+    if (corner != frame.topLeft())
+        window->move(corner);
+}
+
 bool setWindowWidth(QWidget* window, double twips)
 {
     if (!isValidSize(twips) || isMinimizedOrMaximized(window))
@@ -160,6 +181,12 @@ bool setWindowHeight(QWidget* window, double twips)
     window->setMaximumHeight(QWIDGETSIZE_MAX);
     window->setFixedHeight(std::max(0, toPixels(twips) - frame));
     return true;
+}
+
+void releaseWindowHeight(QWidget* window)
+{
+    window->setMinimumHeight(0);
+    window->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 } // namespace toolkit

@@ -32,9 +32,19 @@ double windowWidth(const QWidget* window);
 double windowHeight(const QWidget* window);
 // Places the window's outer top-left corner on the screen; ignored while minimized or maximized.
 void setWindowPosition(QWidget* window, double left, double top);
-// Both refused (false) while the window is minimized or maximized, and for a negative size.
+// Moves the window by the least that brings its outer rectangle inside its screen's
+// available area (the task bar and panels excluded); where it is too large, its top-left
+// corner goes to the area's. A window already inside stays where it is.
+void keepWindowOnScreen(QWidget* window);
+// The frame's top-left corner that does that for a frame inside an available area (pixels).
+QPoint placedInside(const QRect& frame, const QRect& available);
+// Both refused (false) while the window is minimized, maximized or full screen, and for a
+// negative size.
 bool setWindowWidth(QWidget* window, double twips);
 // The height is fixed afterwards: dragging an edge cannot change it.
 bool setWindowHeight(QWidget* window, double twips);
+// Lifts that fixed height, so the window system can give a maximized or full-screen window
+// the whole height of the screen.
+void releaseWindowHeight(QWidget* window);
 
 } // namespace toolkit

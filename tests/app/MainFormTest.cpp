@@ -113,6 +113,32 @@ private slots:
         QVERIFY(fx.control<QRadioButton>("Option2")->isChecked());
     }
 
+    // Tab visits the controls as they are read, row by row and left to right, once each;
+    // the label strip under the sky takes no stop.
+    void tabFollowsReadingOrder()
+    {
+        FormFixture fx;
+        QWidget* start = fx.control("Cexit");
+        QStringList visited;
+        QWidget* w = start;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(fx.form.get()))
+                visited << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != start && visited.size() < 100);
+        const QStringList reading = {
+            "Cexit",
+            "Nen", "tuki", "VSmon", "Hi", "VSday", "tday",
+            "Jikoku", "VSh", "Hun", "VSmin", "Byo", "VSsec",
+            "RTime", "Command1", "Option2", "Option3", "Command2", "Check1", "Slider1", "Copysel",
+            "Picture1",
+            "Option1(0)", "Option1(1)",
+        };
+        QCOMPARE(visited, reading);
+        QCOMPARE(fx.control("Picture2")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(fx.form->focusWidget(), fx.control("Nen"));   // ready for a year
+    }
+
     void taikeiShowsAllItsLines()
     {
         FormFixture fx;
@@ -153,29 +179,6 @@ private slots:
         const QString result = fx.caption("result");
         fx.field("Nen")->setText("1999");
         QCOMPARE(fx.caption("result"), result);
-    }
-
-    void closingDuringTheAnimationStopsIt()
-    {
-        FormFixture fx({2023, 12, 31, 10, 0, 0});
-        QString fieldsAtClose;
-        auto fields = [&] {
-            return fx.field("Jikoku")->text() + ":" + fx.field("Hun")->text();
-        };
-        // The close box is pressed inside the third event pump of the running animation.
-        fx.platform->onPump = [&](int n) {
-            if (n >= 3 && fieldsAtClose.isEmpty()) {
-                fx.form->close();
-                fieldsAtClose = fields();
-            }
-        };
-        fx.platform->pumps = 0;   // count this animation's pumps only
-        QTest::mouseClick(fx.control<QPushButton>("Command1"), Qt::LeftButton);
-        fx.platform->onPump = nullptr;
-        QVERIFY(fx.form->ending());
-        QVERIFY(!fx.form->isVisible());
-        QCOMPARE(fields(), fieldsAtClose);
-        QVERIFY(fx.platform->sleptMs <= 3 * 5);
     }
 };
 

@@ -110,9 +110,12 @@ private slots:
         QTest::newRow("half a second shows as 0") << QStringList{"2023", "5", "10", "12", "0", ".5"}
                                                   << 28
                                                   << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分00秒");
-        QTest::newRow("1.5 seconds round to even") << QStringList{"2023", "5", "10", "12", "0", "2.5"}
-                                                   << 28
-                                                   << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
+        QTest::newRow("2.5 seconds round down to even") << QStringList{"2023", "5", "10", "12", "0", "2.5"}
+                                                        << 28
+                                                        << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
+        QTest::newRow("1.5 seconds round up to even") << QStringList{"2023", "5", "10", "12", "0", "1.5"}
+                                                      << 28
+                                                      << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
         QTest::newRow("fractions are floored") << QStringList{"2023.9", "5.9", "10.9", "12.9", "0.9", "0"}
                                                << 28
                                                << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分00秒");

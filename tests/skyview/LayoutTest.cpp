@@ -2,10 +2,12 @@
 // drawing centre, the controls around the sky, the zoomed origin, and refused sizes.
 
 #include "app/toolkit/Twips.h"
+#include "skyview/SceneMath.h"
 #include "tests/support/FormFixture.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using Radii = std::array<int32_t, 5>;
@@ -235,6 +237,50 @@ private slots:
         f.Form_Resize();
         QCOMPARE(f.height(), pixels);
         QCOMPARE(f.bodyRadius, (Radii{380, 39, 33, 56, 51}));
+    }
+
+    // Maximized or full screen, the window system decides the height and the sky takes
+    // what is left of it; back to normal, the height follows the width again.
+    void maximizedTakesTheWholeHeight_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximized") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void maximizedTakesTheWholeHeight()
+    {
+        QFETCH(Qt::WindowState, state);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        auto* sky = fx.control("Picture1");
+        const int restored = f.height();
+        const double restoredSky = Height(sky);
+
+        f.setWindowState(state);
+        const int screenHeight = f.screen()->availableGeometry().height();
+        QTRY_VERIFY2(f.frameGeometry().height() >= screenHeight - 1,
+                     qPrintable(QString::number(f.height())));
+        QVERIFY(f.height() > restored);
+        // What a window manager reads: no largest height while maximized.
+        QCOMPARE(f.maximumHeight(), QWIDGETSIZE_MAX);
+        QCOMPARE(f.minimumHeight(), 0);
+        QCOMPARE(Height(sky), toolkit::windowHeight(&f) - 260 - 3800);
+        QVERIFY(Height(sky) > restoredSky);
+        QCOMPARE(f.centerY, int(Height(sky) + 0.5) / 2 - 20);
+
+        const int maximized = f.height();
+
+        f.setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(f.height() < maximized);
+        // Pinned again at the height of its width (the window system may give back a
+        // narrower one than before when the screen is narrower than the window).
+        QCOMPARE(f.maximumHeight(), f.height());
+        QCOMPARE(f.minimumHeight(), f.height());
+        const double forced = skyview::windowHeightFor(f.baseHeight, f.viewScale, f.zoomFactor);
+        QVERIFY(qAbs(toolkit::windowHeight(&f) - forced) <= 15);
+        QVERIFY(f.height() <= restored);
+        QCOMPARE(Height(sky), toolkit::windowHeight(&f) - 260 - 3800);
     }
 
     void twiceGivesTheSameLayout()

@@ -351,11 +351,25 @@ private slots:
         QVERIFY(!fx->form->animating);
     }
 
-    // Closing ends the program at once: nothing under way goes on.
+    // Closing ends the program at once: nothing under way goes on, at either speed.
+    void closingDuringTheAnimation_data()
+    {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<qint64>("slept");
+        QTest::newRow("slow") << "Option2" << QStringList{"2023-12-31 23:59:0", "2024-1-1 0:0:0"}
+                              << qint64(5);
+        QTest::newRow("fast") << "Option3" << QStringList{"2024-1-1 0:58:0", "2024-1-1 1:58:0"}
+                              << qint64(50);
+    }
+
     void closingDuringTheAnimation()
     {
-        auto fx = startAt({2023, 12, 31, 22, 30, 0});
-        clickIndicator(fx->control<QRadioButton>("Option3"));
+        QFETCH(QString, speed);
+        QFETCH(QStringList, shown);
+        QFETCH(qint64, slept);
+        auto fx = startAt({2023, 12, 31, 23, 58, 0});
+        clickIndicator(fx->control<QRadioButton>(speed.toLatin1().constData()));
         Watch watch;
         fx->platform->onPump = [&](int) {
             watch.note(*fx);
@@ -368,9 +382,9 @@ private slots:
 
         QVERIFY(fx->form->ending());
         QVERIFY(!fx->form->isVisible());
-        QCOMPARE(watch.shown, (QStringList{"2023-12-31 23:30:0", "2024-1-1 0:30:0"}));
+        QCOMPARE(watch.shown, shown);
         QCOMPARE(fields(*fx), watch.shown.last());
-        QCOMPARE(fx->platform->sleptMs, qint64(50));   // no pause after the closing pump
+        QCOMPARE(fx->platform->sleptMs, slept);   // no pause after the closing pump
         QVERIFY(!fx->platform->pumpEvents());
     }
 

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace toolkit;
 
@@ -23,6 +25,11 @@ private slots:
     void formatNumber_data();
     void formatNumber();
     void formatNumberOfHugeValues();
+    void formatNumberAcrossDigitCounts_data();
+    void formatNumberAcrossDigitCounts();
+    void halvesOfTheDecimalTextRoundUp();
+    void agreesWithExactRoundingAwayFromHalves();
+    void writeNumberIsTheCoreOfFormatNumber();
 };
 
 void NumberTextTest::readNumber_data()
@@ -259,6 +266,103 @@ void NumberTextTest::formatNumberOfHugeValues()
     // Non-finite values have no digits to show; they must not crash.
     toolkit::formatNumber(std::numeric_limits<double>::quiet_NaN(), "000.00");
     toolkit::formatNumber(-std::numeric_limits<double>::infinity(), "000.00");
+}
+
+// Where the digits of a number take one word, two words, or more than the fast writing holds.
+void NumberTextTest::formatNumberAcrossDigitCounts_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("eight digits") << "0.00" << 999999.99 << "999999.99";
+    QTest::newRow("nine digits") << "0.00" << 1000000.01 << "1000000.01";
+    QTest::newRow("rounding up into a ninth digit") << "0.00" << 999999.996 << "1000000.00";
+    QTest::newRow("eight integer digits") << "0" << 99999999.0 << "99999999";
+    QTest::newRow("nine integer digits") << "0" << 100000000.0 << "100000000";
+    QTest::newRow("fifteen digits") << "0.000000" << 123456789.123456 << "123456789.123456";
+    QTest::newRow("sixteen digits, fifteen significant") << "0" << 1234567890123456.0 << "1234567890123460";
+    QTest::newRow("zeros beyond sixteen") << "00000000000000000.0" << 12.5 << "00000000000000012.5";
+    QTest::newRow("zeros and decimals over eight") << "00000.0000" << 3.5 << "00003.5000";
+    QTest::newRow("no integer digit") << "#.00" << 0.5 << ".50";
+    QTest::newRow("hash decimal kept") << "0.0#" << 2.05 << "2.05";
+    QTest::newRow("hash decimal dropped") << "0.0#" << 2.5 << "2.5";
+    QTest::newRow("all hash decimals dropped") << "0.##" << 3.0 << "3.";
+    QTest::newRow("inner zero decimal kept") << "0.#0#" << 1.0 << "1.00";
+    QTest::newRow("sixteen decimals") << "0.0000000000000000" << 0.25 << "0.2500000000000000";
+}
+
+void NumberTextTest::formatNumberAcrossDigitCounts()
+{
+    QFETCH(QString, pattern);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(toolkit::formatNumber(value, pattern), text);
+    QCOMPARE(toolkit::formatNumber(-value, pattern), u'-' + text);
+}
+
+// A value written with a final 5 just past the shown decimals rounds up, whichever side
+// of the half its double lies on: the decision is the decimal text's, not the binary's.
+void NumberTextTest::halvesOfTheDecimalTextRoundUp()
+{
+    std::mt19937_64 random(8500);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(random() % 6);
+        const int digits = 1 + int(random() % (14 - decimals));   // 15 significant in all
+        std::string shown = std::to_string(random() % 9 + 1);
+        while (int(shown.size()) < digits + decimals)
+            shown += char('0' + random() % 10);
+        const std::string written = shown.substr(0, std::size_t(digits)) + '.' +
+                                    shown.substr(std::size_t(digits)) + '5';
+        // The expected text: the shown digits plus one in the last place.
+        std::string up = shown;
+        std::size_t at = up.size();
+        while (at > 0 && up[at - 1] == '9')
+            up[--at] = '0';
+        if (at == 0)
+            up.insert(0, 1, '1');
+        else
+            ++up[at - 1];
+        const std::size_t integerDigits = up.size() - std::size_t(decimals);
+        const std::string expected =
+            up.substr(0, integerDigits) + (decimals ? "." + up.substr(integerDigits) : "");
+        const QString pattern = decimals ? "0." + QString(decimals, u'0') : "0";
+        QCOMPARE(toolkit::formatNumber(std::strtod(written.c_str(), nullptr), pattern),
+                 QString::fromStdString(expected));
+    }
+}
+
+// Away from halves the 15-digit form rounds as the exact binary value does.
+void NumberTextTest::agreesWithExactRoundingAwayFromHalves()
+{
+    std::mt19937_64 random(1582);
+    for (int i = 0; i < 50000; ++i) {
+        const int decimals = int(random() % 8);
+        const double value = std::ldexp(double(random() >> 11), int(random() % 70) - 60);
+        const long double scaled = (long double)value * std::pow(10.0L, decimals);
+        if (std::fabs(scaled - std::floor(scaled) - 0.5L) < 1e-6L * (1 + scaled))
+            continue;
+        char exact[400];
+        std::snprintf(exact, sizeof exact, "%.*f", decimals, value);
+        const QString pattern = decimals ? "0." + QString(decimals, u'0') : "0";
+        QCOMPARE(toolkit::formatNumber(value, pattern), QString::fromLatin1(exact));
+    }
+}
+
+void NumberTextTest::writeNumberIsTheCoreOfFormatNumber()
+{
+    const toolkit::DigitBlock block = toolkit::digitBlockOf(u"約000.0#度");
+    QCOMPARE(block.integerZeros, 3);
+    QVERIFY(block.point);
+    QCOMPARE(block.decimals, 2);
+    QCOMPARE(block.fixedDecimals, 1);
+    for (const double value : {0.0, -0.004, 7.25, 359.999, -1e300, 1e20}) {
+        std::string text(toolkit::numberTextBound(block), '\0');
+        text.resize(std::size_t(toolkit::writeNumber(text.data(), value, block) - text.data()));
+        QCOMPARE(toolkit::numberDigits(value, block), text);
+        QString expected = toolkit::formatNumber(value, QString::fromUtf16(u"約000.0#度"));
+        expected.remove(u'約').remove(u'度');
+        QCOMPARE(QString::fromStdString(text), expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -1,10 +1,14 @@
 #include "app/toolkit/Platform.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 using namespace toolkit;
 
@@ -19,13 +23,88 @@ public:
     bool endWhilePumping = false;
 
 protected:
-    void processEvents() override
+    void processEvents(bool) override
     {
         ++pumped;
         if (endWhilePumping)
             endProgram();
     }
 };
+
+// Two buttons whose handlers note themselves and pump, as the form's redraws do, a button
+// that closes the window, and a close that ends the program, as the form's does.
+class PumpingWindow : public QWidget {
+public:
+    explicit PumpingWindow(Platform& platform) : platform_(platform)
+    {
+        a = button("A", 0);
+        b = button("B", 60);
+        closer = button("X", 120);
+        connect(a, &QPushButton::clicked, this, [this] { noteAndPump('A'); });
+        connect(b, &QPushButton::clicked, this, [this] { noteAndPump('B'); });
+        connect(closer, &QPushButton::clicked, this, &QWidget::close);
+        resize(200, 40);
+        show();
+    }
+
+    // Pumps levels deep, one pump inside the other, and runs action inside the innermost.
+    void nest(int levels, std::function<void()> action)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, levels, action] {
+                if (levels == 1)
+                    action();
+                else
+                    nest(levels - 1, action);
+            },
+            Qt::QueuedConnection);
+        pump();
+    }
+
+    bool pump()
+    {
+        deepest = std::max(deepest, ++depth_);
+        const bool goOn = platform_.pumpEvents();
+        --depth_;
+        return goOn;
+    }
+
+    QPushButton* a;
+    QPushButton* b;
+    QPushButton* closer;
+    QString log;
+    int deepest = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        platform_.endProgram();
+        event->accept();
+    }
+
+private:
+    QPushButton* button(const char* caption, int left)
+    {
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setGeometry(left, 0, 50, 30);
+        return button;
+    }
+
+    void noteAndPump(char name)
+    {
+        log += QLatin1Char(name);
+        pump();
+    }
+
+    Platform& platform_;
+    int depth_ = 0;
+};
+
+void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 } // namespace
 
@@ -37,6 +116,10 @@ private slots:
     void pumpRunsUntilTheProgramEnds();
     void pumpAnswersFalseWhenEndedInsideIt();
     void systemPumpRunsWaitingHandlers();
+    void inputPastTheBoundWaitsAndComesInOrder();
+    void closeGetsThroughAtAnyDepth_data();
+    void closeGetsThroughAtAnyDepth();
+    void popupInputGoesAheadOfHeldInput();
     void systemClockIsJapanTimeWhateverTheZone();
 };
 
@@ -99,6 +182,83 @@ void PlatformTest::systemPumpRunsWaitingHandlers()
     QVERIFY(ran);
 }
 
+void PlatformTest::inputPastTheBoundWaitsAndComesInOrder()
+{
+    SystemPlatform p;
+    PumpingWindow w(p);
+    QString atTheBound, pastIt, behindIt;
+
+    w.nest(Platform::InputDepth, [&] {
+        click(w.b);
+        atTheBound = w.log;
+        w.nest(1, [&] {
+            click(w.a);
+            click(w.b);
+            pastIt = w.log;
+        });
+        // Taken at this depth, but younger than the two held: it waits behind them.
+        click(w.a);
+        behindIt = w.log;
+    });
+
+    QCOMPARE(atTheBound, QString("B"));
+    QCOMPARE(pastIt, QString("B"));
+    QCOMPARE(behindIt, QString("B"));
+    QCOMPARE(w.log, QString("BABA"));
+    // The held clicks' handlers pump one level past the bound, and hold in turn.
+    QCOMPARE(w.deepest, Platform::InputDepth + 1);
+}
+
+void PlatformTest::closeGetsThroughAtAnyDepth_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("the window's close request") << false;
+    QTest::newRow("a click on the control that closes") << true;
+}
+
+void PlatformTest::closeGetsThroughAtAnyDepth()
+{
+    QFETCH(bool, byButton);
+    SystemPlatform p;
+    PumpingWindow w(p);
+    p.takeInputAtAnyDepth(w.closer);
+    bool endedInThePump = false;
+
+    w.nest(Platform::InputDepth + 1, [&] {
+        click(w.a);
+        if (byButton) {
+            click(w.closer);
+        } else {
+            QCoreApplication::postEvent(w.windowHandle(), new QCloseEvent);
+            QVERIFY(!w.pump());
+        }
+        endedInThePump = p.ending();
+    });
+
+    QVERIFY(endedInThePump);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.log, QString());   // the held click belongs to a program that has ended
+    QVERIFY(!p.pumpEvents());
+}
+
+// A popup (a field's context menu) runs an event loop of its own until it gets a click.
+void PlatformTest::popupInputGoesAheadOfHeldInput()
+{
+    SystemPlatform p;
+    PumpingWindow w(p);
+    QWidget popup(nullptr, Qt::Popup);
+    auto* item = new QPushButton(QStringLiteral("M"), &popup);
+    connect(item, &QPushButton::clicked, &popup, [&] { w.log += QLatin1Char('M'); });
+
+    w.nest(Platform::InputDepth + 1, [&] {
+        click(w.a);
+        popup.show();
+        click(item);
+    });
+
+    QCOMPARE(w.log, QString("MA"));
+}
+
 void PlatformTest::systemClockIsJapanTimeWhateverTheZone()
 {
     // A zone far from Japan: a clock read through the local zone would be 14 hours off.
@@ -115,5 +275,5 @@ void PlatformTest::systemClockIsJapanTimeWhateverTheZone()
              qPrintable(got.toString(Qt::ISODate)));
 }
 
-QTEST_GUILESS_MAIN(PlatformTest)
+QTEST_MAIN(PlatformTest)
 #include "PlatformTest.moc"

@@ -57,10 +57,12 @@ private slots:
     void placeSetsAllFour();
     void windowSizeIsOuterSize();
     void windowPositionPlacesTheFrame();
-    void windowHeightIsFixedAndWidthStaysFree();
+    void windowHeightIsFixedAndWidthStaysFree();   // until released
     void windowHeightSeenInsideItsResize();
     void windowSizeRefusedWhenMinimizedOrMaximized_data();
     void windowSizeRefusedWhenMinimizedOrMaximized();
+    void frameKeptInsideTheAvailableArea_data();
+    void frameKeptInsideTheAvailableArea();
 };
 
 void TwipsTest::toPixels_data()
@@ -219,6 +221,14 @@ void TwipsTest::windowHeightIsFixedAndWidthStaysFree()
     QVERIFY(setWindowHeight(&window, 3000));
     QCOMPARE(windowHeight(&window), 3000.0);
     QCOMPARE(window.minimumHeight(), window.height());
+
+    // Released, the height is the window system's until it is fixed again.
+    const int pinned = window.height();
+    releaseWindowHeight(&window);
+    window.resize(window.width(), pinned + 120);
+    QCOMPARE(window.height(), pinned + 120);
+    QVERIFY(setWindowHeight(&window, 3000));
+    QCOMPARE(window.height(), pinned);
 }
 
 void TwipsTest::windowHeightSeenInsideItsResize()
@@ -258,6 +268,35 @@ void TwipsTest::windowSizeRefusedWhenMinimizedOrMaximized()
     QCOMPARE(window.size(), before);
     QCOMPARE(window.maximumHeight(), QWIDGETSIZE_MAX);
     QCOMPARE(window.windowState(), state);
+}
+
+void TwipsTest::frameKeptInsideTheAvailableArea_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("corner");
+    // The design place of an 885 x 330 frame on a 1920 x 1080 screen, and on the same
+    // screen at a device pixel ratio of 2 (960 x 540 logical pixels, a 30 px panel at the top).
+    QTest::newRow("fits: stays") << QRect(113, 119, 885, 330) << QRect(0, 0, 1920, 1080)
+                                 << QPoint(113, 119);
+    QTest::newRow("past the right edge") << QRect(113, 119, 885, 330) << QRect(0, 30, 960, 510)
+                                         << QPoint(75, 119);
+    QTest::newRow("past the bottom edge") << QRect(113, 300, 885, 330) << QRect(0, 30, 960, 510)
+                                          << QPoint(75, 210);
+    QTest::newRow("above and left of the area") << QRect(-40, 10, 885, 330)
+                                                << QRect(0, 30, 960, 510) << QPoint(0, 30);
+    QTest::newRow("larger than the area: top-left corner in view")
+        << QRect(113, 119, 885, 330) << QRect(0, 30, 800, 300) << QPoint(0, 30);
+    QTest::newRow("area not at the origin") << QRect(1900, 119, 885, 330)
+                                            << QRect(1920, 0, 1280, 1024) << QPoint(1920, 119);
+}
+
+void TwipsTest::frameKeptInsideTheAvailableArea()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, corner);
+    QCOMPARE(placedInside(frame, available), corner);
 }
 
 QTEST_MAIN(TwipsTest)

@@ -1,0 +1,368 @@
+#include "cli/Commands.h"
+
+#include "app/toolkit/NumberText.h"
+#include "cli/Instant.h"
+#include "cli/RowWriter.h"
+#include "cli/Transits.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cmath>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+// More rows than this are refused: a year of minutes is 525,600.
+constexpr int64_t MaxRows = 10'000'000;
+// A measured drift beyond this is no drift of the spot; it also keeps the search sound.
+constexpr double MaxDriftPerMonth = 360;
+
+const char* const Overview = R"text(Jupiter's central meridians, the Great Red Spot and the Galilean moons for an
+instant in Japan Standard Time. Without a command it opens the window; with one it
+prints the observers' tables, with the figures the window shows for each instant.
+
+Commands:
+  cm TIME...                    CM I, II, III (geometric and phase-corrected), the
+                                GRS longitude and the Julian Day for each instant;
+                                with "-", or no TIME and a pipe, one TIME a line
+                                from standard input
+  table --from TIME --to TIME --step STEP
+                                the same for every step of a range (30s, 10m, 1h, 1d;
+                                at most 10000000 rows)
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                the minutes at which the GRS crosses the central
+                                meridian (CM II), with CM II and the GRS longitude
+
+TIME is ISO 8601: 2026-12-22T21:30, "2026-12-22 21:30:15", 2026-12-22T12:30Z,
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST.
+Years 1 to 8500. Output is an aligned table; --csv gives CSV with a header row,
+--json one object a line, --utc puts UT before JST.
+
+Examples:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm --csv < stamps.txt         (the time stamps of a night's images)
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+
+'tavorin COMMAND --help' tells more of a command.)text";
+
+struct Command {
+    const char* name;
+    const char* description;
+};
+
+const Command Commands[] = {
+    {"cm", "The figures of the window for each TIME: the JST and UT date-time, the Julian Day, "
+           "CM I, II, III geometric (cm1..cm3) and phase-corrected (cm1_cc..cm3_cc), and the "
+           "predicted GRS longitude (grs)."},
+    {"table", "The figures of the window for every step of a range, --from to --to."},
+    {"transits", "Every whole minute from --from to --to at which CM II (geometric) reaches "
+                 "the GRS longitude: the first minute at which CM II - GRS, brought into "
+                 "-180..180, is no longer negative. Shown in JST, in UT first with --utc."},
+};
+
+QString q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Sets a parser up as every mode reads its arguments and returns its help option. Qt's
+// own help option would also offer --help-all for Qt's options, which no mode takes; a
+// single dash names a whole word, so -platform is refused as one unknown option.
+QCommandLineOption setUp(QCommandLineParser& parser)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({q("h"), q("help")}, q("Shows this help."));
+    parser.addOption(help);
+    return help;
+}
+
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+void write(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// A misused command line: one line on standard error.
+int misused(const Streams& s, const std::string& command, const std::string& message)
+{
+    write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") + message + "\n");
+    return Misused;
+}
+
+// Raised with the message of the first argument that cannot be followed.
+struct Misuse {
+    std::string message;
+};
+
+Instant timeOption(const QCommandLineParser& parser, const char* option)
+{
+    if (!parser.isSet(q(option)))
+        throw Misuse{std::string("--") + option + " is missing"};
+    const TimeReading r = ReadTime(utf8(parser.value(q(option))));
+    if (!r.error.empty())
+        throw Misuse{std::string("--") + option + ": " + r.error};
+    return r.instant;
+}
+
+bool isBefore(Instant a, Instant b)
+{
+    return a.seconds < b.seconds || (a.seconds == b.seconds && a.fraction < b.fraction);
+}
+
+void requireOrder(Instant from, Instant to)
+{
+    if (isBefore(to, from))
+        throw Misuse{"the range ends (--to) before it starts (--from)"};
+}
+
+std::optional<MeasuredGrs> measuredGrs(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(q("grs")))
+        return std::nullopt;
+    const std::string text = utf8(parser.value(q("grs")));
+    const std::string unreadable = "--grs: unreadable '" + text +
+                                   "' (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or "
+                                   "45.5@2026-12-01T21:00,1.5)";
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos)
+        throw Misuse{unreadable};
+    const std::optional<double> longitude = toolkit::readNumber(q(text.substr(0, at).c_str()));
+    std::string when = text.substr(at + 1);
+    std::optional<double> drift = 0.0;
+    if (const std::size_t comma = when.rfind(','); comma != std::string::npos) {
+        drift = toolkit::readNumber(q(when.substr(comma + 1).c_str()));
+        when.resize(comma);
+    }
+    if (!longitude || !drift)
+        throw Misuse{unreadable};
+    if (std::fabs(*drift) > MaxDriftPerMonth)
+        throw Misuse{"--grs: a drift of " + text.substr(text.rfind(',') + 1) +
+                     " degrees a month is beyond 360"};
+    const TimeReading r = ReadTime(when);
+    if (!r.error.empty())
+        throw Misuse{"--grs: " + r.error};
+    return MeasuredGrs{*longitude, r.instant, *drift};
+}
+
+// The instants of cm: its TIME arguments, each "-" standing for the lines of standard input.
+std::vector<Instant> cmInstants(const QStringList& times, const Streams& s)
+{
+    std::vector<Instant> instants;
+    const auto add = [&](const std::string& text, const std::string& where) {
+        const TimeReading r = ReadTime(text);
+        if (!r.error.empty())
+            throw Misuse{where + r.error};
+        instants.push_back(r.instant);
+    };
+    const auto readInput = [&] {
+        std::string line;
+        int number = 0;
+        for (int c; (c = std::fgetc(s.in)) != EOF || !line.empty();) {
+            if (c != '\n' && c != EOF) {
+                line.push_back(char(c));
+                continue;
+            }
+            ++number;
+            if (!Trimmed(line).empty())
+                add(line, "line " + std::to_string(number) + " of standard input: ");
+            line.clear();
+            if (c == EOF)
+                break;
+        }
+    };
+    if (times.isEmpty()) {
+        if (isatty(fileno(s.in)))
+            throw Misuse{"no TIME given (write it like 2026-12-22T21:30, or \"-\" to read standard input)"};
+        readInput();
+    }
+    for (const QString& time : times) {
+        if (time == u"-")
+            readInput();
+        else
+            add(utf8(time), "");
+    }
+    return instants;
+}
+
+Format formatOf(const QCommandLineParser& parser)
+{
+    const bool csv = parser.isSet(q("csv"));
+    const bool json = parser.isSet(q("json"));
+    if (csv && json)
+        throw Misuse{"--csv and --json exclude each other"};
+    return csv ? Format::Csv : json ? Format::Json : Format::Table;
+}
+
+// The rows of cm and table: the figures of instantAt(0) .. instantAt(count - 1).
+template <typename InstantAt>
+int printFigures(const QCommandLineParser& parser, Format format, const Streams& s,
+                 const ephemeris::GrsTable& table, int64_t count, InstantAt instantAt)
+{
+    RowWriter writer(s.out, format, RowWriter::Columns::Figures, parser.isSet(q("utc")));
+    writer.header();
+    for (int64_t k = 0; k < count; ++k) {
+        const InstantFigures f = FiguresOf(instantAt(k), table);
+        writer.row(f, f.figures.grs);
+    }
+    return Done;
+}
+
+int cm(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
+{
+    const Format format = formatOf(parser);
+    const std::vector<Instant> instants = cmInstants(parser.positionalArguments(), s);
+    return printFigures(parser, format, s, table, int64_t(instants.size()),
+                        [&](int64_t k) { return instants[std::size_t(k)]; });
+}
+
+int tableCommand(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
+{
+    const Format format = formatOf(parser);
+    const Instant from = timeOption(parser, "from");
+    const Instant to = timeOption(parser, "to");
+    if (!parser.isSet(q("step")))
+        throw Misuse{"--step is missing (like --step 10m)"};
+    const std::string stepText = utf8(parser.value(q("step")));
+    const std::optional<int64_t> step = ReadStepSeconds(stepText);
+    if (!step)
+        throw Misuse{"--step: unreadable '" + stepText + "' (write it like 30s, 10m, 1h or 1d)"};
+    if (*step <= 0)
+        throw Misuse{"--step: '" + stepText + "' is not a positive step"};
+    requireOrder(from, to);
+    int64_t last = (to.seconds - from.seconds) / *step;
+    if (from.seconds + last * *step == to.seconds && from.fraction > to.fraction)
+        --last;
+    if (last + 1 > MaxRows)
+        throw Misuse{"--step " + stepText + " gives " + std::to_string(last + 1) +
+                     " rows from --from to --to, more than the limit of " + std::to_string(MaxRows)};
+    return printFigures(parser, format, s, table, last + 1, [&](int64_t k) {
+        return Instant{from.seconds + k * *step, from.fraction};
+    });
+}
+
+int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
+{
+    const Format format = formatOf(parser);
+    const Instant from = timeOption(parser, "from");
+    const Instant to = timeOption(parser, "to");
+    const std::optional<MeasuredGrs> measured = measuredGrs(parser);
+    requireOrder(from, to);
+    if ((to.seconds - from.seconds) / 60 + 1 > MaxRows)
+        throw Misuse{"the range holds more than " + std::to_string(MaxRows) + " minutes"};
+
+    const std::vector<Transit> found = Transits(from, to, measured, table);
+    RowWriter writer(s.out, format, RowWriter::Columns::Transit, parser.isSet(q("utc")));
+    writer.header();
+    for (const Transit& t : found)
+        writer.row(t.figures, t.grs);
+    return Done;
+}
+
+void addOutputOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {q("csv"), q("CSV with a header row.")},
+        {q("json"), q("One JSON object a line.")},
+        {q("utc"), q("UT before JST.")},
+    });
+}
+
+void addRangeOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {q("from"), q("The first instant."), q("TIME")},
+        {q("to"), q("The last instant."), q("TIME")},
+    });
+}
+
+int runCommand(const Command& command, const QStringList& arguments, const Streams& s)
+{
+    const std::string name = command.name;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(q(command.description));
+    const QCommandLineOption help = setUp(parser);
+    addOutputOptions(parser);
+    if (name == "cm") {
+        parser.addPositionalArgument(q("cm"), q("The command."), q("cm"));
+        parser.addPositionalArgument(q("TIME"), q("Instants; \"-\" reads one a line from standard input."),
+                                     q("[TIME...]"));
+    } else {
+        parser.addPositionalArgument(q(command.name), q("The command."), q(command.name));
+        addRangeOptions(parser);
+        if (name == "table")
+            parser.addOption({q("step"), q("The step: 30s, 10m, 1h, 1d."), q("STEP")});
+        else
+            parser.addOption({q("grs"),
+                              q("A measured GRS longitude (degrees System II) at TIME, with a "
+                                "drift in degrees a month of 30.436875 days (0 if left out)."),
+                              q("LONGITUDE@TIME[,DRIFT]")});
+    }
+
+    // The command's own name stands where the parser expects the program.
+    if (!parser.parse(arguments.mid(1)))
+        return misused(s, name, utf8(parser.errorText()) + " See tavorin " + name + " --help.");
+    if (parser.isSet(help)) {
+        write(s.out, utf8(parser.helpText()));
+        return Done;
+    }
+    if (name != "cm" && !parser.positionalArguments().isEmpty())
+        return misused(s, name, "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
+
+    ephemeris::GrsTable table;
+    ephemeris::FillGrsTable(table);
+    try {
+        if (name == "cm")
+            return cm(parser, s, table);
+        if (name == "table")
+            return tableCommand(parser, s, table);
+        return transits(parser, s, table);
+    } catch (const Misuse& m) {
+        return misused(s, name, m.message);
+    }
+}
+
+} // namespace
+
+int Run(const QStringList& arguments, const Streams& s)
+{
+    if (arguments.size() > 1) {
+        for (const Command& command : Commands) {
+            if (arguments[1] == q(command.name))
+                return runCommand(command, arguments, s);
+        }
+    }
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(q(Overview));
+    const QCommandLineOption help = setUp(parser);
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(q("command"), q("cm, table or transits; none opens the window."),
+                                 q("[command]"));
+    if (!parser.parse(arguments))
+        return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
+    if (parser.isSet(help)) {
+        write(s.out, utf8(parser.helpText()));
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        write(s.out, utf8(QCoreApplication::applicationName() + u' ' +
+                          QCoreApplication::applicationVersion()) + "\n");
+        return Done;
+    }
+    if (parser.positionalArguments().isEmpty())
+        return misused(s, "", "no command given (see tavorin --help)");
+    return misused(s, "", "unknown command '" + utf8(parser.positionalArguments().first()) +
+                              "' (the commands are cm, table and transits; see tavorin --help)");
+}
+
+} // namespace cli

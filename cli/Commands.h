@@ -1,0 +1,24 @@
+#pragma once
+// The program's command line: --help, --version and the observers' commands cm, table
+// and transits. Runs without a display: it needs no more than a QCoreApplication.
+
+#include <QStringList>
+#include <cstdio>
+
+namespace cli {
+
+struct Streams {
+    std::FILE* in;
+    std::FILE* out;
+    std::FILE* err;
+};
+
+// Exit statuses: done, and a command line that cannot be followed.
+constexpr int Done = 0;
+constexpr int Misused = 2;
+
+// Follows arguments (the first is the program) and returns the exit status. On a
+// misused command line it writes one line naming the fault on err and nothing on out.
+int Run(const QStringList& arguments, const Streams& streams);
+
+} // namespace cli

@@ -1,0 +1,215 @@
+#include "cli/RowWriter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t BufferSize = 1 << 16;
+// Room for one row: ten columns of at most one number each, with their keys.
+constexpr std::size_t RowRoom = 4096;
+constexpr int StampWidth = 25;   // 2026-12-22T21:30:00+09:00
+// The zone offsets of the stamps, copied as one word of eight bytes.
+constexpr char JstOffset[8] = "+09:00";
+constexpr char UtOffset[8] = "+00:00";
+constexpr int OffsetSize = 6;
+
+toolkit::DigitBlock withoutLeadingZeros(toolkit::DigitBlock block)
+{
+    block.integerZeros = std::min(block.integerZeros, 1);
+    return block;
+}
+
+char* put(char* out, const char* text)
+{
+    const std::size_t size = std::strlen(text);
+    std::memcpy(out, text, size);
+    return out + size;
+}
+
+// A row copies its short texts as whole words: a fixed-size copy costs less than a loop or
+// a call, and the buffer keeps room behind every row.
+template <typename Snippet>
+char* put(char* out, const Snippet& s)
+{
+    std::memcpy(out, s.text, sizeof s.text);
+    return out + s.size;
+}
+
+template <typename Snippet>
+void assign(Snippet& s, std::string_view text)
+{
+    s = {};
+    s.size = int(std::min(text.size(), sizeof s.text));
+    std::memcpy(s.text, text.data(), std::size_t(s.size));
+}
+
+} // namespace
+
+RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirst)
+    : out_(out), format_(format), buffer_(BufferSize),
+      yearBlock_(toolkit::digitBlockOf(u"0000")), twoDigitBlock_(toolkit::digitBlockOf(u"00"))
+{
+    // The table keeps the window's texts; CSV and JSON drop its leading zeros.
+    const auto block = [format](const char16_t* pattern) {
+        const toolkit::DigitBlock b = toolkit::digitBlockOf(pattern);
+        return format == Format::Table ? b : withoutLeadingZeros(b);
+    };
+    const toolkit::DigitBlock jd = block(figures::JulianDayPattern);
+    const toolkit::DigitBlock longitude = block(figures::LongitudePattern);
+    const toolkit::DigitBlock grs = block(figures::GrsPattern);
+
+    const Column jst{Field::Jst, "jst", StampWidth, {}, {}};
+    const Column ut{Field::Ut, "ut", StampWidth, {}, {}};
+    columns_ = utFirst ? std::vector{ut, jst} : std::vector{jst, ut};
+    if (columns == Columns::Figures) {
+        columns_.insert(columns_.end(), {{Field::Jd, "jd", 13, jd, {}},
+                                         {Field::Cm1, "cm1", 7, longitude, {}},
+                                         {Field::Cm2, "cm2", 7, longitude, {}},
+                                         {Field::Cm3, "cm3", 7, longitude, {}},
+                                         {Field::Cm1cc, "cm1_cc", 7, longitude, {}},
+                                         {Field::Cm2cc, "cm2_cc", 7, longitude, {}},
+                                         {Field::Cm3cc, "cm3_cc", 7, longitude, {}},
+                                         {Field::Grs, "grs", 5, grs, {}}});
+    } else {
+        columns_.insert(columns_.end(),
+                        {{Field::Cm2, "cm2", 7, longitude, {}}, {Field::Grs, "grs", 5, grs, {}}});
+    }
+
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        Column& c = columns_[i];
+        const bool first = i == 0;
+        switch (format) {
+        case Format::Table: assign(c.lead, first ? "" : "  "); break;
+        case Format::Csv: assign(c.lead, first ? "" : ","); break;
+        case Format::Json: {
+            // Each quoted stamp is closed where the next column opens.
+            const bool afterStamp = !first && columns_[i - 1].width == StampWidth;
+            const bool stamp = c.width == StampWidth;
+            assign(c.lead, std::string(first ? "{" : afterStamp ? "\"," : ",") + '"' + c.key +
+                               "\":" + (stamp ? "\"" : ""));
+            break;
+        }
+        }
+    }
+
+    minuteSeconds_.resize(3600);
+    for (int i = 0; i < 3600; ++i) {
+        const std::string text = toolkit::numberDigits(i / 60, twoDigitBlock_) + ':' +
+                                 toolkit::numberDigits(i % 60, twoDigitBlock_);
+        text.copy(minuteSeconds_[std::size_t(i)].data(), minuteSeconds_[0].size());
+    }
+}
+
+RowWriter::~RowWriter()
+{
+    flush();
+}
+
+void RowWriter::header()
+{
+    if (format_ == Format::Json)
+        return;
+    makeRoom();
+    char* p = buffer_.data() + used_;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& c = columns_[i];
+        p = put(p, c.lead);
+        const int pad = format_ == Format::Table ? std::max(c.width - int(std::strlen(c.key)), 0) : 0;
+        const bool stamp = c.width == StampWidth;
+        if (!stamp)
+            p = std::fill_n(p, pad, ' ');
+        p = put(p, c.key);
+        if (stamp && i + 1 < columns_.size())
+            p = std::fill_n(p, pad, ' ');
+    }
+    *p++ = '\n';
+    used_ = std::size_t(p - buffer_.data());
+}
+
+void RowWriter::row(const InstantFigures& f, double grs)
+{
+    makeRoom();
+    char* p = buffer_.data() + used_;
+    for (const Column& c : columns_) {
+        p = put(p, c.lead);
+        char* const start = p;
+        p = value(p, c, f, grs);
+        const std::size_t size = std::size_t(p - start);
+        if (format_ != Format::Table || size >= std::size_t(c.width))
+            continue;
+        // Right-aligned: the number moves behind its padding as one word. The column then
+        // ends where its width says, not where the number did, so the next column need not
+        // wait for this one's length.
+        const std::size_t pad = std::size_t(c.width) - size;
+        char word[16];
+        std::memcpy(word, start, sizeof word);
+        std::memset(start, ' ', sizeof word);
+        std::memcpy(start + pad, word, sizeof word);
+        p = start + c.width;
+    }
+    if (format_ == Format::Json)
+        *p++ = '}';
+    *p++ = '\n';
+    used_ = std::size_t(p - buffer_.data());
+}
+
+char* RowWriter::stamp(char* out, StampHead& head, int32_t year, int32_t month, int32_t day,
+                       int64_t hour, int64_t minute, int32_t second, const char* offset)
+{
+    const int64_t hourKey = ((int64_t(year) * 16 + month) * 32 + day) * 24 + hour;
+    if (hourKey != head.hourKey) {
+        head.hourKey = hourKey;
+        assign(head.text, toolkit::numberDigits(year, yearBlock_) + '-' +
+                              toolkit::numberDigits(month, twoDigitBlock_) + '-' +
+                              toolkit::numberDigits(day, twoDigitBlock_) + 'T' +
+                              toolkit::numberDigits(double(hour), twoDigitBlock_) + ':');
+    }
+    out = put(out, head.text);
+    std::memcpy(out, minuteSeconds_[std::size_t(minute * 60 + second)].data(), 8);
+    out += 5;
+    std::memcpy(out, offset, sizeof JstOffset);
+    return out + OffsetSize;
+}
+
+char* RowWriter::value(char* out, const Column& column, const InstantFigures& f, double grs)
+{
+    const figures::Figures& n = f.figures;
+    switch (column.field) {
+    case Field::Jst:
+        return stamp(out, jstHead_, f.jst.year, f.jst.month, f.jst.day, f.jst.hour, f.jst.minute,
+                     f.jst.second, JstOffset);
+    case Field::Ut:
+        return stamp(out, utHead_, f.ut.year, f.ut.month, f.ut.day, f.ut.hour, f.ut.minute,
+                     f.jst.second, UtOffset);
+    case Field::Jd: return toolkit::writeNumber(out, n.jd, column.block);
+    case Field::Cm1: return toolkit::writeNumber(out, n.geometric[0], column.block);
+    case Field::Cm2: return toolkit::writeNumber(out, n.geometric[1], column.block);
+    case Field::Cm3: return toolkit::writeNumber(out, n.geometric[2], column.block);
+    case Field::Cm1cc: return toolkit::writeNumber(out, n.corrected[0], column.block);
+    case Field::Cm2cc: return toolkit::writeNumber(out, n.corrected[1], column.block);
+    case Field::Cm3cc: return toolkit::writeNumber(out, n.corrected[2], column.block);
+    case Field::Grs: return toolkit::writeNumber(out, grs, column.block);
+    }
+    return out;
+}
+
+void RowWriter::makeRoom()
+{
+    if (buffer_.size() - used_ < RowRoom)
+        flush();
+}
+
+void RowWriter::flush()
+{
+    if (used_ > 0)
+        std::fwrite(buffer_.data(), 1, used_, out_);
+    used_ = 0;
+    std::fflush(out_);
+}
+
+} // namespace cli

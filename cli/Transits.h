@@ -1,0 +1,37 @@
+#pragma once
+// Transits of the Great Red Spot: the whole minutes at which System II's geometric
+// central meridian reaches the spot's longitude.
+
+#include "cli/InstantFigures.h"
+
+#include <optional>
+#include <vector>
+
+namespace cli {
+
+// A GRS longitude the observer has measured: degrees System II at an instant, moving by
+// a drift in degrees per month of 30.436875 days, positive towards increasing longitude.
+struct MeasuredGrs {
+    double longitude;
+    Instant at;
+    double driftPerMonth;
+};
+
+// The GRS longitude a transit is found against: the measured one when given, the
+// window's prediction otherwise; in [0, 360] (the prediction as the window gives it).
+double GrsFor(const InstantFigures& f, const std::optional<MeasuredGrs>& measured);
+
+// CM II minus the GRS longitude brought into -180..180.
+double MeridianOffset(const InstantFigures& f, const std::optional<MeasuredGrs>& measured);
+
+struct Transit {
+    InstantFigures figures;
+    double grs;
+};
+
+// Every whole minute from `from` to `to` at which the offset is no longer negative while
+// it was at the minute before: the first minute of each crossing, in order.
+std::vector<Transit> Transits(Instant from, Instant to, const std::optional<MeasuredGrs>& measured,
+                              const ephemeris::GrsTable& grsTable);
+
+} // namespace cli

@@ -1,0 +1,569 @@
+// The real program in a real window: started under Xvfb with openbox, driven from outside
+// as a user drives it (clicks, typing, drags, the title bar, the close box, signals), and
+// checked by what a user sees: screenshot pixels, the clipboard, the exit status.
+
+#include "XDesktop.h"
+#include "ephemeris/ephemeris.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <cmath>
+#include <csignal>
+#include <optional>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr QSize Screen(1920, 1080);
+// Where the window's design puts the controls the tests touch, client twips.
+constexpr QPoint NenAt(360 + 367, 840 + 187);
+constexpr QPoint TukiAt(1560 + 247, 840 + 187);
+constexpr QPoint HiAt(2580 + 247, 840 + 187);
+constexpr QPoint JikokuAt(440 + 247, 1320 + 187);
+constexpr QPoint HunAt(1560 + 247, 1320 + 187);
+constexpr QPoint ByoAt(2580 + 247, 1320 + 187);
+constexpr QPoint VSminUpArrow(2040 + 100, 1320 + 75);
+constexpr QPoint Command1At(1920 + 470, 1920 + 240);
+constexpr QPoint Command2At(7320 + 352, 1920 + 180);
+constexpr QPoint Check1At(8040 + 100, 2040 + 100);
+constexpr QPoint SkyTopLeft(370, 2760);
+constexpr double CopyselWidth = 1575;
+constexpr double CopyselTop = 2400 + 170;
+constexpr double SkyMargin = 1000;   // the sky is this much narrower than the window
+constexpr double DesignWidth = 13100;
+constexpr double JupiterRadius = 190;   // twips at scale 1, magnification 1
+constexpr double TwipsPerJupiterRadius = 200;
+constexpr int OpeningZoom = 4;
+constexpr int SunkenBorder = 2;   // pixels around a picture box's drawing area   // Slider1's position when the window opens
+
+struct Rgb {
+    int r, g, b;
+};
+// Jupiter's disk and the moons I..IV as drawn (0x00BBGGRR in the window's tables).
+constexpr Rgb DiskColour{0xFF, 0xBE, 0x4F};
+constexpr Rgb MoonColour[4] = {{0xFF, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF}, {0xFF, 0x00, 0x00},
+                               {0x00, 0xFF, 0xFF}};
+
+bool near(QRgb p, Rgb c, int tolerance = 60)
+{
+    return std::abs(qRed(p) - c.r) <= tolerance && std::abs(qGreen(p) - c.g) <= tolerance
+        && std::abs(qBlue(p) - c.b) <= tolerance;
+}
+
+bool isSkyBlack(QRgb p)
+{
+    return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+}
+
+QString tavorinPath()
+{
+    return QStringLiteral(TAVORIN_EXECUTABLE);
+}
+
+// The sky's drawing area on a screenshot, and Jupiter's disk found on it.
+struct Sky {
+    QRect area;
+    QPointF diskCentre;
+    double diskRadius = 0;   // horizontal, pixels
+    bool diskFound = false;
+};
+
+// The running program, its window and where its controls stand on the screen.
+class Tavorin {
+public:
+    Tavorin(XDesktop& desktop, QProcessEnvironment extra = {}) : desktop_(desktop)
+    {
+        QProcessEnvironment env = desktop.environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        for (const QString& key : extra.keys())
+            env.insert(key, extra.value(key));
+        ratio_ = env.value("QT_SCALE_FACTOR", "1").toDouble();
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(tavorinPath(), {});
+    }
+    ~Tavorin()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the window manager has framed the window and the sky is drawn.
+    bool waitShown()
+    {
+        if (!process_.waitForStarted(10000))
+            return false;
+        return XDesktop::waitFor([&] {
+            const QByteArray ids = desktop_.run(
+                "xdotool", {"search", "--onlyvisible", "--pid", QString::number(process_.processId())});
+            window_ = ids.trimmed().split('\n').last();
+            if (window_.isEmpty() || !readGeometry())
+                return false;
+            return sky(desktop_.screenshot()).diskFound;
+        }, 30000);
+    }
+
+    bool readGeometry()
+    {
+        const QString info = desktop_.run("xwininfo", {"-id", window_});
+        auto field = [&](const char* name) {
+            const int at = info.indexOf(name);
+            return at < 0 ? -1 : info.mid(at + int(strlen(name))).section('\n', 0, 0).trimmed().toInt();
+        };
+        client_ = QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
+                        field("Width:"), field("Height:"));
+        // left, right, top, bottom
+        const QString extents = desktop_.run("xprop", {"-id", window_, "_NET_FRAME_EXTENTS"});
+        const QStringList parts = extents.section('=', 1).split(',');
+        if (parts.size() != 4 || client_.width() <= 0)
+            return false;
+        frame_ = client_.adjusted(-parts[0].trimmed().toInt(), -parts[2].trimmed().toInt(),
+                                  parts[1].trimmed().toInt(), parts[3].trimmed().toInt());
+        return true;
+    }
+
+    QRect client() const { return client_; }
+    QRect frame() const { return frame_; }
+    QProcess& process() { return process_; }
+
+    // A design position in client twips as a screen pixel.
+    QPoint at(QPointF twips) const
+    {
+        return client_.topLeft() + QPoint(int(std::lround(twips.x() / TwipsPerPixel * ratio_)),
+                                          int(std::lround(twips.y() / TwipsPerPixel * ratio_)));
+    }
+    // The outer width in twips.
+    double outerWidth() const { return frame_.width() / ratio_ * TwipsPerPixel; }
+    // The display scale the layout derives from it.
+    double viewScale() const { return double(float(outerWidth() / DesignWidth)); }
+    // Copysel stands where the layout puts it: from the sky's width, not its right edge.
+    QPoint copyselAt() const
+    {
+        const double skyWidth = outerWidth() - SkyMargin;
+        return at({skyWidth - CopyselWidth + 300 + CopyselWidth / 2, CopyselTop});
+    }
+
+    void click(QPoint p, int times = 1) const
+    {
+        desktop_.run("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()),
+                                 "click", "--repeat", QString::number(times), "--delay", "30", "1"});
+    }
+    void clickTwips(QPointF twips) const { click(at(twips)); }
+
+    // Replaces a field's text as a user does: click into it, select all, type.
+    void type(QPointF field, const QString& text) const
+    {
+        clickTwips(field);
+        desktop_.run("xdotool", {"key", "ctrl+a"});
+        desktop_.run("xdotool", {"type", "--delay", "20", text});
+    }
+    // A field's text as a user gets it: select all, copy, paste elsewhere.
+    QString fieldText(QPointF field) const
+    {
+        desktop_.run("xclip", {"-selection", "clipboard", "-i", "/dev/null"});
+        clickTwips(field);
+        desktop_.run("xdotool", {"key", "ctrl+a", "ctrl+c"});
+        QString text;
+        XDesktop::waitFor([&] {
+            text = desktop_.run("xclip", {"-selection", "clipboard", "-o"});
+            return !text.isEmpty();
+        }, 5000);
+        return text.trimmed();
+    }
+
+    Sky sky(const QImage& shot) const
+    {
+        Sky s;
+        if (shot.isNull())
+            return s;
+        const int border = int(SunkenBorder * ratio_);
+        const QPoint corner = at(SkyTopLeft) + QPoint(border, border);   // inside the sunken border
+        if (!shot.rect().contains(corner + QPoint(4, 4)) || !isSkyBlack(shot.pixel(corner + QPoint(4, 4))))
+            return s;
+        // The black runs to the border; a body on one line stops that line short, so the
+        // longest of a few lines is the sky's extent.
+        int right = corner.x() + 4;
+        for (int y : {corner.y() + 3, corner.y() + 6, corner.y() + 9}) {
+            int x = corner.x() + 4;
+            while (x + 1 < shot.width() && isSkyBlack(shot.pixel(x + 1, y)))
+                ++x;
+            right = std::max(right, x);
+        }
+        int bottom = corner.y() + 4;
+        for (int i = 0; i <= 8; ++i) {
+            const int x = corner.x() + 4 + (right - corner.x() - 8) * i / 8;
+            int y = corner.y() + 4;
+            while (y + 1 < shot.height() && isSkyBlack(shot.pixel(x, y + 1)))
+                ++y;
+            bottom = std::max(bottom, y);
+        }
+        s.area = QRect(corner, QPoint(right, bottom));
+        // The disk: the extent of its colour inside the sky.
+        int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+        for (int y = s.area.top(); y <= s.area.bottom(); ++y)
+            for (int x = s.area.left(); x <= s.area.right(); ++x)
+                if (near(shot.pixel(x, y), DiskColour, 40)) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        if (minX <= maxX && maxX - minX >= 4) {
+            s.diskFound = true;
+            s.diskCentre = QPointF((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+            s.diskRadius = (maxX - minX + 1) / 2.0;
+        }
+        return s;
+    }
+
+    // The magnification the disk's size shows.
+    int zoomShown(const Sky& s) const
+    {
+        return int(std::lround(s.diskRadius * TwipsPerPixel / (JupiterRadius * viewScale())));
+    }
+
+    // The process's end within the time; its exit status, or nothing if it did not end
+    // or crashed.
+    std::optional<int> waitEnded(int timeoutMs)
+    {
+        if (!process_.waitForFinished(timeoutMs))
+            return std::nullopt;
+        if (process_.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return process_.exitCode();
+    }
+
+    // The close box at the right end of the title bar.
+    QPoint closeBox() const
+    {
+        const int titleHeight = client_.top() - frame_.top();
+        return {frame_.right() - titleHeight / 2 - 2, frame_.top() + titleHeight / 2};
+    }
+    QPoint titleBar() const { return {frame_.center().x(), frame_.top() + (client_.top() - frame_.top()) / 2}; }
+
+private:
+    XDesktop& desktop_;
+    QProcess process_;
+    QString window_;
+    QRect client_;
+    QRect frame_;
+    double ratio_ = 1;   // device pixels per logical pixel
+};
+
+// The JST instant the tests type into the fields, and the moons' places then.
+struct Instant {
+    int year, month, day, hour, minute;
+};
+
+ephemeris::MoonSet moonsAt(const Instant& jst)
+{
+    const double day = jst.day + (jst.hour - 9 + jst.minute / 60.0) / 24.0;   // UT = JST - 9 h
+    const double d = ephemeris::JulianDay(jst.year, jst.month, day) - 2415020;
+    return ephemeris::MoonPositions(d, ephemeris::JupiterGeometry(d));
+}
+
+bool colourAround(const QImage& shot, QPointF centre, Rgb colour, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint p(int(std::lround(centre.x())) + dx, int(std::lround(centre.y())) + dy);
+            if (shot.rect().contains(p) && near(shot.pixel(p), colour))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class WindowE2ETest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<XDesktop> desktop;
+
+    void typeInstant(Tavorin& app, const Instant& t)
+    {
+        app.type(NenAt, QString::number(t.year));
+        app.type(TukiAt, QString::number(t.month));
+        app.type(HiAt, QString::number(t.day));
+        app.type(JikokuAt, QString::number(t.hour));
+        app.type(HunAt, QString::number(t.minute));
+        app.type(ByoAt, "0");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QStringList missing = XDesktop::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable("missing tools: " + missing.join(", ")
+                                                + " (bash scripts/setup.sh installs them)"));
+        QVERIFY2(QFile::exists(tavorinPath()), qPrintable("no executable at " + tavorinPath()));
+        desktop = std::make_unique<XDesktop>();
+        const QString error = desktop->start(Screen);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void cleanupTestCase() { desktop.reset(); }
+
+    // The disk at the sky's drawing centre, the farthest moon in view where the ephemeris
+    // puts it for the typed instant, mirrored between telescope and binoculars.
+    void skyShowsTheTypedInstant_data()
+    {
+        QTest::addColumn<bool>("binoculars");
+        QTest::newRow("telescope (inverted)") << false;
+        QTest::newRow("binoculars (upright)") << true;
+    }
+
+    void skyShowsTheTypedInstant()
+    {
+        QFETCH(bool, binoculars);
+        Tavorin app(*desktop);
+        QVERIFY2(app.waitShown(), "the window did not show a sky with Jupiter");
+        const Instant instant{2024, 3, 1, 21, 0};
+        typeInstant(app, instant);
+        if (binoculars) {
+            // Option1(0) stands under the strip (260 twips), its button at the sky's left edge.
+            const Sky before = app.sky(desktop->screenshot());
+            app.click(QPoint(before.area.left() + 6, before.area.bottom() + 2 + 17 + 8));
+        }
+        QTest::qWait(300);
+        const QImage shot = desktop->screenshot();
+        const Sky sky = app.sky(shot);
+        QVERIFY(sky.diskFound);
+        QVERIFY(near(shot.pixel(sky.diskCentre.toPoint()), DiskColour, 120)
+                || !isSkyBlack(shot.pixel(sky.diskCentre.toPoint())));
+        const int zoom = app.zoomShown(sky);
+        QVERIFY2(zoom >= 1 && zoom <= 6, qPrintable(QString::number(sky.diskRadius)));
+        QVERIFY2(std::abs(sky.diskRadius - JupiterRadius * app.viewScale() * zoom / TwipsPerPixel) <= 1.5,
+                 qPrintable(QString("disk radius %1 px").arg(sky.diskRadius)));
+
+        const ephemeris::MoonSet moons = moonsAt(instant);
+        const double perRadius = TwipsPerJupiterRadius * app.viewScale() * zoom / TwipsPerPixel;
+        // West to the right in binoculars (north up), to the left in the telescope.
+        const double sign = binoculars ? 1 : -1;
+        int checked = -1;
+        double farthest = 0;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at = sky.diskCentre + QPointF(sign * moons.X[i], -sign * moons.Y[i]) * perRadius;
+            const bool hidden = std::abs(moons.X[i]) < 1.2;
+            if (!hidden && sky.area.adjusted(6, 6, -6, -6).contains(at.toPoint())
+                && std::abs(moons.X[i]) > farthest) {
+                farthest = std::abs(moons.X[i]);
+                checked = i;
+            }
+        }
+        QVERIFY2(checked >= 0, "no moon in view at the typed instant");
+        const QPointF at = sky.diskCentre
+            + QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
+        QVERIFY2(colourAround(shot, at, MoonColour[checked], 3),
+                 qPrintable(QString("moon %1 not at %2, %3").arg(checked + 1).arg(at.x()).arg(at.y())));
+        const QPointF mirrored = sky.diskCentre
+            - QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
+        QVERIFY2(!colourAround(shot, mirrored, MoonColour[checked], 1), "the moon stands mirrored");
+    }
+
+    // The minute's up arrow steps the minute; the field shows it.
+    void spinArrowStepsTheMinute()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        typeInstant(app, {2024, 3, 1, 21, 58});
+        app.click(app.at(VSminUpArrow), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(app.fieldText(HunAt), QString("1"), 5000);
+        QCOMPARE(app.fieldText(JikokuAt), QString("22"));
+    }
+
+    // The window opens magnified (広域); the button goes to the wide view and back.
+    void zoomButtonTogglesTheMagnification()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        Sky sky = app.sky(desktop->screenshot());
+        QCOMPARE(app.zoomShown(sky), OpeningZoom);
+        app.clickTwips(Command2At);
+        QVERIFY(XDesktop::waitFor([&] {
+            sky = app.sky(desktop->screenshot());
+            return sky.diskFound && app.zoomShown(sky) == 1;
+        }, 5000));
+        // In the wide view Jupiter stands 20 twips above and left of the sky's middle.
+        const QPointF middle = QPointF(sky.area.topLeft()) + QPointF(sky.area.width(), sky.area.height()) / 2.0;
+        QVERIFY(std::abs(sky.diskCentre.x() - (middle.x() - 20.0 / TwipsPerPixel)) <= 2);
+        app.clickTwips(Command2At);
+        QVERIFY(XDesktop::waitFor([&] {
+            sky = app.sky(desktop->screenshot());
+            return sky.diskFound && app.zoomShown(sky) == OpeningZoom;
+        }, 5000));
+    }
+
+    // Ticked 画面移動, a drag moves the drawing with the pointer (trailing it).
+    void dragPansTheView()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        const Sky before = app.sky(desktop->screenshot());
+        app.clickTwips(Check1At);
+        const QPoint from = before.area.topLeft() + QPoint(40, 20);
+        desktop->run("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()),
+                                 "mousedown", "1"});
+        for (int step = 1; step <= 6; ++step)
+            desktop->run("xdotool", {"mousemove", QString::number(from.x() + 10 * step),
+                                     QString::number(from.y() + 5 * step)});
+        desktop->run("xdotool", {"mouseup", "1"});
+        Sky after;
+        QVERIFY(XDesktop::waitFor([&] {
+            after = app.sky(desktop->screenshot());
+            return after.diskFound && after.diskCentre != before.diskCentre;
+        }, 5000));
+        const QPointF moved = after.diskCentre - before.diskCentre;
+        QVERIFY2(moved.x() > 5 && moved.x() <= 61 && moved.y() > 2 && moved.y() <= 31,
+                 qPrintable(QString("moved %1, %2").arg(moved.x()).arg(moved.y())));
+    }
+
+    // Copy without a selection puts the whole sky on the clipboard as a picture, in the
+    // formats image viewers paste; with a selection, just the selected rectangle.
+    void copyPutsThePictureOnTheClipboard()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        const Sky sky = app.sky(desktop->screenshot());
+        app.click(app.copyselAt());
+        QByteArray targets;
+        QVERIFY2(XDesktop::waitFor([&] {
+            targets = desktop->run("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+            return targets.contains("image/png");
+        }, 5000), targets.constData());
+        QVERIFY2(targets.contains("image/bmp"), targets.constData());
+        QImage pasted = QImage::fromData(
+            desktop->run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+        QCOMPARE(pasted.size(), sky.area.size());
+
+        const QPoint from = sky.area.topLeft() + QPoint(30, 10);
+        const QSize selected(120, 30);
+        desktop->run("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()),
+                                 "mousedown", "1", "mousemove", QString::number(from.x() + 60),
+                                 QString::number(from.y() + 15), "mousemove",
+                                 QString::number(from.x() + selected.width()),
+                                 QString::number(from.y() + selected.height()), "mouseup", "1"});
+        desktop->run("xclip", {"-selection", "clipboard", "-i", "/dev/null"});
+        app.click(app.copyselAt());
+        QVERIFY(XDesktop::waitFor([&] {
+            pasted = QImage::fromData(
+                desktop->run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+            return !pasted.isNull();
+        }, 5000));
+        // The picture is the drawing area of a box of the selection's size, inside its border.
+        const QSize expected = selected - QSize(2 * SunkenBorder, 2 * SunkenBorder);
+        QVERIFY2(std::abs(pasted.width() - expected.width()) <= 1
+                     && std::abs(pasted.height() - expected.height()) <= 1,
+                 qPrintable(QString("%1 x %2").arg(pasted.width()).arg(pasted.height())));
+    }
+
+    // Maximized, the window takes the screen's height and the sky grows with it, the disk
+    // whole; restored, the window's height follows its width again.
+    void maximizeGivesTheSkyTheHeight()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        // In the wide view: the magnified view keeps its origin through a change of width by
+        // a rule that, at twice the width, leaves Jupiter outside the sky.
+        app.clickTwips(Command2At);
+        Sky restored;
+        QVERIFY(XDesktop::waitFor([&] {
+            app.readGeometry();
+            restored = app.sky(desktop->screenshot());
+            return restored.diskFound && app.zoomShown(restored) == 1;
+        }, 5000));
+        const QRect normalFrame = app.frame();
+        app.click(app.titleBar(), 2);   // openbox maximizes on a double click on the title
+        Sky maximized;
+        QVERIFY2(XDesktop::waitFor([&] {
+            app.readGeometry();
+            maximized = app.sky(desktop->screenshot());
+            return app.frame().height() > Screen.height() * 9 / 10 && maximized.diskFound
+                && maximized.area.height() > restored.area.height();
+        }, 10000), qPrintable(QString("window %1 px high, sky %2 px high (restored %3), disk %4")
+                                  .arg(app.frame().height()).arg(maximized.area.height())
+                                  .arg(restored.area.height()).arg(maximized.diskFound)));
+        QVERIFY(maximized.area.height() > 2 * restored.area.height());
+        const double diskTop = maximized.diskCentre.y() - maximized.diskRadius;
+        QVERIFY2(diskTop > maximized.area.top() && maximized.diskCentre.y() + maximized.diskRadius
+                     < maximized.area.bottom(), "the disk is cut off");
+
+        app.click(app.titleBar(), 2);
+        QVERIFY2(XDesktop::waitFor([&] {
+            app.readGeometry();
+            return app.frame().size() == normalFrame.size();
+        }, 10000), qPrintable(QString("restored to %1 x %2, not %3 x %4").arg(app.frame().width())
+                                  .arg(app.frame().height()).arg(normalFrame.width())
+                                  .arg(normalFrame.height())));
+    }
+
+    // The close box while the animation runs ends the program at once, with status 0.
+    void closeBoxDuringTheAnimation()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        const QImage still = desktop->screenshot();
+        app.clickTwips(Command1At);
+        QVERIFY2(XDesktop::waitFor([&] { return desktop->screenshot() != still; }, 5000),
+                 "the animation does not move");
+        app.click(app.closeBox());
+        const std::optional<int> status = app.waitEnded(10000);
+        QVERIFY2(status.has_value(), "the program did not end, or crashed");
+        QCOMPARE(*status, 0);
+    }
+
+    // Ended from outside (a logout, Ctrl+C in a terminal), it closes as the close box does.
+    void terminationSignalsCloseCleanly_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void terminationSignalsCloseCleanly()
+    {
+        QFETCH(int, signal);
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        QCOMPARE(kill(pid_t(app.process().processId()), signal), 0);
+        const std::optional<int> status = app.waitEnded(10000);
+        QVERIFY2(status.has_value(), "the program did not end, or crashed");
+        QCOMPARE(*status, 0);
+    }
+
+    // At a device pixel ratio of 2 the design position would put the window past the
+    // screen's right edge: it opens inside the screen.
+    void opensInsideTheScreen()
+    {
+        QProcessEnvironment scale;
+        scale.insert("QT_SCALE_FACTOR", "2");
+        Tavorin app(*desktop, scale);
+        QVERIFY(app.waitShown());
+        QVERIFY2(QRect(QPoint(0, 0), Screen).contains(app.frame()),
+                 qPrintable(QString("frame %1,%2 %3x%4").arg(app.frame().x()).arg(app.frame().y())
+                                .arg(app.frame().width()).arg(app.frame().height())));
+    }
+
+    // An auto-clicker on a spin bar's arrow: the program survives and still closes cleanly.
+    void floodOfClicksOnASpinBar()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        const QPoint arrow = app.at(VSminUpArrow);
+        desktop->run("xdotool", {"mousemove", QString::number(arrow.x()), QString::number(arrow.y()),
+                                 "click", "--repeat", "20000", "--delay", "0", "1"},
+                     nullptr, 60000);
+        QVERIFY2(app.process().state() == QProcess::Running, "the program died under the clicks");
+        QCOMPARE(kill(pid_t(app.process().processId()), SIGTERM), 0);
+        const std::optional<int> status = app.waitEnded(30000);
+        QVERIFY2(status.has_value(), "the program did not end, or crashed");
+        QCOMPARE(*status, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(WindowE2ETest)
+#include "WindowE2ETest.moc"
