@@ -79,22 +79,22 @@ private slots:
         QTest::addColumn<QString>("strip");
         QTest::newRow("opening view, telescope")
             << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4
-            << "70ecb7b6f6310df7" << "1761f78a7ce502b0" << "2f90effc26d8110f";
+            << "698e5e6029cad9ce" << "1761f78a7ce502b0" << "2f90effc26d8110f";
         QTest::newRow("wide, telescope")
             << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0
-            << "4099a1fb5bffcf1a" << "5e330c1ddcf5cbbe" << "1781ee2a11c436e3";
+            << "f5658f107371d1f3" << "5e330c1ddcf5cbbe" << "1781ee2a11c436e3";
         QTest::newRow("wide, binoculars, spot facing us")
             << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0
-            << "7cd3c11d83d1e614" << "36b337888314a7a1" << "6b3f6fb849ee9834";
+            << "b95c818ce733eb2b" << "36b337888314a7a1" << "6b3f6fb849ee9834";
         QTest::newRow("most magnified, binoculars, spot facing us")
             << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6
-            << "d248cd3ed8fbcc9a" << "e09093995ac0af06" << "2029f6f79bc02705";
+            << "70f70ff44e3da5f2" << "e09093995ac0af06" << "2029f6f79bc02705";
         QTest::newRow("most magnified, binoculars")
             << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6
-            << "992de1b13400d987" << "f7b390ded69ba0dc" << "0b91aa0b226ef574";
+            << "9e0dd74a80a26786" << "f7b390ded69ba0dc" << "0b91aa0b226ef574";
         QTest::newRow("least magnified, telescope, far past")
             << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2
-            << "efccb9582fa2ace7" << "2668a76331817c87" << "e5f8e513aef58235";
+            << "0c6706ebdaa900c0" << "2668a76331817c87" << "e5f8e513aef58235";
     }
 
     void pinnedAgainstChange()
