@@ -53,6 +53,8 @@ bool Label::drawsItself() const
            PlainTextLayout::covers(text_);
 }
 
+// Called from the size hints and the paint too, since QLabel's properties may have changed
+// since the caption was set: the caption's owner is settled before either is asked.
 void Label::handOver() const
 {
     auto* self = const_cast<Label*>(this);
@@ -62,7 +64,7 @@ void Label::handOver() const
             self->update();
         }
     } else {
-        self->layout_.reset();
+        layout_.reset();
         self->QLabel::setText(text_);
     }
 }
