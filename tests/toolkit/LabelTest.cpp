@@ -14,6 +14,7 @@ private slots:
     void withoutAutoSizeTheSizeStays();
     void drawnAsQLabelDrawsItsText_data();
     void drawnAsQLabelDrawsItsText();
+    void qLabelsOwnPropertiesSetLater();
     void screenShowsEachNewCaption_data();
     void screenShowsEachNewCaption();
 };
@@ -140,6 +141,34 @@ void LabelTest::drawnAsQLabelDrawsItsText()
     reference.setFont(font);
     QCOMPARE(label.sizeHint(), reference.sizeHint());
     QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+}
+
+// Wrapping and margins are QLabel's: set after the caption, they hand the caption back to it,
+// and it is taken again once they are gone.
+void LabelTest::qLabelsOwnPropertiesSetLater()
+{
+    QWidget window;
+    Label label(QString(), &window);
+    QLabel reference(&window);
+    const QString caption = "CM Ⅰ= 278.97 and a few more words\rsecond line";
+    label.setCaption(caption);
+    reference.setText(QString(caption).replace('\r', '\n'));
+    for (QLabel* each : {static_cast<QLabel*>(&label), &reference}) {
+        each->setWordWrap(true);
+        each->setMargin(3);
+        each->resize(120, 90);
+    }
+    QCOMPARE(label.sizeHint(), reference.sizeHint());
+    QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+    QCOMPARE(label.text(), reference.text());
+
+    for (QLabel* each : {static_cast<QLabel*>(&label), &reference}) {
+        each->setWordWrap(false);
+        each->setMargin(0);
+    }
+    QCOMPARE(label.sizeHint(), reference.sizeHint());
+    QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+    QCOMPARE(label.caption(), caption);
 }
 
 // A new caption repaints only where it differs; what reaches the screen must still be what a
