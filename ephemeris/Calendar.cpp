@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "ephemeris/ephemeris.h"
+#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 
@@ -14,14 +15,7 @@ int64_t RoundHalfEven(double x) {
   if (std::isnan(x)) return 0;
   if (x >= kTwo63) return std::numeric_limits<int64_t>::max();
   if (x < -kTwo63) return std::numeric_limits<int64_t>::min();
-
-  // x - floor(x) is exact, so the halfway test is exact too; no reliance on the
-  // current rounding mode and no floor(x + 0.5) rounding trap.
-  const double whole = std::floor(x);
-  const double frac = x - whole;
-  int64_t n = static_cast<int64_t>(whole);
-  if (frac > 0.5 || (frac == 0.5 && (n & 1) != 0)) ++n;
-  return n;
+  return static_cast<int64_t>(numeric::roundHalfEven(x));
 }
 
 double JulianDay(int32_t year, int32_t month, double day) {

@@ -5,13 +5,14 @@
 
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
+#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 
-namespace {
+using numeric::cosDeg;
+using numeric::sinDeg;
 
-double SinDeg(double deg) { return std::sin(deg * DegToRad); }
-double CosDeg(double deg) { return std::cos(deg * DegToRad); }
+namespace {
 
 // GRS System II longitude on 1 January of 1977 + index.
 constexpr double kGrsYearly[41] = {
@@ -30,16 +31,16 @@ MeridianTrace TraceCentralMeridian(double jd) {
   t.d = jd - 2451545.0;
   t.V = Norm360(t.d * 0.00111588 + 172.74);
   t.M = Norm360(t.d * 0.9856003 + 357.529);
-  const double s = SinDeg(t.V);
+  const double s = sinDeg(t.V);
   t.N = Norm360((t.d * 0.0830853 + 20.02) + 0.329 * s);
   t.J = Norm360((t.d * 0.9025179 + 66.115) - 0.329 * s);
-  t.A = 1.915 * SinDeg(t.M) + 0.02 * SinDeg(2.0 * t.M);
-  t.B = 5.555 * SinDeg(t.N) + 0.168 * SinDeg(2.0 * t.N);
+  t.A = 1.915 * sinDeg(t.M) + 0.02 * sinDeg(2.0 * t.M);
+  t.B = 5.555 * sinDeg(t.N) + 0.168 * sinDeg(2.0 * t.N);
   t.K = Norm360(t.A + t.J - t.B);
-  t.R = 1.00014 - 0.01671 * CosDeg(t.M) - 0.00014 * CosDeg(2.0 * t.M);
-  t.r = 5.20872 - 0.25208 * CosDeg(t.N) - 0.00611 * CosDeg(2.0 * t.N);
-  t.Delta = std::sqrt(t.r * t.r + t.R * t.R - 2.0 * t.R * t.r * CosDeg(t.K));
-  t.psi = ArcSin(t.R * SinDeg(t.K) / t.Delta);
+  t.R = 1.00014 - 0.01671 * cosDeg(t.M) - 0.00014 * cosDeg(2.0 * t.M);
+  t.r = 5.20872 - 0.25208 * cosDeg(t.N) - 0.00611 * cosDeg(2.0 * t.N);
+  t.Delta = std::sqrt(t.r * t.r + t.R * t.R - 2.0 * t.R * t.r * cosDeg(t.K));
+  t.psi = ArcSin(t.R * sinDeg(t.K) / t.Delta);
   t.d1 = t.d - t.Delta / 173.0;  // light time
   t.p = t.psi / DegToRad - t.B;
   t.cmI = Norm360(t.d1 * 877.8169088 + 210.98 + t.p);
