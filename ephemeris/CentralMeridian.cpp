@@ -26,6 +26,13 @@ constexpr double kGrsYearly[41] = {
 
 namespace detail {
 
+// Meeus, Astronomical Algorithms (2nd ed.), ch. 42 "Ephemeris for Physical Observations of
+// Jupiter", its lower-accuracy method: days from J2000.0, the long-period term V, the mean
+// anomalies M of the Earth and N of Jupiter, J, the equations of centre A (Earth) and B
+// (Jupiter), K, the distances R (Sun-Earth), r (Sun-Jupiter) and Delta (Earth-Jupiter), the
+// phase angle psi, and the longitudes at the instant less the light time, Delta / 173 day per
+// AU. System III is not part of that method; it is built in the same way with its own epoch
+// and rate.
 MeridianTrace TraceCentralMeridian(double jd) {
   MeridianTrace t{};
   t.d = jd - 2451545.0;
@@ -46,7 +53,8 @@ MeridianTrace TraceCentralMeridian(double jd) {
   t.cmI = Norm360(t.d1 * 877.8169088 + 210.98 + t.p);
   t.cmII = Norm360(t.d1 * 870.1869088 + 187.23 + t.p);
   t.cmIII = Norm360(t.d1 * 870.4529088 + 69.77 + t.p);
-  // 57.2958 sin^2(psi/2) through the law of cosines, in this order of operations.
+  // The correction for the phase, 57.2958 sin^2(psi/2) degrees, with sin^2(psi/2) taken from
+  // the three distances by the law of cosines, in this order of operations.
   t.phaseCorr = (2.0 * t.r * t.Delta + t.R * t.R - t.r * t.r - t.Delta * t.Delta) *
                 57.2958 / 4.0 / t.r / t.Delta;
   return t;
@@ -69,6 +77,9 @@ void FillGrsTable(GrsTable& table) {
   for (std::size_t i = 0; i < std::size(kGrsYearly); ++i) table[i] = kGrsYearly[i];
 }
 
+// No formula of the literature: a linear interpolation in the program's own table of
+// yearly longitudes; 2013 drifts 18 degrees in the year, and from 2014 on one line
+// continues the last interval.
 double GrsLongitude(int32_t year, double jd, const GrsTable& table) {
   // Each entry holds at the Julian Day number (noon) of 1 January of its year.
   // Kept in 64 bits: for distant years the day number leaves the int32 range.

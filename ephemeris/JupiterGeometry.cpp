@@ -15,6 +15,11 @@ double TermB(double N) { return 5.552 * sinDeg(N) + 0.167 * sinDeg(2.0 * N); }
 
 namespace detail {
 
+// The first part of Meeus's lower-accuracy method for the Galilean satellites (Astronomical
+// Algorithms, 2nd ed., ch. 43 "Positions of the Satellites of Jupiter"; its steps V to psi
+// are those of the ch. 42 method), in its older form with days from JD 2415020.0 and the constants of that
+// epoch, as in his Astronomical Formulae for Calculators. Then Jupiter's heliocentric
+// longitude lambda, and the planetocentric declinations of the Sun (DS) and of the Earth (DE).
 GeometryTrace TraceJupiterGeometry(double d) {
   GeometryTrace t{};
   JupiterGeom& g = t.geom;

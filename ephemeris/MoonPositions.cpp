@@ -12,9 +12,13 @@ using numeric::sinDeg;
 
 namespace detail {
 
+// Meeus's lower-accuracy method for the Galilean satellites (Astronomical Algorithms, 2nd
+// ed., ch. 43), with days from JD 2415020.0 and the constants of that epoch: the arguments
+// u1..u4 at the instant less the light time, each with psi - B; the perturbation arguments
+// G and H; the periodic corrections of u; the distances r; X = r sin u, Y = -r cos u sin DE.
 MoonTrace TraceMoonPositions(double d, const JupiterGeom& geom) {
   MoonTrace t{};
-  t.d1 = d - geom.Delta * 0.005776;  // light time: 0.005776 day per AU
+  t.d1 = d - geom.Delta * 0.005776;  // light time: 0.005776 day per AU, 1 / 173.1
   t.p = geom.Psi - geom.B;
   t.G = Norm360(t.d1 * 50.310674 + 187.3);
   t.H = Norm360(t.d1 * 21.569229 + 311.1);
