@@ -18,12 +18,12 @@ int64_t RoundHalfEven(double x) {
   return static_cast<int64_t>(numeric::roundHalfEven(x));
 }
 
-// Meeus, Astronomical Algorithms (2nd ed.), ch. 7 "Julian Day": JD = INT(365.25 y) +
-// INT(30.6001 (m + 1)) + D + B with the Gregorian term B = 2 - A + INT(A / 4), A = INT(y / 100).
-// Written in the older form of Meeus's Astronomical Formulae for Calculators, adding
-// 1720994.5 with no year offset, and Gregorian once year + month / 100 + day / 10000
-// reaches 1582.1015.
-// The dynamical-time allowance at the end is the program's own, not Meeus's Delta T.
+// Meeus, Astronomical Algorithms (2nd ed.), ch. 7 "Julian Day": the calendar-date formula
+// with the Gregorian term B = 2 - A + INT(A / 4), A = INT(y / 100). Written in the older form
+// of his Astronomical Formulae for Calculators, JD = INT(365.25 y) + INT(30.6001 (m + 1)) +
+// D + 1720994.5 + B, with no year offset, Gregorian once year + month / 100 + day / 10000
+// reaches 1582.1015. The dynamical-time allowance at the end is the program's own, not
+// Meeus's Delta T.
 double JulianDay(int32_t year, int32_t month, double day) {
   // Years and months in 64 bits: year - 1 and m + 1 must not overflow for any int32.
   int64_t y = year;
