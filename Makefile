@@ -44,6 +44,7 @@ bench: setup
 	./build/bench/bench/recalc_bench
 	./build/bench/bench/timecontrol_bench
 	./build/bench/bench/cli_bench
+	xvfb-run -a ./build/bench/bench/startup_bench
 
 clean:
 	rm -rf build

@@ -1,6 +1,10 @@
 #include "app/DesignFonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -27,9 +31,31 @@ void registerDesignFontSubstitutes()
                                QStringList{QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAPMincho")});
 }
 
+namespace {
+
+// The design name where that face is installed, else its first installed stand-in. Naming
+// an installed face spares Qt a substitution and a fallback search for every font made.
+const QString& installedFamily(DesignFace face)
+{
+    static std::array<QString, 3> installed;
+    QString& family = installed[size_t(face)];
+    if (family.isEmpty()) {
+        family = QString::fromUtf16(familyName(face));
+        if (!QFontDatabase::hasFamily(family)) {
+            const QStringList standIns = QFont::substitutes(family);
+            const auto found = std::find_if(standIns.begin(), standIns.end(), QFontDatabase::hasFamily);
+            if (found != standIns.end())
+                family = *found;
+        }
+    }
+    return family;
+}
+
+} // namespace
+
 QFont designFont(DesignFace face, double points)
 {
-    QFont font(QString::fromUtf16(familyName(face)));
+    QFont font(installedFamily(face));
     font.setPointSizeF(points);
     return font;
 }

@@ -20,7 +20,7 @@ void MainForm::Form_Load()
     zoomFactor = 1;
 
     // Month lengths and the captions written once.
-    monthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    monthDays = figures::CommonYear;
     title1->setCaption(QString::fromUtf16(u"木星の中央経度を計算、４大衛星の位置を表示します") +
                        QChar(13) +
                        QString::fromUtf16(u"日時（日本標準時、２４時間制）を入力して下さい"));
@@ -44,8 +44,8 @@ void MainForm::Form_Load()
     }
 
     // The design width; the height it gives is the base of every later layout.
-    toolkit::setWindowWidth(this, 13100);
-    baseWidth = 13100.0f;
+    toolkit::setWindowWidth(this, skyview::DesignWidth);
+    baseWidth = float(skyview::DesignWidth);
     baseHeight = float(toolkit::windowHeight(this));
 
     // The body and GRS tables, and both pictures' origins at 0, 0.

@@ -3,6 +3,8 @@
 // Long = int32_t, Single = float, Double = double.
 
 #include "ephemeris/ephemeris.h"
+#include "figures/Figures.h"
+#include "skyview/DesignSizes.h"
 
 #include <QString>
 
@@ -18,19 +20,19 @@ struct FormState {
     ephemeris::GrsTable grsTable{};
 
     // Days of months 1..12 (index 0 unused); February follows the year field.
-    std::array<int32_t, 13> monthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    figures::MonthDays monthDays = figures::CommonYear;
 
     bool animating = false;
 
     // Display scale and layout.
     float viewScale = 0;
-    float baseWidth = 13100;
+    float baseWidth = float(skyview::DesignWidth);
     float baseHeight = 0;
     int32_t centerX = 0, centerY = 0;
 
     // The five bodies: 0 Jupiter, 1..4 the moons I..IV.
     std::array<int32_t, 5> bodyX{}, bodyY{};
-    std::array<int32_t, 5> bodyRadius{190, 17, 16, 22, 20};
+    std::array<int32_t, 5> bodyRadius = skyview::BaseRadius;
     std::array<uint32_t, 5> bodyColor{};
     std::array<double, 5> bodyAspect{};
     std::array<QString, 5> moonLabel;

@@ -4,6 +4,7 @@
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
 #include "interaction/ZoomCaptions.h"
+#include "timecontrol/AnimationCaptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +21,8 @@ namespace {
 constexpr uint32_t LightGrey = 0xE0E0E0;
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t WindowText = 0x000000;
+// Real time copies the clock just under once a second, so no second is ever skipped.
+constexpr int ClockIntervalMs = 990;
 // The magnification the window opens with.
 constexpr int InitialZoom = 4;
 
@@ -136,12 +139,13 @@ void MainForm::createControls()
     speedGroup->addButton(Option2, 0);
     speedGroup->addButton(Option3, 1);
     Option2->setChecked(true);
-    Command1 = button(this, "Command1", u"ｱﾆﾒｰｼｮﾝ", 1920, 1920, 940, 480);
+    Command1 = button(this, "Command1", u"", 1920, 1920, 940, 480);
+    Command1->setText(timecontrol::startAnimationCaption());
     RTime = named(new QCheckBox(QString::fromUtf16(u"実時間運転"), this), "RTime", 360, 2040, 1335,
                   255);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(990);
+    Timer1->setInterval(ClockIntervalMs);
     Timer1->setTimerType(Qt::PreciseTimer);
 
     Command2 = button(this, "Command2", u"", 7320, 1920, 705, 360);

@@ -2,6 +2,50 @@
 // The program's only window: it owns every control and the shared state, connects each
 // control to its handler, and runs start-up and shut-down. The handlers of each subsystem
 // are defined in that subsystem's folder.
+//
+// The controls, from the top of the window down (objectName = member name):
+//   title1      the two-line title                  result      UT and Julian Day (written by Recalc)
+//   Picdest     hidden box a copied selection is     Cexit       終了: quit
+//               assembled in
+//   Nen         year field                           Label1      "年"
+//   tuki        month field                          VSmon       month spin bar
+//   Hi          day field                            VSday       day spin bar
+//   tday        今日の日付: today's date              Taikei      central-meridian table
+//   Jikoku      hour field                           VSh         hour spin bar
+//   Hun         minute field                         VSmin       minute spin bar
+//   Byo         second field                         VSsec       second spin bar
+//   Label2(0..3) "月" "時" "分" "秒"                  Label3      "日"
+//   Frame1      animation speed frame, holding       Option2     低速: a minute a step
+//               Option2 and Option3                  Option3     高速: an hour a step
+//   Command1    ｱﾆﾒｰｼｮﾝ / ｱﾆﾒ停止                     RTime       実時間運転: real time
+//   Timer1      the real-time clock tick, 990 ms     Command2    拡大 / 広域: zoom or wide view
+//   Check1      画面移動: dragging pans               Slider1     magnification for the next zoom
+//   Label9      that magnification, "4倍"            Copysel     選択領域をｺﾋﾟｰ: copy
+//   Label7      the moons' names                     Picture1    the sky view
+//   Label5      left compass label                   Label6      right compass label
+//   Picture2    the moons' numerals under the sky    Option1(0)  双眼鏡: binoculars, upright
+//   Option1(1)  天体望遠鏡: telescope, inverted      Label4      compass label under the sky
+//   Label10     the note that sizes are enlarged
+//
+// The handlers and routines, and the file each lives in:
+//   Form_Load                                     app/FormLoad.cpp
+//   Form_Unload, Cexit_Click                      app/MainForm.cpp
+//   Recalc                                        app/Recalc.cpp
+//   Nen_, tuki_, Hi_, Jikoku_, Hun_, Byo_Change,
+//   VSmon_, VSday_, VSh_, VSmin_, VSsec_Change    timecontrol/FieldHandlers.cpp
+//   tday_Click                                    timecontrol/Today.cpp
+//   Timer1_Timer, RTime_Click                     timecontrol/RealTime.cpp
+//   Command1_Click                                timecontrol/Animation.cpp
+//   DrawScene                                     skyview/DrawScene.cpp
+//   DrawBody                                      skyview/DrawBody.cpp
+//   FillBodyStyles                                skyview/BodyStyles.cpp
+//   Form_Resize                                   skyview/Layout.cpp
+//   Option1_Click                                 skyview/Orientation.cpp
+//   DrawBand, Picture1_MouseDown, _MouseMove,
+//   _MouseUp, _KeyDown                            interaction/Selection.cpp
+//   Slider1_Change, Command2_Click                interaction/Zoom.cpp
+//   Check1_Click (and the pan of _MouseMove)      interaction/Panning.cpp
+//   SelectionRect, CopySelection, Copysel_Click   interaction/Copy.cpp
 
 #include "app/FormState.h"
 #include "app/toolkit/Label.h"

@@ -17,21 +17,12 @@ QString u16(const char16_t* text)
 
 } // namespace
 
-std::optional<int32_t> MainForm::yearFloor() const
-{
-    // A year must stay a 32-bit integer one year either way (carries, the JST roll-back).
-    const auto year = toolkit::readFloor(Nen->text());
-    if (!year || *year == INT32_MIN || *year == INT32_MAX)
-        return std::nullopt;
-    return year;
-}
-
 void MainForm::Recalc()
 {
     if (ending())
         return;
 
-    // 1-5: read and test the fields; a field that holds no number counts as unusable.
+    // Read and test the fields; a field that holds no number counts as unusable.
     const auto yearRead = yearFloor();
     const auto monthRead = toolkit::readFloor(tuki->text());
     const auto dayRead = toolkit::readFloor(Hi->text());
@@ -52,7 +43,7 @@ void MainForm::Recalc()
     if (*hourRead > 23 || *minuteRead > 59)
         return;
 
-    // 6-14: UT, the Julian Day and the central meridians, then the GRS for the UT year.
+    // UT, the Julian Day and the central meridians, then the GRS for the UT year.
     const figures::ClockDate ut =
         figures::JstToUt({*yearRead, *monthRead, *dayRead, *hourRead, *minuteRead}, monthDays);
     const figures::Figures f = figures::FiguresAt(ut, *secondsValue, grsTable);
@@ -64,7 +55,7 @@ void MainForm::Recalc()
     phaseCorr = f.phaseCorr;
     grsLong = f.grs;
 
-    // 15-17: the date-time pieces and the two captions.
+    // The date-time pieces and the two captions.
     const QString dateTime =
         toolkit::formatNumber(ut.year, u16(u"0年 ")) + toolkit::formatNumber(ut.month, u16(u"#月 ")) +
         toolkit::formatNumber(ut.day, u16(u"#日　")) +
@@ -83,6 +74,6 @@ void MainForm::Recalc()
                        u16(u" (GRS予想経度 ") + toolkit::formatNumber(grsLong, u16(figures::GrsPattern)) +
                        u16(u")") + cr + u16(u" CM Ⅲ= ") + toolkit::formatNumber(f.geometric[2], longitude) +
                        u16(u"          CMⅢcc= ") + toolkit::formatNumber(cmIII, longitude));
-    // 18: the drawing.
+    // The drawing.
     DrawScene(currentJD);
 }

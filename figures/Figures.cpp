@@ -4,7 +4,7 @@ namespace figures {
 
 MonthDays MonthDaysOf(int32_t year)
 {
-    MonthDays days{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    MonthDays days = CommonYear;
     // The sign of a remainder does not matter for divisibility.
     if (year % 400 == 0 || (year % 100 != 0 && year % 4 == 0))
         days[2] = 29;

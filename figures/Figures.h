@@ -17,6 +17,9 @@ constexpr int32_t LastYear = 8500;
 // Days of months 1..12 (index 0 unused).
 using MonthDays = std::array<int32_t, 13>;
 
+// The month lengths of a year that is not a leap year.
+inline constexpr MonthDays CommonYear{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // The month lengths of a year, February by the Gregorian rule for every year.
 MonthDays MonthDaysOf(int32_t year);
 

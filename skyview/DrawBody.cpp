@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t JupiterOutline = 0x4FBEFF;   // as its fill; also the spot's outline
 constexpr uint32_t BeltColor = 0x000080;
 constexpr uint32_t SpotColor = 0x0000FF;
 constexpr uint32_t OutlineAfter = 0xFFFFFF;     // the next moon's outline
@@ -29,7 +28,7 @@ void MainForm::DrawBody(int32_t k)
     Picture1->setCurrentX(float(double(z * centerX)));
     Picture1->setCurrentY(float(double(z * centerY)));
     if (k == 0)
-        Picture1->setForeColor(JupiterOutline);
+        Picture1->setForeColor(skyview::JupiterColour);   // also the spot's outline
     Picture1->circle(true, float(double(z * bodyX[k])), float(double(z * bodyY[k])),
                      float(bodyRadius[k]), float(bodyAspect[k]));
 

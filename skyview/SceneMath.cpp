@@ -7,8 +7,6 @@ namespace skyview {
 
 namespace {
 
-// Small moons would vanish in a small window.
-constexpr std::array<int32_t, 5> MoonRadiusFloor{0, 17, 16, 22, 20};
 
 } // namespace
 
@@ -115,8 +113,9 @@ std::array<int32_t, 5> bodyRadii(const std::array<double, 5>& moonRadiusRatio, f
         r[i] = roundLong((((moonRadiusRatio[i] * 190) * s) * z) * 4);
     r[0] = roundLong((s * 190) * z);
     for (int i = 1; i <= 4; ++i) {
-        if (r[i] < MoonRadiusFloor[i])
-            r[i] = MoonRadiusFloor[i];
+        // Small moons would vanish in a small window.
+        if (r[i] < BaseRadius[i])
+            r[i] = BaseRadius[i];
     }
     return r;
 }

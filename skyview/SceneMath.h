@@ -3,6 +3,7 @@
 // Red Spot faces the Earth, and the layout's scale and sizes. Long = int32_t, Single = float.
 
 #include "ephemeris/ephemeris.h"
+#include "skyview/DesignSizes.h"
 
 #include <array>
 #include <cstdint>
@@ -11,8 +12,6 @@ namespace skyview {
 
 // Twips per Jupiter equatorial radius at display scale 1.
 constexpr double TwipsPerRadius = 200;
-// The window width at which the display scale is 1.
-constexpr double DesignWidth = 13100;
 
 // Nearest Long, halves to even; beyond the Long range it stops at the range's end, so a
 // far-off coordinate can never wrap round to the other side.

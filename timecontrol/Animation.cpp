@@ -2,6 +2,7 @@
 // once a step so the window stays usable and a second click can stop it.
 
 #include "app/MainForm.h"
+#include "timecontrol/AnimationCaptions.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -23,12 +24,12 @@ void MainForm::Command1_Click()
     if (ending())
         return;
     if (animating) {
-        Command1->setText(QString::fromUtf16(u"ｱﾆﾒｰｼｮﾝ"));
+        Command1->setText(timecontrol::startAnimationCaption());
         animating = false;
         return;
     }
 
-    Command1->setText(QString::fromUtf16(u"ｱﾆﾒ停止"));
+    Command1->setText(timecontrol::stopAnimationCaption());
     animating = true;
     for (int32_t i = 0; i <= LastStep; ++i) {
         if (Option2->isChecked()) {
@@ -46,6 +47,6 @@ void MainForm::Command1_Click()
         if (!animating || ending())
             return;
     }
-    Command1->setText(QString::fromUtf16(u"ｱﾆﾒｰｼｮﾝ"));
+    Command1->setText(timecontrol::startAnimationCaption());
     animating = false;
 }

@@ -7,12 +7,11 @@
 
 #include "app/MainForm.h"
 #include "app/toolkit/NumberText.h"
+#include "figures/Figures.h"
 
 #include <QCheckBox>
 
 namespace {
-
-constexpr int32_t LastYear = 8500;
 
 bool inRange(int16_t value, int16_t low, int16_t high)
 {
@@ -21,14 +20,18 @@ bool inRange(int16_t value, int16_t low, int16_t high)
 
 } // namespace
 
-void MainForm::setFebruaryFor(int32_t y)
+std::optional<int32_t> MainForm::yearFloor() const
 {
-    // Gregorian for every year; the sign of a remainder does not matter for divisibility.
-    monthDays[2] = 28;
-    if (y % 400 == 0)
-        monthDays[2] = 29;
-    else if (y % 100 != 0 && y % 4 == 0)
-        monthDays[2] = 29;
+    // A year must stay a 32-bit integer one year either way (carries, the JST roll-back).
+    const auto year = toolkit::readFloor(Nen->text());
+    if (!year || *year == INT32_MIN || *year == INT32_MAX)
+        return std::nullopt;
+    return year;
+}
+
+void MainForm::setFebruaryFor(int32_t year)
+{
+    monthDays[2] = figures::MonthDaysOf(year)[2];
 }
 
 bool MainForm::stepField(toolkit::TextField* field, int step)
@@ -66,11 +69,11 @@ void MainForm::Nen_Change()
     // A year past the limit is only reported, so it needs no room for a carry: the largest
     // 32-bit year gets the message too.
     const auto typed = toolkit::readFloor(Nen->text());
-    const auto year = typed && *typed > LastYear ? typed : yearFloor();
+    const auto year = typed && *typed > figures::LastYear ? typed : yearFloor();
     if (!year)
         return;
     setFebruaryFor(*year);
-    if (*year > LastYear)
+    if (*year > figures::LastYear)
         result->setCaption(QString::fromUtf16(u"年の最大は８５００年です"));
     else
         Recalc();

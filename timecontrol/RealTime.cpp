@@ -1,6 +1,7 @@
 // Real-time mode: the timer copies the clock into all six fields just under once a second.
 
 #include "app/MainForm.h"
+#include "timecontrol/AnimationCaptions.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -35,7 +36,7 @@ void MainForm::RTime_Click()
     Timer1_Timer();
     if (ending())
         return;
-    Command1->setText(QString::fromUtf16(u"ｱﾆﾒｰｼｮﾝ"));
+    Command1->setText(timecontrol::startAnimationCaption());
     // A running animation loop ends at its next check.
     animating = false;
 }
