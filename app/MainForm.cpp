@@ -71,15 +71,8 @@ QPushButton* button(QWidget* parent, const char* name, const char16_t* caption, 
 
 MainForm::MainForm() : MainForm(std::make_unique<toolkit::SystemPlatform>()) {}
 
-// The icon lives in this static library: its resources must be registered by hand.
-static void registerResources()
-{
-    Q_INIT_RESOURCE(tavorin);
-}
-
 MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std::move(platform))
 {
-    registerResources();
     registerDesignFontSubstitutes();
     createControls();
     connectHandlers();

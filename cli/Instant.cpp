@@ -2,6 +2,7 @@
 
 #include "app/toolkit/NumberText.h"
 #include "figures/Figures.h"
+#include "numeric/Arithmetic.h"
 
 #include <QString>
 
@@ -12,17 +13,12 @@ namespace {
 constexpr int64_t SecondsPerDay = 86400;
 constexpr int64_t JstOffsetSeconds = 9 * 3600;
 
-int64_t floorDiv(int64_t a, int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 // Days since 1970-01-01 of a proleptic Gregorian date, and back (H. Hinnant's
 // days_from_civil and civil_from_days).
 int64_t daysFromCivil(int64_t y, int32_t m, int32_t d)
 {
     y -= m <= 2;
-    const int64_t era = floorDiv(y, 400);
+    const int64_t era = numeric::floorDiv(y, 400);
     const int64_t yearOfEra = y - era * 400;
     const int64_t dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
     const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
@@ -32,7 +28,7 @@ int64_t daysFromCivil(int64_t y, int32_t m, int32_t d)
 void civilFromDays(int64_t days, int32_t& year, int32_t& month, int32_t& day)
 {
     days += 719468;
-    const int64_t era = floorDiv(days, 146097);
+    const int64_t era = numeric::floorDiv(days, 146097);
     const int64_t dayOfEra = days - era * 146097;
     const int64_t yearOfEra =
         (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
@@ -106,7 +102,7 @@ std::string quoted(std::string_view text)
 CivilTime JstOf(Instant instant)
 {
     CivilTime t{};
-    const int64_t days = floorDiv(instant.seconds, SecondsPerDay);
+    const int64_t days = numeric::floorDiv(instant.seconds, SecondsPerDay);
     const int64_t ofDay = instant.seconds - days * SecondsPerDay;
     civilFromDays(days, t.year, t.month, t.day);
     t.hour = int32_t(ofDay / 3600);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "ephemeris/ephemeris.h"
+#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 
@@ -14,16 +15,15 @@ int64_t RoundHalfEven(double x) {
   if (std::isnan(x)) return 0;
   if (x >= kTwo63) return std::numeric_limits<int64_t>::max();
   if (x < -kTwo63) return std::numeric_limits<int64_t>::min();
-
-  // x - floor(x) is exact, so the halfway test is exact too; no reliance on the
-  // current rounding mode and no floor(x + 0.5) rounding trap.
-  const double whole = std::floor(x);
-  const double frac = x - whole;
-  int64_t n = static_cast<int64_t>(whole);
-  if (frac > 0.5 || (frac == 0.5 && (n & 1) != 0)) ++n;
-  return n;
+  return static_cast<int64_t>(numeric::roundHalfEven(x));
 }
 
+// Meeus, Astronomical Algorithms (2nd ed.), ch. 7 "Julian Day": the calendar-date formula
+// with the Gregorian term B = 2 - A + INT(A / 4), A = INT(y / 100). Written in the older form
+// of his Astronomical Formulae for Calculators, JD = INT(365.25 y) + INT(30.6001 (m + 1)) +
+// D + 1720994.5 + B, with no year offset, Gregorian once year + month / 100 + day / 10000
+// reaches 1582.1015. The dynamical-time allowance at the end is the program's own, not
+// Meeus's Delta T.
 double JulianDay(int32_t year, int32_t month, double day) {
   // Years and months in 64 bits: year - 1 and m + 1 must not overflow for any int32.
   int64_t y = year;
@@ -58,6 +58,8 @@ double Norm360(double x) {
   return (a - std::floor(a)) * 360.0;
 }
 
+// The arcsine through the arctangent, as languages with only ATN write it; its last bits
+// differ from std::asin, and the ephemeris's figures follow these.
 double ArcSin(double x) {
   // Outside the open domain the quotient breaks down; give the end value of the range.
   if (!(std::fabs(x) < 1.0)) {

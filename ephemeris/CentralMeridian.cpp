@@ -5,13 +5,14 @@
 
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
+#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 
-namespace {
+using numeric::cosDeg;
+using numeric::sinDeg;
 
-double SinDeg(double deg) { return std::sin(deg * DegToRad); }
-double CosDeg(double deg) { return std::cos(deg * DegToRad); }
+namespace {
 
 // GRS System II longitude on 1 January of 1977 + index.
 constexpr double kGrsYearly[41] = {
@@ -25,27 +26,35 @@ constexpr double kGrsYearly[41] = {
 
 namespace detail {
 
+// Meeus, Astronomical Algorithms (2nd ed.), ch. 42 "Ephemeris for Physical Observations of
+// Jupiter", its lower-accuracy method: days from J2000.0, the long-period term V, the mean
+// anomalies M of the Earth and N of Jupiter, J, the equations of centre A (Earth) and B
+// (Jupiter), K, the distances R (Sun-Earth), r (Sun-Jupiter) and Delta (Earth-Jupiter), the
+// phase angle psi, and the longitudes at the instant less the light time, Delta / 173 day per
+// AU. System III is not part of that method; it is built in the same way with its own epoch
+// and rate.
 MeridianTrace TraceCentralMeridian(double jd) {
   MeridianTrace t{};
   t.d = jd - 2451545.0;
   t.V = Norm360(t.d * 0.00111588 + 172.74);
   t.M = Norm360(t.d * 0.9856003 + 357.529);
-  const double s = SinDeg(t.V);
+  const double s = sinDeg(t.V);
   t.N = Norm360((t.d * 0.0830853 + 20.02) + 0.329 * s);
   t.J = Norm360((t.d * 0.9025179 + 66.115) - 0.329 * s);
-  t.A = 1.915 * SinDeg(t.M) + 0.02 * SinDeg(2.0 * t.M);
-  t.B = 5.555 * SinDeg(t.N) + 0.168 * SinDeg(2.0 * t.N);
+  t.A = 1.915 * sinDeg(t.M) + 0.02 * sinDeg(2.0 * t.M);
+  t.B = 5.555 * sinDeg(t.N) + 0.168 * sinDeg(2.0 * t.N);
   t.K = Norm360(t.A + t.J - t.B);
-  t.R = 1.00014 - 0.01671 * CosDeg(t.M) - 0.00014 * CosDeg(2.0 * t.M);
-  t.r = 5.20872 - 0.25208 * CosDeg(t.N) - 0.00611 * CosDeg(2.0 * t.N);
-  t.Delta = std::sqrt(t.r * t.r + t.R * t.R - 2.0 * t.R * t.r * CosDeg(t.K));
-  t.psi = ArcSin(t.R * SinDeg(t.K) / t.Delta);
+  t.R = 1.00014 - 0.01671 * cosDeg(t.M) - 0.00014 * cosDeg(2.0 * t.M);
+  t.r = 5.20872 - 0.25208 * cosDeg(t.N) - 0.00611 * cosDeg(2.0 * t.N);
+  t.Delta = std::sqrt(t.r * t.r + t.R * t.R - 2.0 * t.R * t.r * cosDeg(t.K));
+  t.psi = ArcSin(t.R * sinDeg(t.K) / t.Delta);
   t.d1 = t.d - t.Delta / 173.0;  // light time
   t.p = t.psi / DegToRad - t.B;
   t.cmI = Norm360(t.d1 * 877.8169088 + 210.98 + t.p);
   t.cmII = Norm360(t.d1 * 870.1869088 + 187.23 + t.p);
   t.cmIII = Norm360(t.d1 * 870.4529088 + 69.77 + t.p);
-  // 57.2958 sin^2(psi/2) through the law of cosines, in this order of operations.
+  // The correction for the phase, 57.2958 sin^2(psi/2) degrees, with sin^2(psi/2) taken from
+  // the three distances by the law of cosines, in this order of operations.
   t.phaseCorr = (2.0 * t.r * t.Delta + t.R * t.R - t.r * t.r - t.Delta * t.Delta) *
                 57.2958 / 4.0 / t.r / t.Delta;
   return t;
@@ -68,6 +77,9 @@ void FillGrsTable(GrsTable& table) {
   for (std::size_t i = 0; i < std::size(kGrsYearly); ++i) table[i] = kGrsYearly[i];
 }
 
+// No formula of the literature: a linear interpolation in the program's own table of
+// yearly longitudes; 2013 drifts 18 degrees in the year, and from 2014 on one line
+// continues the last interval.
 double GrsLongitude(int32_t year, double jd, const GrsTable& table) {
   // Each entry holds at the Julian Day number (noon) of 1 January of its year.
   // Kept in 64 bits: for distant years the day number leaves the int32 range.

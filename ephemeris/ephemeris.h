@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "numeric/Arithmetic.h"
+
 namespace ephemeris {
 
-// Every degree-to-radian conversion of the ephemeris multiplies by this value (and
-// every conversion back divides by it). It is close to, but deliberately not, pi/180:
-// the published figures were computed with it.
-constexpr double DegToRad = 0.017453292518843;
+// The program's degree factor, close to but deliberately not pi/180 (see numeric/).
+using numeric::DegToRad;
 
 // Nearest integer, a value exactly halfway going to the even neighbour. Independent
 // of the floating-point rounding mode. NaN gives 0; values beyond the int64 range

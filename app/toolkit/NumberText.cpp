@@ -1,5 +1,7 @@
 #include "app/toolkit/NumberText.h"
 
+#include "numeric/Arithmetic.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -57,17 +59,6 @@ bool isPlainDecimal(const std::string& s)
         }
     }
     return digits > 0 && i == s.size();
-}
-
-double roundHalfEven(double x)
-{
-    const double down = std::floor(x);
-    const double rest = x - down;   // exact: x and its floor share the binary exponent range
-    if (rest > 0.5)
-        return down + 1;
-    if (rest < 0.5)
-        return down;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
 template <typename Int>
@@ -323,13 +314,13 @@ std::optional<int32_t> readFloor(const QString& text)
 std::optional<int16_t> readRounded16(const QString& text)
 {
     const std::optional<double> x = readNumber(text);
-    return toInteger<int16_t>(x ? std::optional(roundHalfEven(*x)) : std::nullopt);
+    return toInteger<int16_t>(x ? std::optional(numeric::roundHalfEven(*x)) : std::nullopt);
 }
 
 std::optional<int32_t> readRounded32(const QString& text)
 {
     const std::optional<double> x = readNumber(text);
-    return toInteger<int32_t>(x ? std::optional(roundHalfEven(*x)) : std::nullopt);
+    return toInteger<int32_t>(x ? std::optional(numeric::roundHalfEven(*x)) : std::nullopt);
 }
 
 QString numberText(double value)

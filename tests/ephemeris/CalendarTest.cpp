@@ -63,9 +63,12 @@ std::ostream& operator<<(std::ostream& os, const DateCase& c) {
   return os << c.year << "-" << c.month << "-" << c.day << " -> " << c.want;
 }
 
+// Julian Days with the dynamical-time allowance, the program's reference values to the
+// decimals given. The calendar part is Meeus's (1957 October 4.81 is his Example 7.a,
+// JD 2436116.31); the allowance is the program's own.
 class JulianDayTest : public testing::TestWithParam<DateCase> {};
 
-TEST_P(JulianDayTest, MatchesPublishedValue) {
+TEST_P(JulianDayTest, MatchesReferenceValue) {
   const DateCase& c = GetParam();
   EXPECT_PRINTED(JulianDay(c.year, c.month, c.day), c.want);
 }
@@ -83,9 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{2000, 2, 29, {2451603.5007328, 7}},
                     DateCase{2000, 3, 1, {2451604.5007328, 7}}));
 
-// Calendar dates with their Julian Days (Meeus, Astronomical Algorithms, ch. 7, and the
-// Gregorian reform), before the dynamical-time allowance; the result must add exactly
-// (t + 1) x 0.0007316 with t the Julian centuries from JD 2451545.0.
+// Calendar dates with their Julian Days: the table of test dates in Meeus, Astronomical
+// Algorithms (2nd ed.), ch. 7, with his Example 7.b (333 January 27.5), and the days of
+// the Gregorian reform. These Julian Days are before the dynamical-time allowance; the
+// result must add exactly (t + 1) x 0.0007316 with t the Julian centuries from JD 2451545.0.
 struct CalendarCase {
   int32_t year, month;
   double day;

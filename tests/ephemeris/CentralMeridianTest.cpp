@@ -15,7 +15,9 @@ using ephemeris_test::Printed;
 using ephemeris_test::Quantity;
 using ephemeris_test::QuantityName;
 
-// The instant of the published figures: 1 January 2000, 12h UT.
+// The reference instant, 1 January 2000, 12h UT. Its figures are the reference values of
+// the program's ephemeris, worked with the same method and constants to the decimals given;
+// they are not printed in Meeus's book, whose worked examples use other instants.
 double Jd2000() { return ephemeris::JulianDay(2000, 1, 1.5); }
 
 struct Outputs {
@@ -32,7 +34,7 @@ Outputs Compute(double jd) {
 
 class CentralMeridianOutputTest : public testing::TestWithParam<Quantity<Outputs>> {};
 
-TEST_P(CentralMeridianOutputTest, MatchesPublishedValue) {
+TEST_P(CentralMeridianOutputTest, MatchesReferenceValue) {
   EXPECT_PRINTED(GetParam().get(Compute(Jd2000())), GetParam().want);
 }
 
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CentralMeridianTraceTest : public testing::TestWithParam<Quantity<MeridianTrace>> {};
 
-TEST_P(CentralMeridianTraceTest, MatchesPublishedValue) {
+TEST_P(CentralMeridianTraceTest, MatchesReferenceValue) {
   EXPECT_PRINTED(GetParam().get(ephemeris::detail::TraceCentralMeridian(Jd2000())),
                  GetParam().want);
 }
@@ -108,9 +110,10 @@ TEST(CentralMeridian, PhaseCorrectionFollowsThePhaseAngle) {
 
 }  // namespace
 
-// The printed tables cannot tell the program's degree factor from pi/180 (they differ in
-// the eleventh digit). These values, to the last bits at the worked example, can: any
-// change of a constant or of the order of operations shows here.
+// A pin against change, not an outside value: this code's own results at the reference
+// instant, recorded to the last bits. The seven-decimal figures cannot tell the program's
+// degree factor from pi/180 (they differ in the eleventh digit); these can, and any change
+// of a constant or of the order of operations shows here.
 TEST(WorkedExample, AgreesToTheLastBits) {
   const double jd = ephemeris::JulianDay(2000, 1, 1.5);
   EXPECT_DOUBLE_EQ(jd, 2451545.0007316);

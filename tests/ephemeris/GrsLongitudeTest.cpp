@@ -41,12 +41,14 @@ std::ostream& operator<<(std::ostream& os, const GrsCase& c) {
             << c.at.minute << " -> " << c.want;
 }
 
+// The program's reference values of its table and interpolation (no outside source: the
+// table is the program's own), to the decimals given.
 class GrsLongitudeTest : public testing::TestWithParam<GrsCase> {};
 
-TEST_P(GrsLongitudeTest, MatchesPublishedValue) { EXPECT_PRINTED(Grs(GetParam().at), GetParam().want); }
+TEST_P(GrsLongitudeTest, MatchesReferenceValue) { EXPECT_PRINTED(Grs(GetParam().at), GetParam().want); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Published, GrsLongitudeTest,
+    Reference, GrsLongitudeTest,
     testing::Values(GrsCase{{2000, 1, 1, 12, 0}, {71.000004, 6}},
                     GrsCase{{2012, 7, 1, 0, 0}, {181.4479, 4}},
                     GrsCase{{2013, 1, 1, 0, 0}, {189.9754, 4}},

@@ -14,12 +14,15 @@ using ephemeris_test::Printed;
 using ephemeris_test::Quantity;
 using ephemeris_test::QuantityName;
 
-// Days from JD 2415020.0 to the instant of the published figures, 1 January 2000, 12h UT.
+// The reference instant, 1 January 2000, 12h UT. Its figures are the reference values of
+// the program's ephemeris, worked with the same method and constants to the decimals given;
+// they are not printed in Meeus's book, whose worked examples use other instants.
+// Days from JD 2415020.0 to it.
 double D2000() { return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0; }
 
 class JupiterGeometryTest : public testing::TestWithParam<Quantity<JupiterGeom>> {};
 
-TEST_P(JupiterGeometryTest, MatchesPublishedValue) {
+TEST_P(JupiterGeometryTest, MatchesReferenceValue) {
   EXPECT_PRINTED(GetParam().get(ephemeris::JupiterGeometry(D2000())), GetParam().want);
 }
 
@@ -36,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class JupiterGeometryTraceTest : public testing::TestWithParam<Quantity<GeometryTrace>> {};
 
-TEST_P(JupiterGeometryTraceTest, MatchesPublishedValue) {
+TEST_P(JupiterGeometryTraceTest, MatchesReferenceValue) {
   EXPECT_PRINTED(GetParam().get(ephemeris::detail::TraceJupiterGeometry(D2000())),
                  GetParam().want);
 }
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TQ{"DS", [](const GeometryTrace& g) { return g.DS; }, {3.0184551, 7}}),
     QuantityName<GeometryTrace>);
 
-TEST(JupiterGeometry, TermsMatchPublishedValues) {
+TEST(JupiterGeometry, TermsMatchReferenceValues) {
   EXPECT_PRINTED(ephemeris::TermV(D2000()), (Printed{175.3871526, 7}));
   EXPECT_PRINTED(ephemeris::TermB(20.0451827), (Printed{2.0105566, 7}));
 }

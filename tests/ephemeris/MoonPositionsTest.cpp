@@ -15,6 +15,10 @@ using ephemeris::MoonSet;
 using ephemeris::detail::MoonTrace;
 using ephemeris_test::Printed;
 
+// The reference instant, 1 January 2000, 12h UT. Its figures are the reference values of
+// the program's ephemeris, worked with the same method and constants to the decimals given;
+// they are not printed in Meeus's book, whose worked examples use other instants.
+// Days from JD 2415020.0 to it.
 double D2000() { return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0; }
 
 MoonTrace Trace2000() {
@@ -22,7 +26,7 @@ MoonTrace Trace2000() {
   return ephemeris::detail::TraceMoonPositions(d, ephemeris::JupiterGeometry(d));
 }
 
-// ---- the published moon table -------------------------------------------------------
+// ---- the reference moon table -------------------------------------------------------
 
 struct MoonRow {
   const char* name;
@@ -36,7 +40,7 @@ std::string MoonName(const testing::TestParamInfo<MoonRow>& info) { return info.
 
 class MoonPositionsTest : public testing::TestWithParam<MoonRow> {};
 
-TEST_P(MoonPositionsTest, PlaceMatchesPublishedValues) {
+TEST_P(MoonPositionsTest, PlaceMatchReferenceValues) {
   const MoonRow& row = GetParam();
   const double d = D2000();
   const MoonSet moons = ephemeris::MoonPositions(d, ephemeris::JupiterGeometry(d));

@@ -1,4 +1,4 @@
-// Published figures are rounded to a number of decimals; a result matches one when it
+// Reference figures are rounded to a number of decimals; a result matches one when it
 // lies within half a unit of the last printed digit. Rounded strings are never compared:
 // several figures sit right on a rounding boundary.
 #pragma once
@@ -13,7 +13,7 @@ namespace ephemeris_test {
 
 inline double HalfUnit(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
 
-// A published figure: its value and how many decimals it was printed with.
+// A reference figure: its value and how many decimals it was printed with.
 struct Printed {
   double value;
   int decimals;

@@ -291,7 +291,7 @@ private:
     void spinDrag()
     {
         toolkit::SpinBar* bar = fx_->spin(choose(Steps).bar);
-        const QPoint from = tc::spinPart(bar, QStyle::SC_ScrollBarSlider).center();
+        const QPoint from = spinBarPart(*bar, QStyle::SC_ScrollBarSlider).center();
         const QPoint to = from + QPoint(pick(-5, 5), pick(-80, 80));
         note(QStringLiteral("drag %1's thumb by %2").arg(bar->objectName()).arg(to.y() - from.y()));
         QTest::mousePress(bar, Qt::LeftButton, {}, from);

@@ -73,31 +73,45 @@ class DrawBodyTest : public QObject {
 private slots:
     void jupiter_data()
     {
+        QTest::addColumn<bool>("telescope");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("centre") << 6030.0 << 400.0 << JupiterFill;
-        QTest::newRow("between the belts") << 6000.0 << 405.0 << JupiterFill;
-        QTest::newRow("left part of the disk") << 5880.0 << 400.0 << JupiterFill;
-        QTest::newRow("below belt A") << 6000.0 << 480.0 << JupiterFill;
-        QTest::newRow("belt A") << 6000.0 << 440.0 << Belt;
+        QTest::newRow("centre") << true << 6030.0 << 400.0 << JupiterFill;
+        QTest::newRow("between the belts") << true << 6000.0 << 405.0 << JupiterFill;
+        QTest::newRow("left part of the disk") << true << 5880.0 << 400.0 << JupiterFill;
+        QTest::newRow("below belt A") << true << 6000.0 << 480.0 << JupiterFill;
+        QTest::newRow("belt A") << true << 6000.0 << 440.0 << Belt;
         // 160 to the left, 140 to the right: the belts are not centred.
-        QTest::newRow("belt A reaches 160 left") << 5866.0 << 440.0 << Belt;
-        QTest::newRow("belt A, right end") << 6160.0 << 440.0 << Belt;
-        QTest::newRow("belt A stops 140 right") << 6185.0 << 440.0 << JupiterFill;
-        QTest::newRow("belt B, clear of the spot") << 5900.0 << 370.0 << Belt;
-        QTest::newRow("belt B reaches 160 left") << 5866.0 << 370.0 << Belt;
-        QTest::newRow("belt B stops 140 right") << 6185.0 << 370.0 << JupiterFill;
-        QTest::newRow("the spot") << 6034.3 << 330.0 << Spot;
-        QTest::newRow("beyond the disk") << 6260.0 << 400.0 << Black;
+        QTest::newRow("belt A reaches 160 left") << true << 5866.0 << 440.0 << Belt;
+        QTest::newRow("belt A, right end") << true << 6160.0 << 440.0 << Belt;
+        QTest::newRow("belt A stops 140 right") << true << 6185.0 << 440.0 << JupiterFill;
+        QTest::newRow("belt B, clear of the spot") << true << 5900.0 << 370.0 << Belt;
+        QTest::newRow("belt B reaches 160 left") << true << 5866.0 << 370.0 << Belt;
+        QTest::newRow("belt B stops 140 right") << true << 6185.0 << 370.0 << JupiterFill;
+        QTest::newRow("the spot") << true << 6034.3 << 330.0 << Spot;
+        QTest::newRow("beyond the disk") << true << 6260.0 << 400.0 << Black;
+        // Binoculars turn the spot below the centre; the belts stay where they are.
+        QTest::newRow("binoculars: belt A") << false << 5900.0 << 440.0 << Belt;
+        QTest::newRow("binoculars: belt A reaches 160 left") << false << 5866.0 << 440.0 << Belt;
+        QTest::newRow("binoculars: belt A, right end") << false << 6160.0 << 440.0 << Belt;
+        QTest::newRow("binoculars: belt A stops 140 right") << false << 6185.0 << 440.0
+                                                            << JupiterFill;
+        QTest::newRow("binoculars: belt B") << false << 6000.0 << 370.0 << Belt;
+        QTest::newRow("binoculars: belt B reaches 160 left") << false << 5866.0 << 370.0 << Belt;
+        QTest::newRow("binoculars: belt B stops 140 right") << false << 6185.0 << 370.0
+                                                            << JupiterFill;
+        QTest::newRow("binoculars: above the belts") << false << 6034.3 << 330.0 << JupiterFill;
+        QTest::newRow("binoculars: the spot") << false << 6034.3 << 470.0 << Spot;
     }
 
     void jupiter()
     {
+        QFETCH(bool, telescope);
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QColor, colour);
-        Sky s;
+        Sky s(telescope);
         s.fx.form->DrawBody(0);
         QCOMPARE(pixelAt(s.sky, x, y), colour);
     }

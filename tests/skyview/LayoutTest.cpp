@@ -41,13 +41,32 @@ private slots:
         QTest::addColumn<double>("skyWidth");
         QTest::addColumn<int>("centreX");
         QTest::addColumn<Radii>("radii");
+        // Label4 under the sky's middle, Label6 right of the sky, Label5 beside its middle,
+        // and the two buttons from the sky's width.
+        QTest::addColumn<double>("label4Left");
+        QTest::addColumn<double>("label6Left");
+        QTest::addColumn<double>("label5Top");
+        QTest::addColumn<double>("cexitLeft");
+        QTest::addColumn<double>("copyselLeft");
 
-        QTest::newRow("13100") << 13100.0 << 1 << 1.0f << 12100.0 << 6030 << Radii{190, 19, 17, 28, 26};
+        // Label4 is 255 wide, so its half is 127: 370 + 12100 / 2 - 127 + 20 = 6313. The
+        // sky is 856 twips high (4916 - 4060): 2760 + 428 - 127 = 3061. Cexit is 855 wide
+        // and Copysel 1575, each 300 in from the sky's width.
+        QTest::newRow("13100") << 13100.0 << 1 << 1.0f << 12100.0 << 6030
+                               << Radii{190, 19, 17, 28, 26}
+                               << 6313.0 << 12530.0 << 3061.0 << 11545.0 << 10825.0;
+        // The window is 1.4 times as high, 6882.4, and the sky 2822.4: half of 2822 is 1411.
         QTest::newRow("13100 magnified 2") << 13100.0 << 2 << 1.0f << 12100.0 << 6030
-                                           << Radii{380, 39, 33, 56, 51};
-        // The moons would come out 15, 13, 22, 20 and 12, 10, 17, 15: the floors hold.
-        QTest::newRow("10480") << 10480.0 << 1 << 0.8f << 9480.0 << 4720 << Radii{152, 17, 16, 22, 20};
-        QTest::newRow("7860") << 7860.0 << 1 << 0.6f << 6860.0 << 3410 << Radii{114, 17, 16, 22, 20};
+                                           << Radii{380, 39, 33, 56, 51}
+                                           << 6313.0 << 12530.0 << 4044.0 << 11545.0 << 10825.0;
+        // The moons would come out 15, 13, 22, 20 and 12, 10, 17, 15: the floors hold. The
+        // sky is 464.8 and 73.6 high, rounded to 465 and 74 before halving.
+        QTest::newRow("10480") << 10480.0 << 1 << 0.8f << 9480.0 << 4720
+                               << Radii{152, 17, 16, 22, 20}
+                               << 5003.0 << 9910.0 << 2865.0 << 8925.0 << 8205.0;
+        QTest::newRow("7860") << 7860.0 << 1 << 0.6f << 6860.0 << 3410
+                              << Radii{114, 17, 16, 22, 20}
+                              << 3693.0 << 7290.0 << 2670.0 << 6305.0 << 5585.0;
     }
 
     void widths()
@@ -58,6 +77,11 @@ private slots:
         QFETCH(double, skyWidth);
         QFETCH(int, centreX);
         QFETCH(Radii, radii);
+        QFETCH(double, label4Left);
+        QFETCH(double, label6Left);
+        QFETCH(double, label5Top);
+        QFETCH(double, cexitLeft);
+        QFETCH(double, copyselLeft);
         FormFixture fx;
         MainForm& f = *fx.form;
         f.zoomFactor = zoom;
@@ -78,12 +102,11 @@ private slots:
         QCOMPARE(Top(strip), Top(sky) + Height(sky));
 
         QCOMPARE(Left(fx.control("Label5")), 90.0);
-        QCOMPARE(Left(fx.control("Label6")), 370 + skyWidth + 60);
-        // Label4 is 255 wide, so its half is 127; Label10 is placed from Label4's width too.
-        const double underSky = 370 + skyWidth / 2 - 127 + 20;
-        QCOMPARE(Left(fx.control("Label4")), underSky);
-        QCOMPARE(Left(fx.control("Label10")), underSky + 2000);
-        QCOMPARE(Top(fx.control("Label5")), 2760 + double(int(Height(sky) + 0.5) / 2) - 127);
+        QCOMPARE(Left(fx.control("Label6")), label6Left);
+        QCOMPARE(Left(fx.control("Label4")), label4Left);
+        // Label10 is placed from Label4's width too.
+        QCOMPARE(Left(fx.control("Label10")), label4Left + 2000);
+        QCOMPARE(Top(fx.control("Label5")), label5Top);
         QCOMPARE(Top(fx.control("Label6")), Top(fx.control("Label5")));
         const double underStrip = Top(strip) + 260;
         QCOMPARE(Top(fx.control("Label4")), underStrip);
@@ -93,8 +116,8 @@ private slots:
         QCOMPARE(Left(fx.control("Option1(0)")), 360.0);   // their lefts stay
         QCOMPARE(Left(fx.control("Option1(1)")), 2160.0);
         // From the sky's width, not its right edge.
-        QCOMPARE(Left(fx.control("Cexit")), skyWidth - 855 + 300);
-        QCOMPARE(Left(fx.control("Copysel")), skyWidth - 1575 + 300);
+        QCOMPARE(Left(fx.control("Cexit")), cexitLeft);
+        QCOMPARE(Left(fx.control("Copysel")), copyselLeft);
     }
 
     void heightFollowsTheWidth_data()
@@ -121,10 +144,20 @@ private slots:
         auto* sky = fx.control("Picture1");
         QVERIFY2(qAbs(Height(sky) - (taken - 4060)) <= 15, qPrintable(QString::number(Height(sky))));
         QCOMPARE(f.centerY, int(Height(sky) + 0.5) / 2 - 20);
-        if (zoom == 1 && taken == 4934) {
-            QCOMPARE(Height(sky), 874.0);
-            QCOMPARE(f.centerY, 417);
-        }
+    }
+
+    // Unmagnified at the design width the forced height, 4935 x 0.4 + 2960 = 4934, is one
+    // the window keeps exactly; the sky takes what the strip and the controls leave.
+    void skyAtTheDesignWidth()
+    {
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        f.baseHeight = 4935;
+        f.zoomFactor = 1;
+        layOut(fx, 13100);
+        QCOMPARE(toolkit::windowHeight(&f), 4934.0);
+        QCOMPARE(Height(fx.control("Picture1")), 874.0);
+        QCOMPARE(f.centerY, 417);   // 874 / 2 - 20
     }
 
     void bottomEdgeDoesNotMove()
@@ -197,10 +230,10 @@ private slots:
             QCOMPARE(strip->scaleLeft(), 33.0f);
             return;
         }
-        const double s = double(0.8f);
-        const int halfHeight = int(Height(sky) + 0.5) / 2;
-        QCOMPARE(sky->scaleLeft(), float((s * (7000 - 9480 / 2)) * 1.01));
-        QCOMPARE(sky->scaleTop(), float((s * (500 - halfHeight)) * 0.99));
+        // The sky is 9480 wide and 6334.72 - 4060 = 2274.72 high, half of 2275 is 1137:
+        // 0.8 x (7000 - 4740) x 1.01 and 0.8 x (500 - 1137) x 0.99.
+        QCOMPARE(sky->scaleLeft(), 1826.08f);
+        QCOMPARE(sky->scaleTop(), -504.504f);
         QCOMPARE(strip->scaleLeft(), sky->scaleLeft());
         QCOMPARE(strip->scaleTop(), 0.0f);
     }

@@ -4,13 +4,13 @@
 // records the nesting of the handlers.
 
 #include "tests/support/FormFixture.h"
+#include "tests/support/SpinBarParts.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <functional>
@@ -87,29 +87,12 @@ inline void setSentinel(FormFixture& fx)
     fx.control<toolkit::Label>("result")->setCaption(QStringLiteral("sentinel"));
 }
 
-// Where the style draws a part of the spin bar: an arrow, the thumb, the track.
-inline QRect spinPart(toolkit::SpinBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    opt.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-}
-
 // A click on the spin bar's up (direction > 0) or down arrow, where the style draws it.
 inline void clickArrow(toolkit::SpinBar* bar, int direction)
 {
     // The top arrow is Qt's "sub line"; the bar mirrors its values, so it adds.
-    const QRect arrow = spinPart(
-        bar, direction > 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+    const QRect arrow = spinBarPart(
+        *bar, direction > 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
 }
 

@@ -1,30 +1,14 @@
 #include "app/toolkit/SpinBar.h"
+#include "tests/support/SpinBarParts.h"
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
 using namespace toolkit;
 
 namespace {
-
-// Where the style draws a part of the bar, so clicks land on it in any style.
-QRect partRect(SpinBar& bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    opt.upsideDown = bar.invertedAppearance();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
-}
 
 void wheel(QWidget* w, int angle)
 {
@@ -150,22 +134,22 @@ void SpinBarTest::userActions()
     } else if (action == "bottom pixels") {
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(middle.x(), bar.height() - 3));
     } else if (action == "up arrow") {
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, partRect(bar, QStyle::SC_ScrollBarSubLine).center());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, spinBarPart(bar, QStyle::SC_ScrollBarSubLine).center());
     } else if (action == "down arrow") {
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, partRect(bar, QStyle::SC_ScrollBarAddLine).center());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, spinBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
     } else if (action == "track above") {
-        const QRect thumb = partRect(bar, QStyle::SC_ScrollBarSlider);
-        const QRect track = partRect(bar, QStyle::SC_ScrollBarSubPage);
+        const QRect thumb = spinBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect track = spinBarPart(bar, QStyle::SC_ScrollBarSubPage);
         QVERIFY(track.height() > 2 && track.bottom() < thumb.top());
         QTest::mouseClick(&bar, Qt::LeftButton, {}, track.center());
     } else if (action == "track below") {
-        const QRect thumb = partRect(bar, QStyle::SC_ScrollBarSlider);
-        const QRect track = partRect(bar, QStyle::SC_ScrollBarAddPage);
+        const QRect thumb = spinBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect track = spinBarPart(bar, QStyle::SC_ScrollBarAddPage);
         QVERIFY(track.height() > 2 && track.top() > thumb.bottom());
         QTest::mouseClick(&bar, Qt::LeftButton, {}, track.center());
     } else if (action.startsWith("key")) {
         // A click on the thumb itself changes nothing but gives the bar the focus.
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, partRect(bar, QStyle::SC_ScrollBarSlider).center());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, spinBarPart(bar, QStyle::SC_ScrollBarSlider).center());
         QVERIFY(bar.hasFocus());
         QCOMPARE(int(bar.spinValue()), int(start));
         QTest::keyClick(&bar, action == "key up" ? Qt::Key_Up : Qt::Key_Down);
@@ -192,7 +176,7 @@ void SpinBarTest::thumbDragChangesOnceOnRelease()
     QList<int> seen;
     connect(&bar, &SpinBar::Change, this, [&] { seen << bar.spinValue(); });
 
-    const QPoint grip = partRect(bar, QStyle::SC_ScrollBarSlider).center();
+    const QPoint grip = spinBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
     for (int dy = 10; dy <= 60; dy += 10)
         QTest::mouseMove(&bar, grip + QPoint(0, dy));
@@ -211,11 +195,11 @@ void SpinBarTest::largestValueHasTheThumbAtTheTop()
     bar.setGeometry(10, 10, 13, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect atTop = partRect(bar, QStyle::SC_ScrollBarSlider);
-    QCOMPARE(atTop.top(), partRect(bar, QStyle::SC_ScrollBarGroove).top());
+    const QRect atTop = spinBarPart(bar, QStyle::SC_ScrollBarSlider);
+    QCOMPARE(atTop.top(), spinBarPart(bar, QStyle::SC_ScrollBarGroove).top());
     bar.setSpinValue(-1);
-    const QRect atBottom = partRect(bar, QStyle::SC_ScrollBarSlider);
-    QCOMPARE(atBottom.bottom(), partRect(bar, QStyle::SC_ScrollBarGroove).bottom());
+    const QRect atBottom = spinBarPart(bar, QStyle::SC_ScrollBarSlider);
+    QCOMPARE(atBottom.bottom(), spinBarPart(bar, QStyle::SC_ScrollBarGroove).bottom());
 }
 
 void SpinBarTest::changeNestsInsideItsOwnHandler()
