@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -137,7 +138,44 @@ struct PictureBox::State {
     }
 
     void drawBox(QPainter& painter, QPoint a, QPoint b, const QColor& line, const QBrush& interior) const;
+
+    // Printed texts (the few numerals a scene prints again and again) shaped once per
+    // text and font, oldest forgotten first.
+    struct Printed {
+        QString text;
+        QFont font;
+        int dpi;
+        Qt::LayoutDirection direction;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    std::vector<Printed> printed;
+    const QTextLayout& printedLayout(const QString& text, const QFont& font, Qt::LayoutDirection direction);
 };
+
+const QTextLayout& PictureBox::State::printedLayout(const QString& text, const QFont& face,
+                                                   Qt::LayoutDirection direction)
+{
+    constexpr size_t Kept = 16;
+    // The painter's font on the image: the face at the image's resolution.
+    const QFont font(face, &image);
+    for (const Printed& each : printed) {
+        if (each.text == text && each.font == font && each.dpi == image.logicalDpiY() &&
+            each.direction == direction)
+            return *each.layout;
+    }
+    if (printed.size() == Kept)
+        printed.erase(printed.begin());
+    auto layout = std::make_unique<QTextLayout>(text, font, &image);
+    QTextOption option = layout->textOption();
+    option.setTextDirection(direction);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(0x01000000);
+    layout->endLayout();
+    printed.push_back({text, font, image.logicalDpiY(), direction, std::move(layout)});
+    return *printed.back().layout;
+}
 
 // Keeps the image at the drawing area's device size: the old content stays at the top left,
 // new area takes the back colour. Checked on every use, since a hidden widget gets no resize events.
@@ -377,10 +415,17 @@ void PictureBox::print(const QString& text)
         QFont face = font();
         if (d->inverting())
             face.setStyleStrategy(QFont::NoAntialias);   // blended edges would not invert back
-        painter.setFont(face);
         painter.setPen(colorFromBgr(d->fore));
         const QPoint at = d->pixel(d->currentX, d->currentY);
-        painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
+        const QPoint baseline(at.x(), at.y() + metrics.ascent());
+        if (text.isEmpty() || text.isRightToLeft()) {
+            painter.setFont(face);
+            painter.drawText(baseline, text);
+        } else {
+            // As drawText on the baseline, the text shaped once.
+            const QTextLine line = d->printedLayout(text, face, painter.layoutDirection()).lineAt(0);
+            line.draw(&painter, QPointF(baseline) - QPointF(0, line.ascent()));
+        }
     }
     // The next line starts at the left of the scale.
     d->currentX = d->scaleLeft;
@@ -427,11 +472,12 @@ void PictureBox::paintPicture(const QImage& source, float x, float y, float sour
     update(contentsRect());
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     d->fit(*this);
     QPainter painter(this);
-    if (d->border == Border::Sunken)
+    // Drawing repaints the drawing area alone: the border is drawn when it shows anew.
+    if (d->border == Border::Sunken && !contentsRect().contains(event->rect()))
         qDrawWinPanel(&painter, rect(), palette(), true);
     painter.drawImage(contentsRect().topLeft(), d->image);
     // In the border: the drawing stays as it was drawn.
