@@ -24,6 +24,8 @@ void Label::setCaption(const QString& caption)
     const QString broken = lineBreaks(caption);
     if (broken != text_) {
         text_ = broken;
+        // QLabel's own text may stay empty: screen readers take the caption from here.
+        setAccessibleName(text_);
         if (drawsItself() && text().isEmpty()) {
             std::unique_ptr<PlainTextLayout> before = std::move(layout_);
             const PlainTextLayout& after = plainLayout();

@@ -37,6 +37,9 @@ void LabelTest::captionKeptAndBrokenIntoLines()
     Label label;
     label.setCaption(caption);
     QCOMPARE(label.caption(), caption);
+    // What a screen reader reads, though the label may draw the caption itself.
+    QCOMPARE(label.accessibleName().split('\n').size(), lines);
+    QVERIFY(!label.accessibleName().contains('\r'));
 
     Label oneLine("X");
     const int lineHeight = oneLine.sizeHint().height();
