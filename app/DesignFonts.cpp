@@ -18,17 +18,23 @@ const char16_t* familyName(DesignFace face)
     return u"ＭＳ Ｐゴシック";
 }
 
-} // namespace
+}  // namespace
 
 void registerDesignFontSubstitutes()
 {
     // fontconfig does not map the design names; the design faces win where installed.
     QFont::insertSubstitutions(QString::fromUtf16(familyName(DesignFace::Gothic)),
-                               QStringList{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP")});
+                               QStringList{QStringLiteral("IPAGothic"),
+                                           QStringLiteral("Noto Sans Mono CJK JP"),
+                                           QStringLiteral("Noto Sans CJK JP")});
     QFont::insertSubstitutions(QString::fromUtf16(familyName(DesignFace::PGothic)),
-                               QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+                               QStringList{QStringLiteral("IPAPGothic"),
+                                           QStringLiteral("Noto Sans CJK JP"),
+                                           QStringLiteral("IPAGothic")});
     QFont::insertSubstitutions(QString::fromUtf16(familyName(DesignFace::Mincho)),
-                               QStringList{QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAPMincho")});
+                               QStringList{QStringLiteral("IPAMincho"),
+                                           QStringLiteral("Noto Serif CJK JP"),
+                                           QStringLiteral("IPAPMincho")});
 }
 
 namespace {
@@ -43,7 +49,8 @@ const QString& installedFamily(DesignFace face)
         family = QString::fromUtf16(familyName(face));
         if (!QFontDatabase::hasFamily(family)) {
             const QStringList standIns = QFont::substitutes(family);
-            const auto found = std::find_if(standIns.begin(), standIns.end(), QFontDatabase::hasFamily);
+            const auto found =
+                std::find_if(standIns.begin(), standIns.end(), QFontDatabase::hasFamily);
             if (found != standIns.end())
                 family = *found;
         }
@@ -51,7 +58,7 @@ const QString& installedFamily(DesignFace face)
     return family;
 }
 
-} // namespace
+}  // namespace
 
 QFont designFont(DesignFace face, double points)
 {

@@ -37,8 +37,8 @@ T* named(T* widget, const char* name, double left, double top, double width, dou
 toolkit::Label* label(QWidget* parent, const char* name, const char16_t* caption, double left,
                       double top, double width, double height, DesignFace face, double points)
 {
-    auto* l = named(new toolkit::Label(QString::fromUtf16(caption), parent), name, left, top,
-                    width, height);
+    auto* l = named(new toolkit::Label(QString::fromUtf16(caption), parent), name, left, top, width,
+                    height);
     l->setFont(designFont(face, points));
     return l;
 }
@@ -67,9 +67,10 @@ QPushButton* button(QWidget* parent, const char* name, const char16_t* caption, 
                  height);
 }
 
-} // namespace
+}  // namespace
 
-MainForm::MainForm() : MainForm(std::make_unique<toolkit::SystemPlatform>()) {}
+MainForm::MainForm() : MainForm(std::make_unique<toolkit::SystemPlatform>())
+{}
 
 MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std::move(platform))
 {
@@ -164,8 +165,8 @@ void MainForm::createControls()
                    u"IV：カリスト(Callisto)",
                    360, 2520, 6735, 210, DesignFace::PGothic, 9.75);
 
-    Picture1 = named(new toolkit::PictureBox(toolkit::PictureBox::Border::Sunken, this),
-                     "Picture1", 360, 2760, 11000, 1665);
+    Picture1 = named(new toolkit::PictureBox(toolkit::PictureBox::Border::Sunken, this), "Picture1",
+                     360, 2760, 11000, 1665);
     Picture1->setBackColor(Black);
     Picture1->setForeColor(WindowText);
     Picture1->setFillStyle(toolkit::PictureBox::SolidFill);
@@ -178,7 +179,7 @@ void MainForm::createControls()
     Picture2->setForeColor(WindowText);
     Picture2->setFillStyle(toolkit::PictureBox::SolidFill);
     Picture2->setFont(designFont(DesignFace::Mincho, 9.75));
-    Picture2->setFocusPolicy(Qt::NoFocus);   // the strip has no keys to take
+    Picture2->setFocusPolicy(Qt::NoFocus);  // the strip has no keys to take
 
     Option1[0] = named(new QRadioButton(QString::fromUtf16(u"双眼鏡（正立像）"), this),
                        "Option1(0)", 360, 4560, 1700, 255);
@@ -228,6 +229,8 @@ void MainForm::connectHandlers()
 void MainForm::setReadingTabOrder()
 {
     // One stop per option group: Qt's Tab enters a group at its selected button.
+    // One row of the window a line.
+    // clang-format off
     QWidget* const rows[] = {
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
@@ -236,6 +239,7 @@ void MainForm::setReadingTabOrder()
         Picture1,
         Option1[0], Option1[1],
     };
+    // clang-format on
     for (size_t i = 1; i < std::size(rows); ++i)
         setTabOrder(rows[i - 1], rows[i]);
     // The window opens ready for a date to be typed.
@@ -264,7 +268,7 @@ void MainForm::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        toolkit::releaseWindowHeight(this);   // the window system decides the height
+        toolkit::releaseWindowHeight(this);  // the window system decides the height
         return;
     }
     // Back to normal, the height follows the width again. While the window still has its
@@ -315,7 +319,7 @@ void MainForm::closeEvent(QCloseEvent* event)
 
 void MainForm::Form_Unload(bool& cancel)
 {
-    (void)cancel;   // the close always proceeds
+    (void)cancel;  // the close always proceeds
     // The only window is going: whatever is under way, a pumping loop included, stops.
     platform_->endProgram();
     Timer1->stop();

@@ -164,9 +164,9 @@ private:
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
-    std::set<const toolkit::TextField*> numberPending_;   // fields whose bar is behind
-    QSize frame_{0, 0};   // frame size the layout last saw, 0 x 0 before any
-    QSize maximizedFrame_;   // outer size the window system last gave it maximized
+    std::set<const toolkit::TextField*> numberPending_;  // fields whose bar is behind
+    QSize frame_{0, 0};     // frame size the layout last saw, 0 x 0 before any
+    QSize maximizedFrame_;  // outer size the window system last gave it maximized
 
     // Controls, named as the window defines them.
     toolkit::Label* title1;

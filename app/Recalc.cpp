@@ -15,7 +15,7 @@ QString u16(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
-} // namespace
+}  // namespace
 
 void MainForm::Recalc()
 {
@@ -56,12 +56,12 @@ void MainForm::Recalc()
     grsLong = f.grs;
 
     // The date-time pieces and the two captions.
-    const QString dateTime =
-        toolkit::formatNumber(ut.year, u16(u"0年 ")) + toolkit::formatNumber(ut.month, u16(u"#月 ")) +
-        toolkit::formatNumber(ut.day, u16(u"#日　")) +
-        toolkit::formatNumber(double(ut.hour), u16(u"00時")) +
-        toolkit::formatNumber(double(ut.minute), u16(u"00分")) +
-        toolkit::formatNumber(*secondsShown, u16(u"00秒"));
+    const QString dateTime = toolkit::formatNumber(ut.year, u16(u"0年 ")) +
+                             toolkit::formatNumber(ut.month, u16(u"#月 ")) +
+                             toolkit::formatNumber(ut.day, u16(u"#日　")) +
+                             toolkit::formatNumber(double(ut.hour), u16(u"00時")) +
+                             toolkit::formatNumber(double(ut.minute), u16(u"00分")) +
+                             toolkit::formatNumber(*secondsShown, u16(u"00秒"));
     const QString longitude = u16(figures::LongitudePattern);
     const QChar cr(13);
     result->setCaption(u16(u"世界時（ＵＴ） ") + dateTime + cr + u16(u"ﾕﾘｳｽ日(力学時) ") +
@@ -71,8 +71,9 @@ void MainForm::Recalc()
                        u16(u"　        CMⅠcc= ") + toolkit::formatNumber(cmI, longitude) + cr +
                        u16(u" CM Ⅱ= ") + toolkit::formatNumber(f.geometric[1], longitude) +
                        u16(u"          CMⅡcc= ") + toolkit::formatNumber(cmII, longitude) +
-                       u16(u" (GRS予想経度 ") + toolkit::formatNumber(grsLong, u16(figures::GrsPattern)) +
-                       u16(u")") + cr + u16(u" CM Ⅲ= ") + toolkit::formatNumber(f.geometric[2], longitude) +
+                       u16(u" (GRS予想経度 ") +
+                       toolkit::formatNumber(grsLong, u16(figures::GrsPattern)) + u16(u")") + cr +
+                       u16(u" CM Ⅲ= ") + toolkit::formatNumber(f.geometric[2], longitude) +
                        u16(u"          CMⅢcc= ") + toolkit::formatNumber(cmIII, longitude));
     // The drawing.
     DrawScene(currentJD);

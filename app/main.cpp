@@ -16,7 +16,7 @@ void identifyApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVORIN_APP_ID));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QStringList YearOfMinutes{"tavorin", "table", "--from", "2026-01-01T00:00", "--to",
+const QStringList YearOfMinutes{"tavorin",          "table",  "--from", "2026-01-01T00:00", "--to",
                                 "2026-12-31T23:59", "--step", "1m"};
 
 using Clock = std::chrono::steady_clock;

@@ -50,4 +50,4 @@ void BM_RecalcFloor(benchmark::State& state)
 }
 BENCHMARK(BM_RecalcFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

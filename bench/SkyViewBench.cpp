@@ -36,4 +36,4 @@ void BM_DrawSceneFloor(benchmark::State& state)
 }
 BENCHMARK(BM_DrawSceneFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

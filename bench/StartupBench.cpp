@@ -86,7 +86,8 @@ bool startChild(const char* which, double& seconds, double& peakKiB)
     QProcess child;
     QElapsedTimer clock;
     clock.start();
-    child.start(QString::fromStdString(self), {QString::fromLatin1(ChildFlag), QString::fromLatin1(which)});
+    child.start(QString::fromStdString(self),
+                {QString::fromLatin1(ChildFlag), QString::fromLatin1(which)});
     if (!child.waitForReadyRead(PaintTimeoutMs))
         return false;
     seconds = double(clock.nsecsElapsed()) * 1e-9;
@@ -125,14 +126,15 @@ void BM_StartupTavorin(benchmark::State& state)
 }
 BENCHMARK(BM_StartupTavorin)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], ChildFlag) == 0)
         return runChild(argc, argv, std::strcmp(argv[2], "tavorin") == 0);
     if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "startup_bench measures a real window: run it under Xvfb (xvfb-run -a)\n");
+        std::fprintf(stderr,
+                     "startup_bench measures a real window: run it under Xvfb (xvfb-run -a)\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);

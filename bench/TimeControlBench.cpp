@@ -83,4 +83,4 @@ void BM_SlowAnimationLeftAlone(benchmark::State& state)
 }
 BENCHMARK(BM_SlowAnimationLeftAlone)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-} // namespace
+}  // namespace

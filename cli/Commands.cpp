@@ -21,7 +21,8 @@ constexpr int64_t MaxRows = 10'000'000;
 // A measured drift beyond this is no drift of the spot; it also keeps the search sound.
 constexpr double MaxDriftPerMonth = 360;
 
-const char* const Overview = R"text(Jupiter's central meridians, the Great Red Spot and the Galilean moons for an
+const char* const Overview =
+    R"text(Jupiter's central meridians, the Great Red Spot and the Galilean moons for an
 instant in Japan Standard Time. Without a command it opens the window; with one it
 prints the observers' tables, with the figures the window shows for each instant.
 
@@ -182,7 +183,8 @@ std::vector<Instant> cmInstants(const QStringList& times, const Streams& s)
     };
     if (times.isEmpty()) {
         if (isatty(fileno(s.in)))
-            throw Misuse{"no TIME given (write it like 2026-12-22T21:30, or \"-\" to read standard input)"};
+            throw Misuse{
+                "no TIME given (write it like 2026-12-22T21:30, or \"-\" to read standard input)"};
         readInput();
     }
     for (const QString& time : times) {
@@ -225,7 +227,8 @@ int cm(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsT
                         [&](int64_t k) { return instants[std::size_t(k)]; });
 }
 
-int tableCommand(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
+int tableCommand(const QCommandLineParser& parser, const Streams& s,
+                 const ephemeris::GrsTable& table)
 {
     const Format format = formatOf(parser);
     const Instant from = timeOption(parser, "from");
@@ -244,7 +247,8 @@ int tableCommand(const QCommandLineParser& parser, const Streams& s, const ephem
         --last;
     if (last + 1 > MaxRows)
         throw Misuse{"--step " + stepText + " gives " + std::to_string(last + 1) +
-                     " rows from --from to --to, more than the limit of " + std::to_string(MaxRows)};
+                     " rows from --from to --to, more than the limit of " +
+                     std::to_string(MaxRows)};
     return printFigures(parser, format, s, table, last + 1, [&](int64_t k) {
         return Instant{from.seconds + k * *step, from.fraction};
     });
@@ -294,8 +298,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     addOutputOptions(parser);
     if (name == "cm") {
         parser.addPositionalArgument(q("cm"), q("The command."), q("cm"));
-        parser.addPositionalArgument(q("TIME"), q("Instants; \"-\" reads one a line from standard input."),
-                                     q("[TIME...]"));
+        parser.addPositionalArgument(
+            q("TIME"), q("Instants; \"-\" reads one a line from standard input."), q("[TIME...]"));
     } else {
         parser.addPositionalArgument(q(command.name), q("The command."), q(command.name));
         addRangeOptions(parser);
@@ -316,7 +320,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
         return Done;
     }
     if (name != "cm" && !parser.positionalArguments().isEmpty())
-        return misused(s, name, "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
+        return misused(s, name,
+                       "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
 
     ephemeris::GrsTable table;
     ephemeris::FillGrsTable(table);
@@ -331,7 +336,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     }
 }
 
-} // namespace
+}  // namespace
 
 int Run(const QStringList& arguments, const Streams& s)
 {
@@ -356,13 +361,15 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.isSet(version)) {
         write(s.out, utf8(QCoreApplication::applicationName() + u' ' +
-                          QCoreApplication::applicationVersion()) + "\n");
+                          QCoreApplication::applicationVersion()) +
+                         "\n");
         return Done;
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", "no command given (see tavorin --help)");
-    return misused(s, "", "unknown command '" + utf8(parser.positionalArguments().first()) +
-                              "' (the commands are cm, table and transits; see tavorin --help)");
+    return misused(s, "",
+                   "unknown command '" + utf8(parser.positionalArguments().first()) +
+                       "' (the commands are cm, table and transits; see tavorin --help)");
 }
 
-} // namespace cli
+}  // namespace cli

@@ -21,4 +21,4 @@ constexpr int Misused = 2;
 // misused command line it writes one line naming the fault on err and nothing on out.
 int Run(const QStringList& arguments, const Streams& streams);
 
-} // namespace cli
+}  // namespace cli

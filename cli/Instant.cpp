@@ -39,7 +39,10 @@ void civilFromDays(int64_t days, int32_t& year, int32_t& month, int32_t& day)
     year = int32_t(yearOfEra + era * 400 + (month <= 2));
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Reads exactly `count` digits at text[at], moving at past them.
 std::optional<int32_t> readDigits(std::string_view text, std::size_t& at, std::size_t count)
@@ -97,7 +100,7 @@ std::string quoted(std::string_view text)
     return "'" + std::string(text) + "'";
 }
 
-} // namespace
+}  // namespace
 
 CivilTime JstOf(Instant instant)
 {
@@ -128,9 +131,10 @@ double SecondsValueOf(const CivilTime& jst)
 TimeReading ReadTime(std::string_view text)
 {
     const std::string_view t = Trimmed(text);
-    const TimeReading unreadable{
-        {}, "unreadable time " + quoted(text) + " (write it like 2026-12-22T21:30, "
-            "2026-12-22 21:30:15 or 2026-12-22T12:30Z)"};
+    const TimeReading unreadable{{},
+                                 "unreadable time " + quoted(text) +
+                                     " (write it like 2026-12-22T21:30, "
+                                     "2026-12-22 21:30:15 or 2026-12-22T12:30Z)"};
 
     std::size_t at = 0;
     std::size_t yearDigits = 0;
@@ -179,8 +183,8 @@ TimeReading ReadTime(std::string_view text)
             const double value = *toolkit::readNumber(
                 QString::fromLatin1(secondsText.data(), qsizetype(secondsText.size())));
             local.second = *second;
-            local.fraction = value - *second;   // exact: both lie within a factor of two
-            if (local.fraction >= 1)   // 59.99999999999999999 reads as 60
+            local.fraction = value - *second;  // exact: both lie within a factor of two
+            if (local.fraction >= 1)           // 59.99999999999999999 reads as 60
                 return unreadable;
         }
         const auto zone = readOffset(t, at);
@@ -196,8 +200,9 @@ TimeReading ReadTime(std::string_view text)
     if (jstYear < 1)
         return {{}, "time " + quoted(text) + " lies before the year 1 in JST"};
     if (jstYear > figures::LastYear)
-        return {{}, "time " + quoted(text) + " lies after the year " +
-                        std::to_string(figures::LastYear) + " in JST, the last the window computes"};
+        return {{},
+                "time " + quoted(text) + " lies after the year " +
+                    std::to_string(figures::LastYear) + " in JST, the last the window computes"};
     return {instant, {}};
 }
 
@@ -240,4 +245,4 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-} // namespace cli
+}  // namespace cli

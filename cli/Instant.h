@@ -17,7 +17,7 @@ struct CivilTime {
     int32_t hour;
     int32_t minute;
     int32_t second;
-    double fraction;   // of the second, [0, 1)
+    double fraction;  // of the second, [0, 1)
 };
 
 // Seconds of JST clock time since 1970-01-01 00:00 JST, proleptic Gregorian calendar,
@@ -37,7 +37,7 @@ double SecondsValueOf(const CivilTime& jst);
 // What reading a time gave: the instant, or a message saying what is wrong with it.
 struct TimeReading {
     Instant instant;
-    std::string error;   // empty when the text is a time
+    std::string error;  // empty when the text is a time
 };
 
 // An ISO 8601 date and time, "2026-12-22T21:30", "2026-12-22 21:30:15.5", with an
@@ -52,4 +52,4 @@ std::optional<int64_t> ReadStepSeconds(std::string_view text);
 // The text without the spaces, tabs and line ends around it.
 std::string_view Trimmed(std::string_view text);
 
-} // namespace cli
+}  // namespace cli

@@ -13,4 +13,4 @@ InstantFigures FiguresOf(Instant instant, const ephemeris::GrsTable& grsTable)
     return f;
 }
 
-} // namespace cli
+}  // namespace cli

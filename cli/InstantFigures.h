@@ -9,7 +9,7 @@ namespace cli {
 
 struct InstantFigures {
     CivilTime jst;
-    figures::ClockDate ut;   // the second is the JST one: the zones differ by whole hours
+    figures::ClockDate ut;  // the second is the JST one: the zones differ by whole hours
     figures::Figures figures;
 };
 
@@ -17,4 +17,4 @@ struct InstantFigures {
 // month lengths of the JST year, then the figures of that UT date-time.
 InstantFigures FiguresOf(Instant instant, const ephemeris::GrsTable& grsTable);
 
-} // namespace cli
+}  // namespace cli

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t BufferSize = 1 << 16;
 // Room for one row: ten columns of at most one number each, with their keys.
 constexpr std::size_t RowRoom = 4096;
-constexpr int StampWidth = 25;   // 2026-12-22T21:30:00+09:00
+constexpr int StampWidth = 25;  // 2026-12-22T21:30:00+09:00
 // The zone offsets of the stamps, copied as one word of eight bytes.
 constexpr char JstOffset[8] = "+09:00";
 constexpr char UtOffset[8] = "+00:00";
@@ -48,11 +48,14 @@ void assign(Snippet& s, std::string_view text)
     std::memcpy(s.text, text.data(), std::size_t(s.size));
 }
 
-} // namespace
+}  // namespace
 
 RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirst)
-    : out_(out), format_(format), buffer_(BufferSize),
-      yearBlock_(toolkit::digitBlockOf(u"0000")), twoDigitBlock_(toolkit::digitBlockOf(u"00"))
+    : out_(out)
+    , format_(format)
+    , buffer_(BufferSize)
+    , yearBlock_(toolkit::digitBlockOf(u"0000"))
+    , twoDigitBlock_(toolkit::digitBlockOf(u"00"))
 {
     // The table keeps the window's texts; CSV and JSON drop its leading zeros.
     const auto block = [format](const char16_t* pattern) {
@@ -90,8 +93,10 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
             // Each quoted stamp is closed where the next column opens.
             const bool afterStamp = !first && columns_[i - 1].width == StampWidth;
             const bool stamp = c.width == StampWidth;
-            assign(c.lead, std::string(first ? "{" : afterStamp ? "\"," : ",") + '"' + c.key +
-                               "\":" + (stamp ? "\"" : ""));
+            assign(c.lead, std::string(first        ? "{"
+                                       : afterStamp ? "\","
+                                                    : ",") +
+                               '"' + c.key + "\":" + (stamp ? "\"" : ""));
             break;
         }
         }
@@ -119,7 +124,8 @@ void RowWriter::header()
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& c = columns_[i];
         p = put(p, c.lead);
-        const int pad = format_ == Format::Table ? std::max(c.width - int(std::strlen(c.key)), 0) : 0;
+        const int pad =
+            format_ == Format::Table ? std::max(c.width - int(std::strlen(c.key)), 0) : 0;
         const bool stamp = c.width == StampWidth;
         if (!stamp)
             p = std::fill_n(p, pad, ' ');
@@ -212,4 +218,4 @@ void RowWriter::flush()
     std::fflush(out_);
 }
 
-} // namespace cli
+}  // namespace cli

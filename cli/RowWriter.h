@@ -43,9 +43,9 @@ private:
     struct Column {
         Field field;
         const char* key;
-        int width;                 // in the table; numbers stand right-aligned
-        toolkit::DigitBlock block; // how its number is written
-        Snippet lead;              // what comes before its value in a row
+        int width;                  // in the table; numbers stand right-aligned
+        toolkit::DigitBlock block;  // how its number is written
+        Snippet lead;               // what comes before its value in a row
     };
 
     // A date-time stamp's text up to its hour, kept while rows stay within the hour.
@@ -72,4 +72,4 @@ private:
     std::vector<std::array<char, 8>> minuteSeconds_;
 };
 
-} // namespace cli
+}  // namespace cli

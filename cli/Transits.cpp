@@ -19,7 +19,7 @@ int64_t floorToMinute(int64_t seconds)
     return seconds - ((seconds % Minute) + Minute) % Minute;
 }
 
-} // namespace
+}  // namespace
 
 double GrsFor(const InstantFigures& f, const std::optional<MeasuredGrs>& measured)
 {
@@ -27,7 +27,8 @@ double GrsFor(const InstantFigures& f, const std::optional<MeasuredGrs>& measure
         return f.figures.grs;
     const Instant now = InstantOf(f.jst);
     const double days =
-        (double(now.seconds - measured->at.seconds) + (now.fraction - measured->at.fraction)) / 86400;
+        (double(now.seconds - measured->at.seconds) + (now.fraction - measured->at.fraction)) /
+        86400;
     return ephemeris::Norm360(measured->longitude + measured->driftPerMonth * days / DaysPerMonth);
 }
 
@@ -74,4 +75,4 @@ std::vector<Transit> Transits(Instant from, Instant to, const std::optional<Meas
     return transits;
 }
 
-} // namespace cli
+}  // namespace cli

@@ -34,4 +34,4 @@ struct Transit {
 std::vector<Transit> Transits(Instant from, Instant to, const std::optional<MeasuredGrs>& measured,
                               const ephemeris::GrsTable& grsTable);
 
-} // namespace cli
+}  // namespace cli

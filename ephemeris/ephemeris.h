@@ -35,8 +35,8 @@ double Square(double x);
 // Geometric central-meridian longitudes of Systems I, II and III for the dynamical-time
 // Julian Day jd, each in [0, 360); jupiterJ decides the sign of phaseCorr (subtract it
 // while 0 <= jupiterJ < 180, add it while 180 <= jupiterJ < 360). Epoch JD 2451545.0.
-void CentralMeridian(double jd, double& cmI, double& cmII, double& cmIII,
-                     double& jupiterJ, double& phaseCorr);
+void CentralMeridian(double jd, double& cmI, double& cmII, double& cmIII, double& jupiterJ,
+                     double& phaseCorr);
 
 // System II longitude of the Great Red Spot on 1 January of 1977 + index (indices 0..40).
 using GrsTable = std::array<double, 1024>;
@@ -49,19 +49,19 @@ double GrsLongitude(int32_t year, double jd, const GrsTable& table);
 
 // Sun-Earth-Jupiter geometry that the moons need (epoch JD 2415020.0).
 struct JupiterGeom {
-  double B;      // Jupiter's equation of centre, degrees
-  double R;      // Sun-Earth distance, AU
-  double r;      // Sun-Jupiter distance, AU
-  double Delta;  // Earth-Jupiter distance, AU
-  double Psi;    // phase angle, degrees
-  double DE;     // planetocentric declination of the Earth, degrees
+    double B;      // Jupiter's equation of centre, degrees
+    double R;      // Sun-Earth distance, AU
+    double r;      // Sun-Jupiter distance, AU
+    double Delta;  // Earth-Jupiter distance, AU
+    double Psi;    // phase angle, degrees
+    double DE;     // planetocentric declination of the Earth, degrees
 };
 
 // Apparent places of the moons I..IV (index 0 is Io). X towards the west and Y towards
 // the north, in Jupiter equatorial radii; U in degrees, 0 in front of Jupiter's centre,
 // 180 behind it, not reduced after its periodic corrections.
 struct MoonSet {
-  std::array<double, 4> X, Y, U;
+    std::array<double, 4> X, Y, U;
 };
 
 // The long-period term V for d days from JD 2415020.0, in [0, 360).

@@ -52,4 +52,4 @@ Figures FiguresAt(const ClockDate& ut, double secondsValue, const ephemeris::Grs
     return f;
 }
 
-} // namespace figures
+}  // namespace figures

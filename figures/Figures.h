@@ -55,4 +55,4 @@ inline constexpr char16_t JulianDayPattern[] = u"#######0.00000";
 inline constexpr char16_t LongitudePattern[] = u"000.00";
 inline constexpr char16_t GrsPattern[] = u"000.0";
 
-} // namespace figures
+}  // namespace figures

@@ -20,7 +20,7 @@ void putPicture(const QImage& picture)
     toolkit::Clipboard::setData(picture, toolkit::Clipboard::Bitmap);
 }
 
-} // namespace
+}  // namespace
 
 void MainForm::SelectionRect(float& left, float& top, float& width, float& height) const
 {

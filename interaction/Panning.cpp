@@ -29,6 +29,8 @@ void MainForm::panView(float x, float y)
     lastY = skyview::roundLong(y);
     DrawScene(currentJD);
     // Read after the redraw: a move handled inside it may have panned further.
-    zoomCenterX = interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
-    zoomCenterY = interaction::viewCentre(Picture1->scaleTop(), toolkit::Height(Picture1), viewScale);
+    zoomCenterX =
+        interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
+    zoomCenterY =
+        interaction::viewCentre(Picture1->scaleTop(), toolkit::Height(Picture1), viewScale);
 }

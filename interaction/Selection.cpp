@@ -26,7 +26,7 @@ void nudge(int32_t& coordinate, int step)
         coordinate += step;
 }
 
-} // namespace
+}  // namespace
 
 void MainForm::DrawBand(int32_t cornerX, int32_t cornerY)
 {
@@ -52,7 +52,7 @@ void MainForm::Picture1_MouseDown(int button, int /*shift*/, float x, float y)
     lastX = roundLong(x);
     lastY = roundLong(y);
     if (button == LeftButton) {
-        DrawScene(currentJD);   // takes away any band drawn before
+        DrawScene(currentJD);  // takes away any band drawn before
         selX1 = roundLong(x);
         selY1 = roundLong(y);
         bandX = roundLong(double(x) + 1);
@@ -60,7 +60,7 @@ void MainForm::Picture1_MouseDown(int button, int /*shift*/, float x, float y)
         DrawBand(bandX, bandY);
         selecting = true;
     } else if (button == RightButton) {
-        selectionValid = false;   // the band stays until the release
+        selectionValid = false;  // the band stays until the release
     }
 }
 
@@ -111,8 +111,7 @@ void MainForm::Picture1_KeyDown(int keyCode, int /*shift*/)
         nudge(selY1, +1);
         nudge(bandY, +1);
         break;
-    default:
-        break;
+    default: break;
     }
     if (selectionValid) {
         DrawScene(currentJD);

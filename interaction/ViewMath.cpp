@@ -30,4 +30,4 @@ float panned(float origin, float pointer, int32_t lastPointer)
     return float(double(origin) - (double(pointer) - double(lastPointer)) / 1.2);
 }
 
-} // namespace interaction
+}  // namespace interaction

@@ -8,7 +8,7 @@
 namespace interaction {
 
 struct Origin {
-    float left, top;   // twips of the sky's top-left corner
+    float left, top;  // twips of the sky's top-left corner
 };
 
 // The origin of a view magnified zoomFactor times around Jupiter's centre at magnification 1
@@ -25,4 +25,4 @@ int32_t viewCentre(float origin, double pictureSize, float viewScale);
 // so the drawing follows the pointer and trails it a little.
 float panned(float origin, float pointer, int32_t lastPointer);
 
-} // namespace interaction
+}  // namespace interaction

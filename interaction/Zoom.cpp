@@ -37,9 +37,8 @@ void MainForm::Command2_Click()
         return;
     if (Command2->text() == interaction::magnifyCaption() && !zoomed) {
         zoomFactor = sliderZoom;
-        const interaction::Origin origin =
-            interaction::zoomOrigin(zoomFactor, sliderZoom, centerX, centerY,
-                                    toolkit::Height(Picture1), viewScale);
+        const interaction::Origin origin = interaction::zoomOrigin(
+            zoomFactor, sliderZoom, centerX, centerY, toolkit::Height(Picture1), viewScale);
         Picture1->setScaleLeft(origin.left);
         Picture1->setScaleTop(origin.top);
         Picture2->setScaleLeft(Picture1->scaleLeft());
@@ -47,8 +46,10 @@ void MainForm::Command2_Click()
         Command2->setText(interaction::wideViewCaption());
         zoomed = true;
         // Measured on the sky as it stands, before the window is laid out for the zoom.
-        zoomCenterX = interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
-        zoomCenterY = interaction::viewCentre(Picture1->scaleTop(), toolkit::Height(Picture1), viewScale);
+        zoomCenterX =
+            interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
+        zoomCenterY =
+            interaction::viewCentre(Picture1->scaleTop(), toolkit::Height(Picture1), viewScale);
     } else {
         zoomFactor = 1;
         Picture1->setScaleLeft(0);

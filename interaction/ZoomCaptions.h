@@ -17,4 +17,4 @@ inline QString wideViewCaption()
     return QString::fromUtf16(u"広域");
 }
 
-} // namespace interaction
+}  // namespace interaction

@@ -12,15 +12,21 @@ namespace numeric {
 // published figures were computed with it.
 constexpr double DegToRad = 0.017453292518843;
 
-inline double sinDeg(double deg) { return std::sin(deg * DegToRad); }
-inline double cosDeg(double deg) { return std::cos(deg * DegToRad); }
+inline double sinDeg(double deg)
+{
+    return std::sin(deg * DegToRad);
+}
+inline double cosDeg(double deg)
+{
+    return std::cos(deg * DegToRad);
+}
 
 // Nearest whole number, a value exactly halfway going to the even neighbour, in double so
 // that no range is lost. Independent of the floating-point rounding mode; NaN stays NaN.
 inline double roundHalfEven(double x)
 {
     const double down = std::floor(x);
-    const double rest = x - down;   // exact: x and its floor share the binary exponent range
+    const double rest = x - down;  // exact: x and its floor share the binary exponent range
     if (rest > 0.5)
         return down + 1;
     if (rest < 0.5)
@@ -35,4 +41,4 @@ inline int64_t floorDiv(int64_t a, int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-} // namespace numeric
+}  // namespace numeric

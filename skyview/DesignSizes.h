@@ -16,4 +16,4 @@ constexpr std::array<int32_t, 5> BaseRadius{190, 17, 16, 22, 20};
 // Jupiter's fill and outline, 0x00BBGGRR light orange; the spot is outlined in it too.
 constexpr uint32_t JupiterColour = 0x4FBEFF;
 
-} // namespace skyview
+}  // namespace skyview

@@ -10,11 +10,11 @@ namespace {
 
 constexpr uint32_t BeltColor = 0x000080;
 constexpr uint32_t SpotColor = 0x0000FF;
-constexpr uint32_t OutlineAfter = 0xFFFFFF;     // the next moon's outline
+constexpr uint32_t OutlineAfter = 0xFFFFFF;  // the next moon's outline
 // The label's left edge stands this far left of its moon's centre.
 constexpr double LabelShift = 80;
 
-} // namespace
+}  // namespace
 
 void MainForm::DrawBody(int32_t k)
 {
@@ -28,7 +28,7 @@ void MainForm::DrawBody(int32_t k)
     Picture1->setCurrentX(float(double(z * centerX)));
     Picture1->setCurrentY(float(double(z * centerY)));
     if (k == 0)
-        Picture1->setForeColor(skyview::JupiterColour);   // also the spot's outline
+        Picture1->setForeColor(skyview::JupiterColour);  // also the spot's outline
     Picture1->circle(true, float(double(z * bodyX[k])), float(double(z * bodyY[k])),
                      float(bodyRadius[k]), float(bodyAspect[k]));
 
@@ -42,9 +42,10 @@ void MainForm::DrawBody(int32_t k)
         Picture1->setFillColor(SpotColor);
         const double delta = cmII - grsLong;
         if (skyview::spotFacesEarth(delta)) {
-            const skyview::Step at = skyview::spotOffset(delta, bodyRadius[0], viewScale, zoomFactor,
-                                                         Option1[1]->isChecked());
-            Picture1->circle(true, float(at.x), float(at.y), float(double(bodyRadius[0]) * 0.25), 0.8f);
+            const skyview::Step at = skyview::spotOffset(delta, bodyRadius[0], viewScale,
+                                                         zoomFactor, Option1[1]->isChecked());
+            Picture1->circle(true, float(at.x), float(at.y), float(double(bodyRadius[0]) * 0.25),
+                             0.8f);
         }
     }
 

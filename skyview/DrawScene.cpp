@@ -11,7 +11,7 @@ namespace {
 // Day count origin of the ephemeris.
 constexpr double EphemerisEpoch = 2415020;
 
-} // namespace
+}  // namespace
 
 void MainForm::DrawScene(const double& jd)
 {

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using skyview::halfOf;
 using toolkit::Height;
 using toolkit::Left;
 using toolkit::Top;
 using toolkit::Width;
-using skyview::halfOf;
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr double SkyMargin = 1000;
 // Jupiter stands a little above and left of the sky's middle.
 constexpr int32_t CentreInset = 20;
 
-} // namespace
+}  // namespace
 
 void MainForm::Form_Resize()
 {
@@ -41,7 +41,8 @@ void MainForm::Form_Resize()
     toolkit::setWidth(Picture1, toolkit::windowWidth(this) - SkyMargin);
     toolkit::setLeft(Picture1, SkyLeft);
     toolkit::setHeight(Picture2, StripHeight);
-    toolkit::setHeight(Picture1, toolkit::windowHeight(this) - Height(Picture2) - OtherControlsHeight);
+    toolkit::setHeight(Picture1,
+                       toolkit::windowHeight(this) - Height(Picture2) - OtherControlsHeight);
     toolkit::setWidth(Picture2, Width(Picture1));
     toolkit::setLeft(Picture2, Left(Picture1));
     toolkit::setTop(Picture2, Top(Picture1) + Height(Picture1));
@@ -49,8 +50,10 @@ void MainForm::Form_Resize()
     // The magnified view keeps its centre through a change of width.
     if (Command2->text() == interaction::wideViewCaption()) {
         const double s = viewScale;
-        Picture1->setScaleLeft(float((s * double(int64_t(zoomCenterX) - halfOf(Width(Picture1)))) * 1.01));
-        Picture1->setScaleTop(float((s * double(int64_t(zoomCenterY) - halfOf(Height(Picture1)))) * 0.99));
+        Picture1->setScaleLeft(
+            float((s * double(int64_t(zoomCenterX) - halfOf(Width(Picture1)))) * 1.01));
+        Picture1->setScaleTop(
+            float((s * double(int64_t(zoomCenterY) - halfOf(Height(Picture1)))) * 0.99));
         Picture2->setScaleLeft(Picture1->scaleLeft());
     }
 
@@ -60,7 +63,8 @@ void MainForm::Form_Resize()
 
     // Compass labels around the sky, the note and the orientation buttons under the strip.
     const auto single = [](double twips) { return double(float(twips)); };
-    toolkit::setTop(Label5, single(Top(Picture1) + halfOf(Height(Picture1)) - halfOf(Height(Label5))));
+    toolkit::setTop(Label5,
+                    single(Top(Picture1) + halfOf(Height(Picture1)) - halfOf(Height(Label5))));
     toolkit::setTop(Label6, Top(Label5));
     toolkit::setTop(Label4, single(Top(Picture2) + Height(Picture2)));
     toolkit::setTop(Label10, single(Top(Picture2) + Height(Picture2) + 100));

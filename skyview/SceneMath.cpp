@@ -5,10 +5,7 @@
 
 namespace skyview {
 
-namespace {
-
-
-} // namespace
+namespace {}  // namespace
 
 int32_t roundLong(double x)
 {
@@ -120,4 +117,4 @@ std::array<int32_t, 5> bodyRadii(const std::array<double, 5>& moonRadiusRatio, f
     return r;
 }
 
-} // namespace skyview
+}  // namespace skyview

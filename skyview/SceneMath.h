@@ -53,4 +53,4 @@ float windowHeightFor(float baseHeight, float viewScale, int32_t zoomFactor);
 std::array<int32_t, 5> bodyRadii(const std::array<double, 5>& moonRadiusRatio, float viewScale,
                                  int32_t zoomFactor);
 
-} // namespace skyview
+}  // namespace skyview

@@ -14,13 +14,13 @@ constexpr int32_t LastStep = 4800;
 constexpr int SlowPauseMs = 5;
 constexpr int FastPauseMs = 50;
 
-} // namespace
+}  // namespace
 
 void MainForm::Command1_Click()
 {
     if (ending())
         return;
-    RTime->setChecked(false);   // leaving real time gives one more tick at once
+    RTime->setChecked(false);  // leaving real time gives one more tick at once
     if (ending())
         return;
     if (animating) {

@@ -15,4 +15,4 @@ inline QString stopAnimationCaption()
     return QString::fromUtf16(u"ｱﾆﾒ停止");
 }
 
-} // namespace timecontrol
+}  // namespace timecontrol

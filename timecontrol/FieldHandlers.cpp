@@ -18,7 +18,7 @@ bool inRange(int16_t value, int16_t low, int16_t high)
     return value >= low && value <= high;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int32_t> MainForm::yearFloor() const
 {
@@ -36,7 +36,8 @@ void MainForm::setFebruaryFor(int32_t year)
 
 bool MainForm::stepField(toolkit::TextField* field, int step)
 {
-    const bool ok = field == Nen ? yearFloor().has_value() : toolkit::readFloor(field->text()).has_value();
+    const bool ok =
+        field == Nen ? yearFloor().has_value() : toolkit::readFloor(field->text()).has_value();
     if (!ok)
         return false;
     field->setText(toolkit::numberText(*toolkit::readNumber(field->text()) + step));

@@ -17,4 +17,4 @@ void setData(const QImage& picture, int format)
     QGuiApplication::clipboard()->setImage(picture);
 }
 
-} // namespace toolkit::Clipboard
+}  // namespace toolkit::Clipboard

@@ -8,7 +8,7 @@ namespace toolkit {
 
 namespace Clipboard {
 
-constexpr int Bitmap = 2;                    // SetData formats
+constexpr int Bitmap = 2;  // SetData formats
 constexpr int DeviceIndependentBitmap = 8;
 
 void clear();
@@ -17,6 +17,6 @@ void clear();
 // Any other format is not a picture format and changes nothing.
 void setData(const QImage& picture, int format);
 
-} // namespace Clipboard
+}  // namespace Clipboard
 
-} // namespace toolkit
+}  // namespace toolkit

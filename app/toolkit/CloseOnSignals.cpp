@@ -37,7 +37,7 @@ void setHandler(void (*handler)(int))
         sigaction(signal, &action, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 CloseOnSignals::CloseOnSignals(QWidget* window) : window_(window)
 {
@@ -65,4 +65,4 @@ void CloseOnSignals::closeWindow()
     window_->close();
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -25,4 +25,4 @@ private:
     QSocketNotifier* notifier_;
 };
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -16,4 +16,4 @@ inline uint32_t bgrFromColor(const QColor& c)
     return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
 }
 
-} // namespace toolkit
+}  // namespace toolkit

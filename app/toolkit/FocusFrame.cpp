@@ -21,4 +21,4 @@ void drawFocusFrame(QPainter& painter, const QWidget& widget, const QRect& keepC
     painter.restore();
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -13,4 +13,4 @@ namespace toolkit {
 // Nothing is drawn inside keepClear (a picture's drawing area, say).
 void drawFocusFrame(QPainter& painter, const QWidget& widget, const QRect& keepClear = {});
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -8,8 +8,7 @@
 
 namespace toolkit {
 
-Label::Label(const QString& caption, QWidget* parent)
-    : QLabel(parent)
+Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
 {
     // A caption is never markup, whatever characters it holds.
     setTextFormat(Qt::PlainText);
@@ -29,7 +28,8 @@ void Label::setCaption(const QString& caption)
         if (drawsItself() && text().isEmpty()) {
             std::unique_ptr<PlainTextLayout> before = std::move(layout_);
             const PlainTextLayout& after = plainLayout();
-            update(before ? after.changedFrom(*before, contentsRect(), alignment()) : QRegion(rect()));
+            update(before ? after.changedFrom(*before, contentsRect(), alignment())
+                          : QRegion(rect()));
             updateGeometry();
         } else {
             handOver();
@@ -116,8 +116,8 @@ void Label::paintEvent(QPaintEvent* event)
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    plainLayout().draw(painter, contentsRect(), QStyle::visualAlignment(Qt::LeftToRight, alignment()),
-                       event->rect());
+    plainLayout().draw(painter, contentsRect(),
+                       QStyle::visualAlignment(Qt::LeftToRight, alignment()), event->rect());
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -40,7 +40,7 @@ private:
     const PlainTextLayout& plainLayout() const;
 
     QString caption_;
-    QString text_;   // the caption with Qt's line breaks
+    QString text_;  // the caption with Qt's line breaks
     bool autoSize_ = false;
     mutable std::unique_ptr<PlainTextLayout> layout_;
     mutable QString laidText_;
@@ -48,4 +48,4 @@ private:
     mutable int laidDpi_ = 0;
 };
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -12,4 +12,4 @@ inline QString lineBreaks(QString text)
     return text;
 }
 
-} // namespace toolkit
+}  // namespace toolkit

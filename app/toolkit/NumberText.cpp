@@ -38,7 +38,10 @@ char asciiOf(QChar c)
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // [+-]? digits* ( "." digits* )? with at least one digit, and nothing else.
 bool isPlainDecimal(const std::string& s)
@@ -65,8 +68,8 @@ template <typename Int>
 std::optional<Int> toInteger(std::optional<double> x)
 {
     // Compared as doubles first: converting a value out of range would be undefined.
-    if (!x || *x < double(std::numeric_limits<Int>::min())
-        || *x > double(std::numeric_limits<Int>::max()))
+    if (!x || *x < double(std::numeric_limits<Int>::min()) ||
+        *x > double(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return Int(*x);
 }
@@ -137,8 +140,8 @@ std::optional<uint64_t> scaledFast(double magnitude, int decimals)
     const double product = magnitude * PowersOfTen[decimals];
     if (!(product < 1e15))
         return std::nullopt;
-    const double whole = double(uint64_t(product));   // the floor, without a call
-    const double rest = product - whole;               // exact below 2^52
+    const double whole = double(uint64_t(product));  // the floor, without a call
+    const double rest = product - whole;             // exact below 2^52
     if (std::fabs(rest - 0.5) <= product * 1e-14)
         return std::nullopt;
     return uint64_t(whole) + (rest > 0.5 ? 1 : 0);
@@ -148,11 +151,26 @@ std::optional<uint64_t> scaledFast(double magnitude, int decimals)
 // to guess wrong.
 int digitCount(uint64_t n)
 {
-    static constexpr uint64_t Powers[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
-        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
-        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
-    const int below = (std::bit_width(n) * 1233) >> 12;   // 1233 / 4096 is just under log10(2)
+    static constexpr uint64_t Powers[19] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL};
+    const int below = (std::bit_width(n) * 1233) >> 12;  // 1233 / 4096 is just under log10(2)
     return below + (n >= Powers[below] ? 1 : 0);
 }
 
@@ -234,7 +252,10 @@ int shownDecimals(const char* fraction, const DigitBlock& block)
     return shown;
 }
 
-bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#'; }
+bool isPlaceholder(char16_t c)
+{
+    return c == u'0' || c == u'#';
+}
 
 // Where the placeholder block of pattern lies: from the first "0" or "#" (or a "." just
 // before one) over placeholders and at most one "."; begin == end when there is none.
@@ -246,13 +267,14 @@ struct BlockSpan {
 BlockSpan blockSpanOf(std::u16string_view pattern)
 {
     std::size_t begin = 0;
-    while (begin < pattern.size() && !isPlaceholder(pattern[begin])
-           && !(pattern[begin] == u'.' && begin + 1 < pattern.size()
-                && isPlaceholder(pattern[begin + 1])))
+    while (begin < pattern.size() && !isPlaceholder(pattern[begin]) &&
+           !(pattern[begin] == u'.' && begin + 1 < pattern.size() &&
+             isPlaceholder(pattern[begin + 1])))
         ++begin;
     std::size_t end = begin;
     bool point = false;
-    while (end < pattern.size() && (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && !point))) {
+    while (end < pattern.size() &&
+           (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && !point))) {
         point = point || pattern[end] == u'.';
         ++end;
     }
@@ -264,7 +286,7 @@ std::u16string_view viewOf(const QString& text)
     return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> readNumber(const QString& text)
 {
@@ -290,8 +312,8 @@ std::optional<double> readNumber(const QString& text)
     const std::size_t from = (s[0] == '-' || s[0] == '+') ? 1 : 0;
     double value = 0;
     // from_chars knows no locale, so a decimal comma setting cannot change the reading.
-    const auto [ptr, ec] = std::from_chars(s.data() + from, s.data() + s.size(), value,
-                                           std::chars_format::fixed);
+    const auto [ptr, ec] =
+        std::from_chars(s.data() + from, s.data() + s.size(), value, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
         // Too many digits for a double: too large means no number, too small is zero.
         const std::size_t point = s.find('.');
@@ -360,7 +382,8 @@ std::size_t numberTextBound(const DigitBlock& block)
 {
     // A sign, the integer digits (a double has at most 309), the point and the decimals.
     // and the slack of the fixed-size copies.
-    return 1 + std::size_t(std::max(block.integerZeros, 310)) + 1 + std::size_t(block.decimals) + 16;
+    return 1 + std::size_t(std::max(block.integerZeros, 310)) + 1 + std::size_t(block.decimals) +
+           16;
 }
 
 char* writeNumber(char* out, double value, const DigitBlock& block)
@@ -423,4 +446,4 @@ QString formatNumber(double value, const QString& pattern)
     return out;
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -57,4 +57,4 @@ char* writeNumber(char* out, double value, const DigitBlock& block);
 // What writeNumber writes, as a string of its own.
 std::string numberDigits(double value, const DigitBlock& block);
 
-} // namespace toolkit
+}  // namespace toolkit

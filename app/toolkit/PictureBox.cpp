@@ -93,7 +93,7 @@ int keyCode(int key)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 struct PictureBox::State {
     Border border = Border::Sunken;
@@ -137,7 +137,8 @@ struct PictureBox::State {
                 clampCoordinate((double(y) - scaleTop) / TwipsPerPixel) + 0.5};
     }
 
-    void drawBox(QPainter& painter, QPoint a, QPoint b, const QColor& line, const QBrush& interior) const;
+    void drawBox(QPainter& painter, QPoint a, QPoint b, const QColor& line,
+                 const QBrush& interior) const;
 
     // Printed texts (the few numerals a scene prints again and again) shaped once per
     // text and font, oldest forgotten first.
@@ -149,11 +150,12 @@ struct PictureBox::State {
         std::unique_ptr<QTextLayout> layout;
     };
     std::vector<Printed> printed;
-    const QTextLayout& printedLayout(const QString& text, const QFont& font, Qt::LayoutDirection direction);
+    const QTextLayout& printedLayout(const QString& text, const QFont& font,
+                                     Qt::LayoutDirection direction);
 };
 
 const QTextLayout& PictureBox::State::printedLayout(const QString& text, const QFont& face,
-                                                   Qt::LayoutDirection direction)
+                                                    Qt::LayoutDirection direction)
 {
     constexpr size_t Kept = 16;
     // The painter's font on the image: the face at the image's resolution.
@@ -185,7 +187,7 @@ void PictureBox::State::fit(const QWidget& widget)
     const QSize area = widget.contentsRect().size().expandedTo(QSize(0, 0));
     QSize device(qRound(area.width() * dpr), qRound(area.height() * dpr));
     if (device.isEmpty())
-        device = QSize(0, 0);   // the size a null image reports
+        device = QSize(0, 0);  // the size a null image reports
     if (device == image.size() && dpr == imageDpr)
         return;
     QImage next(device, QImage::Format_RGB32);
@@ -229,7 +231,7 @@ QPen PictureBox::State::pen(const QColor& color) const
     QPen result(color, drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     if (dotted()) {
         result.setDashPattern({1.0, 1.0});
-        result.setCapStyle(Qt::FlatCap);   // a square cap would close the gaps
+        result.setCapStyle(Qt::FlatCap);  // a square cap would close the gaps
     }
     return result;
 }
@@ -243,7 +245,7 @@ void PictureBox::State::drawBox(QPainter& painter, QPoint a, QPoint b, const QCo
     const int right = std::max(a.x(), b.x());
     const int top = std::min(a.y(), b.y());
     const int bottom = std::max(a.y(), b.y());
-    const int lo = (drawWidth - 1) / 2;   // the pen's extent outside and inside the corners
+    const int lo = (drawWidth - 1) / 2;  // the pen's extent outside and inside the corners
     const int hi = drawWidth - 1 - lo;
     const QRect outer(QPoint(left - lo, top - lo), QPoint(right + hi, bottom + hi));
     const QRect inner(QPoint(left + hi + 1, top + hi + 1), QPoint(right - lo - 1, bottom - lo - 1));
@@ -298,14 +300,17 @@ PictureBox::PictureBox(Border border, QWidget* parent)
     d->border = border;
     if (border == Border::Sunken)
         setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
-    setAttribute(Qt::WA_OpaquePaintEvent);   // the border and the image cover every pixel
-    setMouseTracking(true);                   // moves without a button are events too
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the border and the image cover every pixel
+    setMouseTracking(true);                 // moves without a button are events too
     setFocusPolicy(Qt::StrongFocus);
 }
 
 PictureBox::~PictureBox() = default;
 
-uint32_t PictureBox::backColor() const { return d->back; }
+uint32_t PictureBox::backColor() const
+{
+    return d->back;
+}
 
 void PictureBox::setBackColor(uint32_t bgr)
 {
@@ -315,19 +320,58 @@ void PictureBox::setBackColor(uint32_t bgr)
     update(contentsRect());
 }
 
-uint32_t PictureBox::foreColor() const { return d->fore; }
-void PictureBox::setForeColor(uint32_t bgr) { d->fore = bgr; }
-uint32_t PictureBox::fillColor() const { return d->fill; }
-void PictureBox::setFillColor(uint32_t bgr) { d->fill = bgr; }
-int PictureBox::fillStyle() const { return d->fillStyle; }
-void PictureBox::setFillStyle(int style) { d->fillStyle = style; }
-int PictureBox::drawMode() const { return d->drawMode; }
-void PictureBox::setDrawMode(int mode) { d->drawMode = mode; }
-int PictureBox::drawStyle() const { return d->drawStyle; }
-void PictureBox::setDrawStyle(int style) { d->drawStyle = style; }
-int PictureBox::drawWidth() const { return d->drawWidth; }
-void PictureBox::setDrawWidth(int pixels) { d->drawWidth = std::clamp(pixels, 1, 32767); }
-int PictureBox::mousePointer() const { return d->pointer; }
+uint32_t PictureBox::foreColor() const
+{
+    return d->fore;
+}
+void PictureBox::setForeColor(uint32_t bgr)
+{
+    d->fore = bgr;
+}
+uint32_t PictureBox::fillColor() const
+{
+    return d->fill;
+}
+void PictureBox::setFillColor(uint32_t bgr)
+{
+    d->fill = bgr;
+}
+int PictureBox::fillStyle() const
+{
+    return d->fillStyle;
+}
+void PictureBox::setFillStyle(int style)
+{
+    d->fillStyle = style;
+}
+int PictureBox::drawMode() const
+{
+    return d->drawMode;
+}
+void PictureBox::setDrawMode(int mode)
+{
+    d->drawMode = mode;
+}
+int PictureBox::drawStyle() const
+{
+    return d->drawStyle;
+}
+void PictureBox::setDrawStyle(int style)
+{
+    d->drawStyle = style;
+}
+int PictureBox::drawWidth() const
+{
+    return d->drawWidth;
+}
+void PictureBox::setDrawWidth(int pixels)
+{
+    d->drawWidth = std::clamp(pixels, 1, 32767);
+}
+int PictureBox::mousePointer() const
+{
+    return d->pointer;
+}
 
 void PictureBox::setMousePointer(int pointer)
 {
@@ -338,14 +382,38 @@ void PictureBox::setMousePointer(int pointer)
         unsetCursor();
 }
 
-float PictureBox::scaleLeft() const { return d->scaleLeft; }
-void PictureBox::setScaleLeft(float twips) { d->scaleLeft = twips; }
-float PictureBox::scaleTop() const { return d->scaleTop; }
-void PictureBox::setScaleTop(float twips) { d->scaleTop = twips; }
-float PictureBox::currentX() const { return d->currentX; }
-void PictureBox::setCurrentX(float twips) { d->currentX = twips; }
-float PictureBox::currentY() const { return d->currentY; }
-void PictureBox::setCurrentY(float twips) { d->currentY = twips; }
+float PictureBox::scaleLeft() const
+{
+    return d->scaleLeft;
+}
+void PictureBox::setScaleLeft(float twips)
+{
+    d->scaleLeft = twips;
+}
+float PictureBox::scaleTop() const
+{
+    return d->scaleTop;
+}
+void PictureBox::setScaleTop(float twips)
+{
+    d->scaleTop = twips;
+}
+float PictureBox::currentX() const
+{
+    return d->currentX;
+}
+void PictureBox::setCurrentX(float twips)
+{
+    d->currentX = twips;
+}
+float PictureBox::currentY() const
+{
+    return d->currentY;
+}
+void PictureBox::setCurrentY(float twips)
+{
+    d->currentY = twips;
+}
 
 void PictureBox::cls()
 {
@@ -394,9 +462,9 @@ void PictureBox::line(bool step1, float x1, float y1, bool step2, float x2, floa
         } else if (box == BoxStyle::Box) {
             d->drawBox(painter, a, b, lineColor, d->fillBrush());
         } else if (a.x() == b.x() || a.y() == b.y()) {
-            d->drawBox(painter, a, b, lineColor, Qt::NoBrush);   // an upright line is a thin box
+            d->drawBox(painter, a, b, lineColor, Qt::NoBrush);  // an upright line is a thin box
         } else {
-            const QPointF middle(0.5, 0.5);   // through the middles of the end pixels
+            const QPointF middle(0.5, 0.5);  // through the middles of the end pixels
             painter.setRenderHint(QPainter::Antialiasing, !d->inverting());
             painter.setPen(d->pen(lineColor));
             painter.drawLine(QPointF(a) + middle, QPointF(b) + middle);
@@ -414,7 +482,7 @@ void PictureBox::print(const QString& text)
     if (d->begin(painter, *this)) {
         QFont face = font();
         if (d->inverting())
-            face.setStyleStrategy(QFont::NoAntialias);   // blended edges would not invert back
+            face.setStyleStrategy(QFont::NoAntialias);  // blended edges would not invert back
         painter.setPen(colorFromBgr(d->fore));
         const QPoint at = d->pixel(d->currentX, d->currentY);
         const QPoint baseline(at.x(), at.y() + metrics.ascent());
@@ -423,7 +491,8 @@ void PictureBox::print(const QString& text)
             painter.drawText(baseline, text);
         } else {
             // As drawText on the baseline, the text shaped once.
-            const QTextLine line = d->printedLayout(text, face, painter.layoutDirection()).lineAt(0);
+            const QTextLine line =
+                d->printedLayout(text, face, painter.layoutDirection()).lineAt(0);
             line.draw(&painter, QPointF(baseline) - QPointF(0, line.ascent()));
         }
     }
@@ -451,9 +520,9 @@ void PictureBox::paintPicture(const QImage& source, float x, float y, float sour
 {
     if (source.isNull())
         return;
-    const QRect logical(nearestPixel(sourceX / TwipsPerPixel), nearestPixel(sourceY / TwipsPerPixel),
-                        nearestPixel(sourceWidth / TwipsPerPixel),
-                        nearestPixel(sourceHeight / TwipsPerPixel));
+    const QRect logical(
+        nearestPixel(sourceX / TwipsPerPixel), nearestPixel(sourceY / TwipsPerPixel),
+        nearestPixel(sourceWidth / TwipsPerPixel), nearestPixel(sourceHeight / TwipsPerPixel));
     if (logical.width() <= 0 || logical.height() <= 0)
         return;
     const qreal dpr = source.devicePixelRatio();
@@ -463,7 +532,8 @@ void PictureBox::paintPicture(const QImage& source, float x, float y, float sour
     if (taken.isEmpty())
         return;
     // What the source's edge cut off at the top left moves the landing place as well.
-    const QPointF target = QPointF(d->pixel(x, y)) + QPointF(taken.topLeft() - wanted.topLeft()) / dpr;
+    const QPointF target =
+        QPointF(d->pixel(x, y)) + QPointF(taken.topLeft() - wanted.topLeft()) / dpr;
     QPainter painter;
     if (d->begin(painter, *this)) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -497,13 +567,14 @@ QPointF areaPosition(const QWidget& widget, const QMouseEvent& event)
     return event.position() - QPointF(widget.contentsRect().topLeft());
 }
 
-} // namespace
+}  // namespace
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = areaPosition(*this, *event);
     emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
-                   float(d->scaleLeft + at.x() * TwipsPerPixel), float(d->scaleTop + at.y() * TwipsPerPixel));
+                   float(d->scaleLeft + at.x() * TwipsPerPixel),
+                   float(d->scaleTop + at.y() * TwipsPerPixel));
     event->accept();
 }
 
@@ -511,7 +582,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = areaPosition(*this, *event);
     emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()),
-                   float(d->scaleLeft + at.x() * TwipsPerPixel), float(d->scaleTop + at.y() * TwipsPerPixel));
+                   float(d->scaleLeft + at.x() * TwipsPerPixel),
+                   float(d->scaleTop + at.y() * TwipsPerPixel));
     event->accept();
 }
 
@@ -519,7 +591,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = areaPosition(*this, *event);
     emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
-                 float(d->scaleLeft + at.x() * TwipsPerPixel), float(d->scaleTop + at.y() * TwipsPerPixel));
+                 float(d->scaleLeft + at.x() * TwipsPerPixel),
+                 float(d->scaleTop + at.y() * TwipsPerPixel));
     event->accept();
 }
 
@@ -529,4 +602,4 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -17,14 +17,14 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     enum class Border { None, Sunken };
-    enum class BoxStyle { None, Box, FilledBox };   // Line's B and BF
-    static constexpr int CopyPen = 13;               // DrawMode
+    enum class BoxStyle { None, Box, FilledBox };  // Line's B and BF
+    static constexpr int CopyPen = 13;             // DrawMode
     static constexpr int Invert = 6;
-    static constexpr int SolidLine = 0;              // DrawStyle
+    static constexpr int SolidLine = 0;  // DrawStyle
     static constexpr int DottedLine = 2;
-    static constexpr int SolidFill = 0;              // FillStyle
+    static constexpr int SolidFill = 0;  // FillStyle
     static constexpr int TransparentFill = 1;
-    static constexpr int DefaultPointer = 0;         // MousePointer
+    static constexpr int DefaultPointer = 0;  // MousePointer
     static constexpr int SizeNwsePointer = 8;
 
     explicit PictureBox(Border border = Border::Sunken, QWidget* parent = nullptr);
@@ -85,8 +85,8 @@ public:
     // Copies a source rectangle of an image, unscaled, to (x, y); all in twips. The source
     // rectangle is relative to the source's top-left corner at 15 twips per logical pixel of
     // the source; what lies outside either image is clipped, an empty rectangle copies nothing.
-    void paintPicture(const QImage& source, float x, float y,
-                      float sourceX, float sourceY, float sourceWidth, float sourceHeight);
+    void paintPicture(const QImage& source, float x, float y, float sourceX, float sourceY,
+                      float sourceWidth, float sourceHeight);
 
 signals:
     // Button: 1 left, 2 right, 4 middle: for MouseDown and MouseUp the button that changed,
@@ -110,7 +110,7 @@ protected:
 
 private:
     struct State;
-    std::unique_ptr<State> d;   // kept out of the header so drawing details stay in one file
+    std::unique_ptr<State> d;  // kept out of the header so drawing details stay in one file
 };
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -22,7 +22,7 @@ QString drawnText(QString text)
 // Lines as wide as drawText makes them when it does not wrap: no text reaches the end.
 constexpr qreal UnwrappedLineWidth = 0x01000000;
 
-} // namespace
+}  // namespace
 
 bool PlainTextLayout::covers(const QString& text)
 {
@@ -42,8 +42,9 @@ PlainTextLayout::PlainTextLayout(const QString& text, const QFont& font, const Q
     // How far a glyph's ink may reach out of its cell: the font's widest bearing across,
     // a quarter of a line up and down, and a pixel for antialiasing.
     const QFontMetricsF metrics(layout_.font());
-    overhang_ = QSizeF(qMax(qreal(0), -qMin(metrics.minLeftBearing(), metrics.minRightBearing())) + 1,
-                       metrics.height() / 4 + 1);
+    overhang_ =
+        QSizeF(qMax(qreal(0), -qMin(metrics.minLeftBearing(), metrics.minRightBearing())) + 1,
+               metrics.height() / 4 + 1);
 
     // Each line starts on a whole pixel; the text ends where its last line's glyphs end.
     const qreal leading = QFontMetricsF(layout_.font()).leading();
@@ -75,7 +76,8 @@ QSize PlainTextLayout::size() const
 
 QRect PlainTextLayout::inkBox(const QRectF& cells) const
 {
-    return cells.adjusted(-overhang_.width(), -overhang_.height(), overhang_.width(), overhang_.height())
+    return cells
+        .adjusted(-overhang_.width(), -overhang_.height(), overhang_.width(), overhang_.height())
         .toAlignedRect();
 }
 
@@ -113,7 +115,8 @@ void PlainTextLayout::draw(QPainter& painter, const QRect& target, Qt::Alignment
     }
     for (int i = 0; i < drawn; ++i) {
         const QTextLine line = layout_.lineAt(i);
-        if (!inkBox(QRectF(r.x(), r.y() + yoff + line.y(), r.width(), line.height())).intersects(exposed))
+        if (!inkBox(QRectF(r.x(), r.y() + yoff + line.y(), r.width(), line.height()))
+                 .intersects(exposed))
             continue;
         const qreal advance = line.horizontalAdvance();
         qreal lineOffset = 0;
@@ -171,7 +174,8 @@ QRegion PlainTextLayout::changedFrom(const PlainTextLayout& before, const QRect&
         const qreal left = qMin(was.cursorToX(int(was.textStart()) + from),
                                 now.cursorToX(int(now.textStart()) + from));
         const auto endOf = [](const QTextLine& line, qsizetype at) {
-            return line.cursorToX(int(line.textStart() + qMin(at + 1, qsizetype(line.textLength()))));
+            return line.cursorToX(
+                int(line.textStart() + qMin(at + 1, qsizetype(line.textLength()))));
         };
         const qreal oldEnd = endOf(was, oldLine.size() - suffix);
         const qreal newEnd = endOf(now, newLine.size() - suffix);
@@ -180,10 +184,10 @@ QRegion PlainTextLayout::changedFrom(const PlainTextLayout& before, const QRect&
         if (oldEnd != newEnd)
             right = std::max({right, was.horizontalAdvance(), now.horizontalAdvance(),
                               was.naturalTextWidth(), now.naturalTextWidth()});
-        changed += inkBox(QRectF(target.x() + left, target.y() + yoff + now.y(), right - left,
-                                 now.height()));
+        changed += inkBox(
+            QRectF(target.x() + left, target.y() + yoff + now.y(), right - left, now.height()));
     }
     return changed & all;
 }
 
-} // namespace toolkit
+}  // namespace toolkit

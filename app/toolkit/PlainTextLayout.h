@@ -28,10 +28,12 @@ public:
     // Paints into r aligned as drawText's flags align (horizontal and vertical alignment),
     // clipped to r when it does not hold the text, with the painter's pen and its own font;
     // lines whose ink lies wholly outside exposed are left out.
-    void draw(QPainter& painter, const QRect& r, Qt::Alignment alignment, const QRect& exposed) const;
+    void draw(QPainter& painter, const QRect& r, Qt::Alignment alignment,
+              const QRect& exposed) const;
     // Where drawing this layout into r changes what drawing the one before left: around the
     // characters that differ, or all of r when the lines moved.
-    QRegion changedFrom(const PlainTextLayout& before, const QRect& r, Qt::Alignment alignment) const;
+    QRegion changedFrom(const PlainTextLayout& before, const QRect& r,
+                        Qt::Alignment alignment) const;
 
 private:
     // The widest of the first lines.
@@ -47,7 +49,7 @@ private:
 
     QTextLayout layout_;
     QSizeF overhang_;
-    std::vector<qreal> bottoms_;   // where each line ends, from the text's top
+    std::vector<qreal> bottoms_;  // where each line ends, from the text's top
 };
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -32,8 +32,8 @@ bool Platform::pumpEvents()
 // input as it reaches its widget, once routed.
 class SystemPlatform::InputHold : public QObject {
 public:
-    bool holding = false;      // inside a pump deeper than the bound
-    bool delivering = false;   // handing held input on
+    bool holding = false;     // inside a pump deeper than the bound
+    bool delivering = false;  // handing held input on
     QPointer<QObject> anyDepth;
 
     void release(const Platform& platform)
@@ -56,8 +56,8 @@ public:
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (delivering || !event->isInputEvent() || !event->spontaneous()
-            || !target->isWidgetType())
+        if (delivering || !event->isInputEvent() || !event->spontaneous() ||
+            !target->isWidgetType())
             return false;
         // Once anything is held, later input waits behind it, so the order stays the user's.
         if (!holding && held_.empty())
@@ -92,7 +92,7 @@ DateTime japanFieldsOf(const QDateTime& utc)
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
-} // namespace
+}  // namespace
 
 DateTime japanStandardTime(int64_t unixSeconds)
 {
@@ -136,4 +136,4 @@ void SystemPlatform::releaseInput()
     hold_->release(*this);
 }
 
-} // namespace toolkit
+}  // namespace toolkit

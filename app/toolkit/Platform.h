@@ -72,4 +72,4 @@ private:
 // JST for a UTC instant in seconds since 1970 (exposed for tests).
 DateTime japanStandardTime(int64_t unixSeconds);
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -17,10 +17,12 @@ int mirrored(int value, int16_t top, int16_t bottom)
     return top >= bottom ? top + bottom - value : value;
 }
 
-} // namespace
+}  // namespace
 
 SpinBar::SpinBar(int16_t top, int16_t bottom, int16_t initial, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent), top_(top), bottom_(bottom)
+    : QScrollBar(Qt::Vertical, parent)
+    , top_(top)
+    , bottom_(bottom)
 {
     setRange(std::min(top, bottom), std::max(top, bottom));
     // A track click moves by one, as the arrows do; the page step also bounds a wheel notch.
@@ -32,8 +34,9 @@ SpinBar::SpinBar(int16_t top, int16_t bottom, int16_t initial, QWidget* parent)
     // would otherwise start a carry or a recalculation of its own.
     setTracking(false);
     setValue(mirrored(std::clamp<int>(initial, minimum(), maximum()), top_, bottom_));
-    connect(this, &QAbstractSlider::valueChanged, this, [this] { emit Change(); },
-            Qt::DirectConnection);
+    connect(
+        this, &QAbstractSlider::valueChanged, this, [this] { emit Change(); },
+        Qt::DirectConnection);
 }
 
 int16_t SpinBar::spinValue() const
@@ -54,4 +57,4 @@ void SpinBar::paintEvent(QPaintEvent* event)
     drawFocusFrame(painter, *this);
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -30,4 +30,4 @@ private:
     int16_t bottom_;
 };
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -13,11 +13,13 @@ namespace {
 class TypingLimit : public QValidator {
 public:
     explicit TypingLimit(TextField* field)
-        : QValidator(field), field_(field), length_(field->text().size())
+        : QValidator(field)
+        , field_(field)
+        , length_(field->text().size())
     {
-        connect(field, &QLineEdit::textChanged, this,
-                [this](const QString& text) { length_ = text.size(); },
-                Qt::DirectConnection);
+        connect(
+            field, &QLineEdit::textChanged, this,
+            [this](const QString& text) { length_ = text.size(); }, Qt::DirectConnection);
     }
 
     State validate(QString& input, int&) const override
@@ -31,17 +33,16 @@ public:
 
 private:
     TextField* field_;
-    qsizetype length_;   // the text's length after its last accepted change
+    qsizetype length_;  // the text's length after its last accepted change
 };
 
-} // namespace
+}  // namespace
 
-TextField::TextField(QWidget* parent)
-    : QLineEdit(parent)
+TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new TypingLimit(this));
-    connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); },
-            Qt::DirectConnection);
+    connect(
+        this, &QLineEdit::textChanged, this, [this] { emit Change(); }, Qt::DirectConnection);
 }
 
 void TextField::setTypingLimit(int characters)
@@ -49,4 +50,4 @@ void TextField::setTypingLimit(int characters)
     limit_ = characters > 0 ? characters : 0;
 }
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -23,4 +23,4 @@ private:
     int limit_ = 0;
 };
 
-} // namespace toolkit
+}  // namespace toolkit

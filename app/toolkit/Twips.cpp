@@ -35,12 +35,11 @@ bool isValidSize(double twips)
 
 bool isMinimizedOrMaximized(const QWidget* window)
 {
-    return (window->windowState()
-            & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        != 0;
+    return (window->windowState() &
+            (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
-} // namespace
+}  // namespace
 
 int toPixels(double twips)
 {
@@ -56,10 +55,22 @@ double toTwips(int pixels)
     return double(pixels) * TwipsPerPixel;
 }
 
-double Left(const QWidget* w) { return readBack(w, LeftKey, w->x()); }
-double Top(const QWidget* w) { return readBack(w, TopKey, w->y()); }
-double Width(const QWidget* w) { return readBack(w, WidthKey, w->width()); }
-double Height(const QWidget* w) { return readBack(w, HeightKey, w->height()); }
+double Left(const QWidget* w)
+{
+    return readBack(w, LeftKey, w->x());
+}
+double Top(const QWidget* w)
+{
+    return readBack(w, TopKey, w->y());
+}
+double Width(const QWidget* w)
+{
+    return readBack(w, WidthKey, w->width());
+}
+double Height(const QWidget* w)
+{
+    return readBack(w, HeightKey, w->height());
+}
 
 // The value is stored before the geometry changes: a move or resize event handler that
 // reads the geometry back must already see it.
@@ -189,4 +200,4 @@ void releaseWindowHeight(QWidget* window)
     window->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
-} // namespace toolkit
+}  // namespace toolkit

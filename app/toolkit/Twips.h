@@ -47,4 +47,4 @@ bool setWindowHeight(QWidget* window, double twips);
 // the whole height of the screen.
 void releaseWindowHeight(QWidget* window);
 
-} // namespace toolkit
+}  // namespace toolkit

@@ -21,7 +21,7 @@ void quietHints(QtMsgType type, const QMessageLogContext& context, const QString
         standardHandler(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 MainForm& benchForm()
 {

@@ -37,10 +37,12 @@ struct RasterFloor {
             p.setBrush(QColor(0xFF, 0xBE, 0x4F));
             p.drawEllipse(centre, jupiter, jupiter * 0.94);
             p.setPen(Qt::NoPen);
-            p.fillRect(QRectF(centre + QPointF(-jupiter * 0.8, jupiter * 0.15), QSizeF(jupiter * 1.5, 4)),
-                       QColor(0x80, 0, 0));
-            p.fillRect(QRectF(centre + QPointF(-jupiter * 0.8, -jupiter * 0.4), QSizeF(jupiter * 1.5, 4)),
-                       QColor(0x80, 0, 0));
+            p.fillRect(
+                QRectF(centre + QPointF(-jupiter * 0.8, jupiter * 0.15), QSizeF(jupiter * 1.5, 4)),
+                QColor(0x80, 0, 0));
+            p.fillRect(
+                QRectF(centre + QPointF(-jupiter * 0.8, -jupiter * 0.4), QSizeF(jupiter * 1.5, 4)),
+                QColor(0x80, 0, 0));
             p.setPen(Qt::white);
             p.setBrush(Qt::red);
             p.drawEllipse(centre + QPointF(jupiter * 0.3, jupiter * 0.2), jupiter / 4, jupiter / 5);
@@ -51,11 +53,13 @@ struct RasterFloor {
         }
         {
             QPainter p(&stripImage);
-            p.fillRect(QRectF(QPointF(), stripImage.deviceIndependentSize()), QColor(0xE0, 0xE0, 0xE0));
+            p.fillRect(QRectF(QPointF(), stripImage.deviceIndependentSize()),
+                       QColor(0xE0, 0xE0, 0xE0));
             p.setFont(font);
             p.setPen(Qt::black);
             for (int k = 1; k <= 4; ++k)
-                p.drawText(QPointF(centre.x() + k * area.width() / 10, 12), QString(QChar(0x215F + k)));
+                p.drawText(QPointF(centre.x() + k * area.width() / 10, 12),
+                           QString(QChar(0x215F + k)));
         }
         QPainter p(&window);
         p.drawImage(QPointF(24, 184), skyImage);

@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(fx.field("Hi")->text(), QString("22"));
         QCOMPARE(fx.field("Jikoku")->text(), QString("21"));
         QCOMPARE(fx.field("Hun")->text(), QString("7"));
-        QCOMPARE(fx.field("Byo")->text(), QString("0"));   // the second is not read
+        QCOMPARE(fx.field("Byo")->text(), QString("0"));  // the second is not read
         QCOMPARE(fx.spin("VSmon")->spinValue(), 12);
         QCOMPARE(fx.spin("VSday")->spinValue(), 22);
         QCOMPARE(fx.spin("VSh")->spinValue(), 21);
@@ -35,17 +35,19 @@ private slots:
     void startUpTexts()
     {
         FormFixture fx;
-        QCOMPARE(fx.caption("title1"),
-                 u16(u"木星の中央経度を計算、４大衛星の位置を表示します") + QChar(13) +
-                     u16(u"日時（日本標準時、２４時間制）を入力して下さい"));
+        QCOMPARE(fx.caption("title1"), u16(u"木星の中央経度を計算、４大衛星の位置を表示します") +
+                                           QChar(13) +
+                                           u16(u"日時（日本標準時、２４時間制）を入力して下さい"));
         QCOMPARE(fx.caption("Label10"), u16(u"（大赤斑ＧＲＳや衛星はサイズを大きくしています。）"));
         auto* slider = fx.control<QSlider>("Slider1");
         QCOMPARE(slider->minimum(), 2);
         QCOMPARE(slider->maximum(), 6);
         QCOMPARE(fx.form->sliderZoom, slider->value());
         QCOMPARE(fx.caption("Label9"), QString::number(slider->value()) + u16(u"倍"));
-        QVERIFY(fx.control<QPushButton>("Command2")->toolTip().contains(
-            u16(u"約") + QString::number(slider->value()) + u16(u"倍の大きさに拡大します。")));
+        QVERIFY(fx.control<QPushButton>("Command2")
+                    ->toolTip()
+                    .contains(u16(u"約") + QString::number(slider->value()) +
+                              u16(u"倍の大きさに拡大します。")));
         QVERIFY(!fx.form->animating);
         QCOMPARE(fx.form->grsTable[40], 261.2);
         QCOMPARE(fx.form->baseWidth, 13100.0f);
@@ -67,7 +69,7 @@ private slots:
     void controlsStandAtTheirDesignPlaces_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");   // left, top, width, height
+        QTest::addColumn<QRect>("twips");  // left, top, width, height
         QTest::newRow("Nen") << "Nen" << QRect(360, 840, 735, 375);
         QTest::newRow("tuki") << "tuki" << QRect(1560, 840, 495, 375);
         QTest::newRow("VSmon") << "VSmon" << QRect(2040, 840, 200, 370);
@@ -99,13 +101,14 @@ private slots:
     void everyControlIsNamed()
     {
         FormFixture fx;
-        const char* names[] = {"title1", "Picdest", "result", "Cexit", "Nen", "Label1", "tuki",
-                               "VSmon", "Label2(0)", "Hi", "VSday", "Label3", "tday", "Taikei",
-                               "Jikoku", "VSh", "Label2(1)", "Hun", "VSmin", "Label2(2)", "Byo",
-                               "VSsec", "Label2(3)", "Frame1", "Option2", "Option3", "Command1",
-                               "RTime", "Command2", "Check1", "Slider1", "Label9", "Copysel",
-                               "Label7", "Picture1", "Label5", "Label6", "Picture2", "Option1(0)",
-                               "Option1(1)", "Label4", "Label10"};
+        const char* names[] = {
+            "title1",  "Picdest",   "result",     "Cexit",      "Nen",       "Label1",
+            "tuki",    "VSmon",     "Label2(0)",  "Hi",         "VSday",     "Label3",
+            "tday",    "Taikei",    "Jikoku",     "VSh",        "Label2(1)", "Hun",
+            "VSmin",   "Label2(2)", "Byo",        "VSsec",      "Label2(3)", "Frame1",
+            "Option2", "Option3",   "Command1",   "RTime",      "Command2",  "Check1",
+            "Slider1", "Label9",    "Copysel",    "Label7",     "Picture1",  "Label5",
+            "Label6",  "Picture2",  "Option1(0)", "Option1(1)", "Label4",    "Label10"};
         for (const char* name : names)
             QVERIFY2(fx.control(name), name);
         QVERIFY(!fx.control("Picdest")->isVisible());
@@ -127,16 +130,14 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != start && visited.size() < 100);
         const QStringList reading = {
-            "Cexit",
-            "Nen", "tuki", "VSmon", "Hi", "VSday", "tday",
-            "Jikoku", "VSh", "Hun", "VSmin", "Byo", "VSsec",
-            "RTime", "Command1", "Option2", "Option3", "Command2", "Check1", "Slider1", "Copysel",
-            "Picture1",
-            "Option1(0)", "Option1(1)",
+            "Cexit",  "Nen",     "tuki",     "VSmon",    "Hi",         "VSday",
+            "tday",   "Jikoku",  "VSh",      "Hun",      "VSmin",      "Byo",
+            "VSsec",  "RTime",   "Command1", "Option2",  "Option3",    "Command2",
+            "Check1", "Slider1", "Copysel",  "Picture1", "Option1(0)", "Option1(1)",
         };
         QCOMPARE(visited, reading);
         QCOMPARE(fx.control("Picture2")->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(fx.form->focusWidget(), fx.control("Nen"));   // ready for a year
+        QCOMPARE(fx.form->focusWidget(), fx.control("Nen"));  // ready for a year
     }
 
     void taikeiShowsAllItsLines()
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(fx.caption("Label4"), u16(u"南"));
         QCOMPARE(fx.caption("Label5"), u16(u"東"));
         QCOMPARE(fx.caption("Label6"), u16(u"西"));
-        QVERIFY(fx.platform->pumps > pumps);   // redrawn
+        QVERIFY(fx.platform->pumps > pumps);  // redrawn
         QCOMPARE(fx.caption("result"), result);
         QCOMPARE(fx.form->currentJD, jd);
 

@@ -9,7 +9,7 @@ namespace {
 
 const QChar CR(13);
 
-} // namespace
+}  // namespace
 
 class RecalcTest : public QObject {
     Q_OBJECT
@@ -44,9 +44,8 @@ private slots:
         setFebruary(29);
         fx->form->Recalc();
 
-        QCOMPARE(fx->caption("result"),
-                 u16(u"世界時（ＵＴ） 2000年 1月 1日　12時00分00秒") + CR +
-                     u16(u"ﾕﾘｳｽ日(力学時) 2451545.00073"));
+        QCOMPARE(fx->caption("result"), u16(u"世界時（ＵＴ） 2000年 1月 1日　12時00分00秒") + CR +
+                                            u16(u"ﾕﾘｳｽ日(力学時) 2451545.00073"));
         QCOMPARE(fx->caption("Taikei"),
                  u16(u"中央経度（陰を含む）    輝面中央経度 ") + CR +
                      u16(u"CM Ⅰ= 197.18　        CMⅠcc= 196.66") + CR +
@@ -64,12 +63,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("systemI");
-        QTest::newRow("subtracted below zero")
-            << QStringList{"2000", "1", "1", "15", "36", "40"}
-            << u16(u"CM Ⅰ= 000.09　        CMⅠcc= -000.44");
-        QTest::newRow("added beyond 360")
-            << QStringList{"2000", "6", "4", "16", "44", "0"}
-            << u16(u"CM Ⅰ= 359.97　        CMⅠcc= 360.03");
+        QTest::newRow("subtracted below zero") << QStringList{"2000", "1", "1", "15", "36", "40"}
+                                               << u16(u"CM Ⅰ= 000.09　        CMⅠcc= -000.44");
+        QTest::newRow("added beyond 360") << QStringList{"2000", "6", "4", "16", "44", "0"}
+                                          << u16(u"CM Ⅰ= 359.97　        CMⅠcc= 360.03");
     }
 
     void phaseCorrectionKeepsItsSign()
@@ -84,7 +81,7 @@ private slots:
 
     void conversionToUt_data()
     {
-        QTest::addColumn<QStringList>("jst");   // year, month, day, hour, minute, second
+        QTest::addColumn<QStringList>("jst");  // year, month, day, hour, minute, second
         QTest::addColumn<int>("february");
         QTest::addColumn<QString>("ut");
         QTest::newRow("new year rolls back a year")
@@ -95,8 +92,9 @@ private slots:
         QTest::newRow("1 March, common year")
             << QStringList{"2023", "3", "1", "8", "30", "0"} << 28
             << u16(u"世界時（ＵＴ） 2023年 2月 28日　23時30分00秒");
-        QTest::newRow("09:00 is midnight UT") << QStringList{"2023", "5", "10", "9", "0", "0"} << 28
-                                              << u16(u"世界時（ＵＴ） 2023年 5月 10日　00時00分00秒");
+        QTest::newRow("09:00 is midnight UT")
+            << QStringList{"2023", "5", "10", "9", "0", "0"} << 28
+            << u16(u"世界時（ＵＴ） 2023年 5月 10日　00時00分00秒");
         QTest::newRow("08:59 is the day before")
             << QStringList{"2023", "5", "10", "8", "59", "0"} << 28
             << u16(u"世界時（ＵＴ） 2023年 5月 9日　23時59分00秒");
@@ -107,18 +105,18 @@ private slots:
             << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時-05分00秒");
         QTest::newRow("second 99") << QStringList{"2023", "5", "10", "12", "0", "99"} << 28
                                    << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分99秒");
-        QTest::newRow("half a second shows as 0") << QStringList{"2023", "5", "10", "12", "0", ".5"}
-                                                  << 28
-                                                  << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分00秒");
-        QTest::newRow("2.5 seconds round down to even") << QStringList{"2023", "5", "10", "12", "0", "2.5"}
-                                                        << 28
-                                                        << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
-        QTest::newRow("1.5 seconds round up to even") << QStringList{"2023", "5", "10", "12", "0", "1.5"}
-                                                      << 28
-                                                      << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
-        QTest::newRow("fractions are floored") << QStringList{"2023.9", "5.9", "10.9", "12.9", "0.9", "0"}
-                                               << 28
-                                               << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分00秒");
+        QTest::newRow("half a second shows as 0")
+            << QStringList{"2023", "5", "10", "12", "0", ".5"} << 28
+            << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分00秒");
+        QTest::newRow("2.5 seconds round down to even")
+            << QStringList{"2023", "5", "10", "12", "0", "2.5"} << 28
+            << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
+        QTest::newRow("1.5 seconds round up to even")
+            << QStringList{"2023", "5", "10", "12", "0", "1.5"} << 28
+            << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分02秒");
+        QTest::newRow("fractions are floored")
+            << QStringList{"2023.9", "5.9", "10.9", "12.9", "0.9", "0"} << 28
+            << u16(u"世界時（ＵＴ） 2023年 5月 10日　03時00分00秒");
         QTest::newRow("year 0 and earlier") << QStringList{"0", "1", "1", "5", "0", "0"} << 29
                                             << u16(u"世界時（ＵＴ） -1年 12月 31日　20時00分00秒");
     }
@@ -169,8 +167,10 @@ private slots:
         QTest::newRow("lone minus in the hour") << QStringList{"2023", "5", "10", "-", "0", "0"};
         QTest::newRow("lone point in the second") << QStringList{"2023", "5", "10", "12", "0", "."};
         QTest::newRow("line break only") << QStringList{"2023", "\r\n", "10", "12", "0", "0"};
-        QTest::newRow("year beyond 32 bits") << QStringList{"99999999999", "5", "10", "12", "0", "0"};
-        QTest::newRow("second beyond 32 bits") << QStringList{"2023", "5", "10", "12", "0", "3000000000"};
+        QTest::newRow("year beyond 32 bits")
+            << QStringList{"99999999999", "5", "10", "12", "0", "0"};
+        QTest::newRow("second beyond 32 bits")
+            << QStringList{"2023", "5", "10", "12", "0", "3000000000"};
     }
 
     void unusableInputChangesNothing()
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(fx->caption("Taikei"), taikei);
         QCOMPARE(fx->form->currentJD, jd);
         QCOMPARE(fx->form->cmII, cm);
-        QCOMPARE(fx->platform->pumps, pumps);   // not even a redraw
+        QCOMPARE(fx->platform->pumps, pumps);  // not even a redraw
     }
 
     void farYearsComputeWithoutFault_data()

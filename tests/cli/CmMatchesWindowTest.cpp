@@ -16,7 +16,7 @@ constexpr int RandomInstants = 300;
 
 struct Case {
     toolkit::DateTime jst;
-    QString text;   // the same instant as cm is given it
+    QString text;  // the same instant as cm is given it
 };
 
 QDateTime jstDateTime(const toolkit::DateTime& t)
@@ -26,7 +26,8 @@ QDateTime jstDateTime(const toolkit::DateTime& t)
 }
 
 // The instant in a zone `offset` seconds ahead of UT, in one of the ways ISO 8601 allows.
-QString written(const toolkit::DateTime& jst, int offset, bool space, bool withSeconds, bool jstBare)
+QString written(const toolkit::DateTime& jst, int offset, bool space, bool withSeconds,
+                bool jstBare)
 {
     const QDateTime local = jstDateTime(jst).toOffsetFromUtc(offset);
     QString text = local.toString(withSeconds ? u"yyyy-MM-ddTHH:mm:ss" : u"yyyy-MM-ddTHH:mm");
@@ -38,7 +39,9 @@ QString written(const toolkit::DateTime& jst, int offset, bool space, bool withS
         return text + u'Z';
     const int minutes = std::abs(offset) / 60;
     return text + (offset < 0 ? u'-' : u'+') +
-           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QChar(u'0'))
+               .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
 std::vector<Case> cases()
@@ -53,15 +56,19 @@ std::vector<Case> cases()
         {{2023, 5, 10, 9, 0, 0}, "2023-05-10T09:00:00+09:00"},
     };
     std::mt19937 random(20261222);
-    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
     for (int i = 0; i < RandomInstants; ++i) {
-        const QDate date = QDate(1900, 1, 1).addDays(pick(0, QDate(1900, 1, 1).daysTo(QDate(2100, 12, 31))));
-        const toolkit::DateTime jst{date.year(), date.month(), date.day(), pick(0, 23), pick(0, 59),
-                                    pick(0, 59)};
+        const QDate date =
+            QDate(1900, 1, 1).addDays(pick(0, QDate(1900, 1, 1).daysTo(QDate(2100, 12, 31))));
+        const toolkit::DateTime jst{date.year(), date.month(), date.day(),
+                                    pick(0, 23), pick(0, 59),  pick(0, 59)};
         // Half in JST without a zone, the rest anywhere from -12:00 to +14:00 in quarter hours.
         const bool bare = pick(0, 1) == 0;
         const int offset = bare ? 9 * 3600 : pick(-48, 56) * 900;
-        list.push_back({jst, written(jst, offset, pick(0, 1) == 1, jst.second != 0 || pick(0, 1), bare)});
+        list.push_back(
+            {jst, written(jst, offset, pick(0, 1) == 1, jst.second != 0 || pick(0, 1), bare)});
     }
     return list;
 }
@@ -70,8 +77,9 @@ std::vector<Case> cases()
 // the UT date-time pieces, the Julian Day, CM I..III, CM I..III cc, the GRS.
 QStringList windowFigures(const QString& result, const QString& taikei)
 {
-    static const QRegularExpression date(QString::fromUtf16(
-        u"^世界時（ＵＴ） (-?\\d+)年 (\\d+)月 (\\d+)日　(\\d+)時(\\d+)分(\\d+)秒\rﾕﾘｳｽ日\\(力学時\\) (\\S+)$"));
+    static const QRegularExpression date(
+        QString::fromUtf16(u"^世界時（ＵＴ） (-?\\d+)年 (\\d+)月 "
+                           u"(\\d+)日　(\\d+)時(\\d+)分(\\d+)秒\rﾕﾘｳｽ日\\(力学時\\) (\\S+)$"));
     static const QRegularExpression longitude(QStringLiteral("= (-?\\d+\\.\\d\\d)"));
     static const QRegularExpression grs(QString::fromUtf16(u"GRS予想経度 (\\d+\\.\\d)\\)"));
     const auto d = date.match(result);
@@ -102,13 +110,16 @@ QStringList cmFigures(const QString& row)
     if (!ut.hasMatch())
         return {};
     // The window shows year, month and day without leading zeros.
-    QStringList figures{QString::number(ut.captured(1).toInt()), QString::number(ut.captured(2).toInt()),
-                        QString::number(ut.captured(3).toInt()), ut.captured(4), ut.captured(5),
+    QStringList figures{QString::number(ut.captured(1).toInt()),
+                        QString::number(ut.captured(2).toInt()),
+                        QString::number(ut.captured(3).toInt()),
+                        ut.captured(4),
+                        ut.captured(5),
                         ut.captured(6)};
     return figures + columns.mid(2);
 }
 
-} // namespace
+}  // namespace
 
 class CmMatchesWindowTest : public QObject {
     Q_OBJECT
@@ -128,7 +139,7 @@ private slots:
         for (std::size_t i = 0; i < list.size(); ++i) {
             const toolkit::DateTime& t = list[i].jst;
             fx.platform->setNow(t);
-            fx.form->Timer1_Timer();   // the clock tick writes the fields and recalculates
+            fx.form->Timer1_Timer();  // the clock tick writes the fields and recalculates
             const QStringList window = windowFigures(fx.caption("result"), fx.caption("Taikei"));
             QVERIFY2(!window.isEmpty(), qPrintable(fx.caption("result")));
             const QStringList shown = cmFigures(rows[qsizetype(i)]);

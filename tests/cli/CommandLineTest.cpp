@@ -31,7 +31,7 @@ Outcome tavorin(const QStringList& arguments, const QByteArray& input = {})
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-} // namespace
+}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -77,35 +77,50 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QString>("named");   // what the message must name
+        QTest::addColumn<QString>("named");  // what the message must name
         const QStringList week{"--from", "2026-12-22", "--to", "2026-12-29"};
-        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << QByteArray() << "frobnicate";
-        QTest::newRow("an option of the window toolkit") << QStringList{"-platform", "xcb"} << QByteArray() << "platform";
+        QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"} << QByteArray() << "frobnicate";
+        QTest::newRow("an option of the window toolkit")
+            << QStringList{"-platform", "xcb"} << QByteArray() << "platform";
         QTest::newRow("unknown command") << QStringList{"moons"} << QByteArray() << "moons";
-        QTest::newRow("unknown option of a command") << QStringList{"cm", "--step", "1h"} << QByteArray() << "step";
-        QTest::newRow("unreadable time") << QStringList{"cm", "2026-12-22T25:00"} << QByteArray() << "2026-12-22T25:00";
-        QTest::newRow("day beyond the month") << QStringList{"cm", "2026-02-29"} << QByteArray() << "2026-02-29";
+        QTest::newRow("unknown option of a command")
+            << QStringList{"cm", "--step", "1h"} << QByteArray() << "step";
+        QTest::newRow("unreadable time")
+            << QStringList{"cm", "2026-12-22T25:00"} << QByteArray() << "2026-12-22T25:00";
+        QTest::newRow("day beyond the month")
+            << QStringList{"cm", "2026-02-29"} << QByteArray() << "2026-02-29";
         QTest::newRow("unreadable line of input")
             << QStringList{"cm", "-"} << QByteArray("2026-12-22T21:30\n\nyesterday\n") << "line 3";
-        QTest::newRow("year above 8500") << QStringList{"cm", "8501-01-01"} << QByteArray() << "8501-01-01";
-        QTest::newRow("above 8500 in JST only")
-            << QStringList{"cm", "8500-12-31T20:00-05:00"} << QByteArray() << "8500-12-31T20:00-05:00";
-        QTest::newRow("year before 1") << QStringList{"cm", "0000-12-31"} << QByteArray() << "0000-12-31";
+        QTest::newRow("year above 8500")
+            << QStringList{"cm", "8501-01-01"} << QByteArray() << "8501-01-01";
+        QTest::newRow("above 8500 in JST only") << QStringList{"cm", "8500-12-31T20:00-05:00"}
+                                                << QByteArray() << "8500-12-31T20:00-05:00";
+        QTest::newRow("year before 1")
+            << QStringList{"cm", "0000-12-31"} << QByteArray() << "0000-12-31";
         QTest::newRow("range ending before it starts")
-            << QStringList{"table", "--from", "2026-12-22", "--to", "2026-12-21T23:59", "--step", "1h"}
+            << QStringList{"table",  "--from", "2026-12-22", "--to", "2026-12-21T23:59",
+                           "--step", "1h"}
             << QByteArray() << "--to";
-        QTest::newRow("zero step") << QStringList{"table"} + week + QStringList{"--step", "0m"} << QByteArray() << "0m";
-        QTest::newRow("negative step") << QStringList{"table"} + week + QStringList{"--step", "-10m"} << QByteArray() << "-10m";
-        QTest::newRow("unreadable step") << QStringList{"table"} + week + QStringList{"--step", "10"} << QByteArray() << "10";
+        QTest::newRow("zero step")
+            << QStringList{"table"} + week + QStringList{"--step", "0m"} << QByteArray() << "0m";
+        QTest::newRow("negative step")
+            << QStringList{"table"} + week + QStringList{"--step", "-10m"} << QByteArray()
+            << "-10m";
+        QTest::newRow("unreadable step")
+            << QStringList{"table"} + week + QStringList{"--step", "10"} << QByteArray() << "10";
         QTest::newRow("too many steps")
-            << QStringList{"table", "--from", "2000-01-01", "--to", "2030-01-01", "--step", "1m"} << QByteArray()
-            << "10000000";
+            << QStringList{"table", "--from", "2000-01-01", "--to", "2030-01-01", "--step", "1m"}
+            << QByteArray() << "10000000";
         QTest::newRow("missing step") << QStringList{"table"} + week << QByteArray() << "--step";
-        QTest::newRow("unreadable grs") << QStringList{"transits"} + week + QStringList{"--grs", "45.5"}
-                                        << QByteArray() << "45.5";
-        QTest::newRow("grs time beyond the limit") << QStringList{"transits"} + week + QStringList{"--grs", "45@9000-01-01"}
-                                                   << QByteArray() << "9000-01-01";
-        QTest::newRow("two formats") << QStringList{"cm", "--csv", "--json", "2026-12-22"} << QByteArray() << "--json";
+        QTest::newRow("unreadable grs")
+            << QStringList{"transits"} + week + QStringList{"--grs", "45.5"} << QByteArray()
+            << "45.5";
+        QTest::newRow("grs time beyond the limit")
+            << QStringList{"transits"} + week + QStringList{"--grs", "45@9000-01-01"}
+            << QByteArray() << "9000-01-01";
+        QTest::newRow("two formats")
+            << QStringList{"cm", "--csv", "--json", "2026-12-22"} << QByteArray() << "--json";
     }
 
     void misuseIsRefused()
@@ -132,12 +147,14 @@ private slots:
     void timesFromStandardInput()
     {
         QFETCH(QStringList, arguments);
-        const Outcome o = tavorin(arguments, "2026-12-22T21:30:05\r\n\n  2026-12-22 21:31:10  \n2026-12-22T12:32:00Z");
+        const Outcome o = tavorin(
+            arguments, "2026-12-22T21:30:05\r\n\n  2026-12-22 21:31:10  \n2026-12-22T12:32:00Z");
         QCOMPARE(o.status, 0);
         QStringList stamps;
         for (const QString& line : o.out.split(u'\n', Qt::SkipEmptyParts).mid(1))
             stamps << line.section(u',', 0, 0);
-        QStringList expected{"2026-12-22T21:30:05+09:00", "2026-12-22T21:31:10+09:00", "2026-12-22T21:32:00+09:00"};
+        QStringList expected{"2026-12-22T21:30:05+09:00", "2026-12-22T21:31:10+09:00",
+                             "2026-12-22T21:32:00+09:00"};
         if (arguments.size() == 4)
             expected.prepend("2026-12-22T21:00:00+09:00");
         QCOMPARE(stamps, expected);

@@ -31,7 +31,8 @@ cli::Instant instantOf(const QString& text)
 
 // The whole minutes, from the first at or after `from` to the last at or before `to`, at
 // which the offset of CM II from the GRS is no longer negative after the minute before.
-QStringList denseScan(const QString& from, const QString& to, const std::optional<cli::MeasuredGrs>& grs)
+QStringList denseScan(const QString& from, const QString& to,
+                      const std::optional<cli::MeasuredGrs>& grs)
 {
     ephemeris::GrsTable table;
     ephemeris::FillGrsTable(table);
@@ -70,7 +71,7 @@ QStringList jstColumn(const QList<QJsonObject>& rows)
     return stamps;
 }
 
-} // namespace
+}  // namespace
 
 class TransitsTest : public QObject {
     Q_OBJECT
@@ -78,7 +79,8 @@ private slots:
     void nextTransitOfTheWorkedNight()
     {
         // Found by stepping the window's spin bars minute by minute.
-        const CliRun run = runCli({"transits", "--json", "--from", "2026-12-22T22:00", "--to", "2026-12-23T12:00"});
+        const CliRun run = runCli(
+            {"transits", "--json", "--from", "2026-12-22T22:00", "--to", "2026-12-23T12:00"});
         QCOMPARE(run.status, 0);
         QCOMPARE(jstColumn(jsonRows(run)).value(0), QString("2026-12-23T04:45:00+09:00"));
     }
@@ -87,12 +89,17 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("grs");   // empty for the built-in prediction
-        QTest::newRow("built-in, 2026") << "2026-12-01T00:00" << "2026-12-31T23:59" << "";
+        QTest::addColumn<QString>("grs");  // empty for the built-in prediction
+        QTest::newRow("built-in, 2026") << "2026-12-01T00:00"
+                                        << "2026-12-31T23:59"
+                                        << "";
         // The prediction's line starts afresh on 1 January 2014, about 10 degrees lower.
-        QTest::newRow("across the 2014 restart") << "2013-12-20T00:00:30" << "2014-01-19T00:00" << "";
-        QTest::newRow("measured, drifting across 360")
-            << "2026-11-20T00:00" << "2026-12-20T00:00" << "359.5@2026-11-25,2.5";
+        QTest::newRow("across the 2014 restart") << "2013-12-20T00:00:30"
+                                                 << "2014-01-19T00:00"
+                                                 << "";
+        QTest::newRow("measured, drifting across 360") << "2026-11-20T00:00"
+                                                       << "2026-12-20T00:00"
+                                                       << "359.5@2026-11-25,2.5";
     }
 
     void noneMissedOverAMonth()
@@ -105,12 +112,13 @@ private slots:
         if (!grs.isEmpty()) {
             arguments << "--grs" << grs;
             const QStringList parts = grs.split(QRegularExpression("[@,]"));
-            measured = cli::MeasuredGrs{parts[0].toDouble(), instantOf(parts[1]), parts[2].toDouble()};
+            measured =
+                cli::MeasuredGrs{parts[0].toDouble(), instantOf(parts[1]), parts[2].toDouble()};
         }
         const CliRun run = runCli(arguments);
         QCOMPARE(run.status, 0);
         const QStringList expected = denseScan(from, to, measured);
-        QVERIFY(expected.size() > 70);   // about 2.4 a day
+        QVERIFY(expected.size() > 70);  // about 2.4 a day
         QCOMPARE(jstColumn(jsonRows(run)), expected);
     }
 
@@ -119,7 +127,7 @@ private slots:
     {
         QTest::addColumn<double>("longitude");
         QTest::addColumn<QString>("at");
-        QTest::addColumn<double>("drift");   // degrees a month of 30.436875 days
+        QTest::addColumn<double>("drift");  // degrees a month of 30.436875 days
         QTest::newRow("drifting forward") << 45.5 << "2026-12-01" << 1.5;
         QTest::newRow("drifting back, from a JST time") << 12.25 << "2026-12-10T21:00" << -2.0;
         QTest::newRow("no drift, from UT") << 300.0 << "2026-12-15T06:00Z" << 0.0;
@@ -131,7 +139,8 @@ private slots:
         QFETCH(QString, at);
         QFETCH(double, drift);
         const QString grs = QString::number(longitude) + u'@' + at + u',' + QString::number(drift);
-        const CliRun run = runCli({"transits", "--json", "--from", "2026-12-20", "--to", "2027-01-20", "--grs", grs});
+        const CliRun run = runCli(
+            {"transits", "--json", "--from", "2026-12-20", "--to", "2027-01-20", "--grs", grs});
         QCOMPARE(run.status, 0);
         const QList<QJsonObject> rows = jsonRows(run);
         QVERIFY(rows.size() > 70);
@@ -152,11 +161,16 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("transits");
-        QTest::newRow("from and to at the transit") << "2026-12-23T04:45" << "2026-12-23T04:45" << 1;
-        QTest::newRow("from within the minute before") << "2026-12-23T04:44:30" << "2026-12-23T04:45:10" << 1;
-        QTest::newRow("from just after the minute") << "2026-12-23T04:45:01" << "2026-12-23T05:45" << 0;
-        QTest::newRow("to just before the minute") << "2026-12-23T03:00" << "2026-12-23T04:44:59" << 0;
-        QTest::newRow("the same range in UT") << "2026-12-22T19:45Z" << "2026-12-22T19:45Z" << 1;
+        QTest::newRow("from and to at the transit") << "2026-12-23T04:45"
+                                                    << "2026-12-23T04:45" << 1;
+        QTest::newRow("from within the minute before") << "2026-12-23T04:44:30"
+                                                       << "2026-12-23T04:45:10" << 1;
+        QTest::newRow("from just after the minute") << "2026-12-23T04:45:01"
+                                                    << "2026-12-23T05:45" << 0;
+        QTest::newRow("to just before the minute") << "2026-12-23T03:00"
+                                                   << "2026-12-23T04:44:59" << 0;
+        QTest::newRow("the same range in UT") << "2026-12-22T19:45Z"
+                                              << "2026-12-22T19:45Z" << 1;
     }
 
     void rangeEndsTakeWholeMinutes()
@@ -166,9 +180,10 @@ private slots:
         QFETCH(int, transits);
         const CliRun run = runCli({"transits", "--csv", "--from", from, "--to", to});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.outLines().size(), 1 + transits);   // the header row first
+        QCOMPARE(run.outLines().size(), 1 + transits);  // the header row first
         if (transits == 1)
-            QVERIFY(run.outLines()[1].startsWith("2026-12-23T04:45:00+09:00,2026-12-22T19:45:00+00:00,"));
+            QVERIFY(run.outLines()[1].startsWith(
+                "2026-12-23T04:45:00+09:00,2026-12-22T19:45:00+00:00,"));
     }
 };
 

@@ -31,25 +31,26 @@ constexpr QPoint Check1At(8040 + 100, 2040 + 100);
 constexpr QPoint SkyTopLeft(370, 2760);
 constexpr double CopyselWidth = 1575;
 constexpr double CopyselTop = 2400 + 170;
-constexpr double SkyMargin = 1000;   // the sky is this much narrower than the window
+constexpr double SkyMargin = 1000;  // the sky is this much narrower than the window
 constexpr double DesignWidth = 13100;
-constexpr double JupiterRadius = 190;   // twips at scale 1, magnification 1
+constexpr double JupiterRadius = 190;  // twips at scale 1, magnification 1
 constexpr double TwipsPerJupiterRadius = 200;
 constexpr int OpeningZoom = 4;
-constexpr int SunkenBorder = 2;   // pixels around a picture box's drawing area   // Slider1's position when the window opens
+constexpr int SunkenBorder =
+    2;  // pixels around a picture box's drawing area   // Slider1's position when the window opens
 
 struct Rgb {
     int r, g, b;
 };
 // Jupiter's disk and the moons I..IV as drawn (0x00BBGGRR in the window's tables).
 constexpr Rgb DiskColour{0xFF, 0xBE, 0x4F};
-constexpr Rgb MoonColour[4] = {{0xFF, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF}, {0xFF, 0x00, 0x00},
-                               {0x00, 0xFF, 0xFF}};
+constexpr Rgb MoonColour[4] = {
+    {0xFF, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0xFF}};
 
 bool near(QRgb p, Rgb c, int tolerance = 60)
 {
-    return std::abs(qRed(p) - c.r) <= tolerance && std::abs(qGreen(p) - c.g) <= tolerance
-        && std::abs(qBlue(p) - c.b) <= tolerance;
+    return std::abs(qRed(p) - c.r) <= tolerance && std::abs(qGreen(p) - c.g) <= tolerance &&
+           std::abs(qBlue(p) - c.b) <= tolerance;
 }
 
 bool isSkyBlack(QRgb p)
@@ -66,7 +67,7 @@ QString tavorinPath()
 struct Sky {
     QRect area;
     QPointF diskCentre;
-    double diskRadius = 0;   // horizontal, pixels
+    double diskRadius = 0;  // horizontal, pixels
     bool diskFound = false;
 };
 
@@ -97,14 +98,17 @@ public:
     {
         if (!process_.waitForStarted(10000))
             return false;
-        return XDesktop::waitFor([&] {
-            const QByteArray ids = desktop_.run(
-                "xdotool", {"search", "--onlyvisible", "--pid", QString::number(process_.processId())});
-            window_ = ids.trimmed().split('\n').last();
-            if (window_.isEmpty() || !readGeometry())
-                return false;
-            return sky(desktop_.screenshot()).diskFound;
-        }, 30000);
+        return XDesktop::waitFor(
+            [&] {
+                const QByteArray ids =
+                    desktop_.run("xdotool", {"search", "--onlyvisible", "--pid",
+                                             QString::number(process_.processId())});
+                window_ = ids.trimmed().split('\n').last();
+                if (window_.isEmpty() || !readGeometry())
+                    return false;
+                return sky(desktop_.screenshot()).diskFound;
+            },
+            30000);
     }
 
     bool readGeometry()
@@ -112,7 +116,8 @@ public:
         const QString info = desktop_.run("xwininfo", {"-id", window_});
         auto field = [&](const char* name) {
             const int at = info.indexOf(name);
-            return at < 0 ? -1 : info.mid(at + int(strlen(name))).section('\n', 0, 0).trimmed().toInt();
+            return at < 0 ? -1
+                          : info.mid(at + int(strlen(name))).section('\n', 0, 0).trimmed().toInt();
         };
         client_ = QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
                         field("Width:"), field("Height:"));
@@ -149,8 +154,9 @@ public:
 
     void click(QPoint p, int times = 1) const
     {
-        desktop_.run("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()),
-                                 "click", "--repeat", QString::number(times), "--delay", "30", "1"});
+        desktop_.run("xdotool",
+                     {"mousemove", QString::number(p.x()), QString::number(p.y()), "click",
+                      "--repeat", QString::number(times), "--delay", "30", "1"});
     }
     void clickTwips(QPointF twips) const { click(at(twips)); }
 
@@ -168,10 +174,12 @@ public:
         clickTwips(field);
         desktop_.run("xdotool", {"key", "ctrl+a", "ctrl+c"});
         QString text;
-        XDesktop::waitFor([&] {
-            text = desktop_.run("xclip", {"-selection", "clipboard", "-o"});
-            return !text.isEmpty();
-        }, 5000);
+        XDesktop::waitFor(
+            [&] {
+                text = desktop_.run("xclip", {"-selection", "clipboard", "-o"});
+                return !text.isEmpty();
+            },
+            5000);
         return text.trimmed();
     }
 
@@ -181,8 +189,9 @@ public:
         if (shot.isNull())
             return s;
         const int border = int(SunkenBorder * ratio_);
-        const QPoint corner = at(SkyTopLeft) + QPoint(border, border);   // inside the sunken border
-        if (!shot.rect().contains(corner + QPoint(4, 4)) || !isSkyBlack(shot.pixel(corner + QPoint(4, 4))))
+        const QPoint corner = at(SkyTopLeft) + QPoint(border, border);  // inside the sunken border
+        if (!shot.rect().contains(corner + QPoint(4, 4)) ||
+            !isSkyBlack(shot.pixel(corner + QPoint(4, 4))))
             return s;
         // The black runs to the border; a body on one line stops that line short, so the
         // longest of a few lines is the sky's extent.
@@ -243,7 +252,10 @@ public:
         const int titleHeight = client_.top() - frame_.top();
         return {frame_.right() - titleHeight / 2 - 2, frame_.top() + titleHeight / 2};
     }
-    QPoint titleBar() const { return {frame_.center().x(), frame_.top() + (client_.top() - frame_.top()) / 2}; }
+    QPoint titleBar() const
+    {
+        return {frame_.center().x(), frame_.top() + (client_.top() - frame_.top()) / 2};
+    }
 
 private:
     XDesktop& desktop_;
@@ -251,7 +263,7 @@ private:
     QString window_;
     QRect client_;
     QRect frame_;
-    double ratio_ = 1;   // device pixels per logical pixel
+    double ratio_ = 1;  // device pixels per logical pixel
 };
 
 // The JST instant the tests type into the fields, and the moons' places then.
@@ -261,7 +273,7 @@ struct Instant {
 
 ephemeris::MoonSet moonsAt(const Instant& jst)
 {
-    const double day = jst.day + (jst.hour - 9 + jst.minute / 60.0) / 24.0;   // UT = JST - 9 h
+    const double day = jst.day + (jst.hour - 9 + jst.minute / 60.0) / 24.0;  // UT = JST - 9 h
     const double d = ephemeris::JulianDay(jst.year, jst.month, day) - 2415020;
     return ephemeris::MoonPositions(d, ephemeris::JupiterGeometry(d));
 }
@@ -277,7 +289,7 @@ bool colourAround(const QImage& shot, QPointF centre, Rgb colour, int reach)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class WindowE2ETest : public QObject {
     Q_OBJECT
@@ -298,8 +310,8 @@ private slots:
     void initTestCase()
     {
         const QStringList missing = XDesktop::missingTools();
-        QVERIFY2(missing.isEmpty(), qPrintable("missing tools: " + missing.join(", ")
-                                                + " (bash scripts/setup.sh installs them)"));
+        QVERIFY2(missing.isEmpty(), qPrintable("missing tools: " + missing.join(", ") +
+                                               " (bash scripts/setup.sh installs them)"));
         QVERIFY2(QFile::exists(tavorinPath()), qPrintable("no executable at " + tavorinPath()));
         desktop = std::make_unique<XDesktop>();
         const QString error = desktop->start(Screen);
@@ -333,11 +345,12 @@ private slots:
         const QImage shot = desktop->screenshot();
         const Sky sky = app.sky(shot);
         QVERIFY(sky.diskFound);
-        QVERIFY(near(shot.pixel(sky.diskCentre.toPoint()), DiskColour, 120)
-                || !isSkyBlack(shot.pixel(sky.diskCentre.toPoint())));
+        QVERIFY(near(shot.pixel(sky.diskCentre.toPoint()), DiskColour, 120) ||
+                !isSkyBlack(shot.pixel(sky.diskCentre.toPoint())));
         const int zoom = app.zoomShown(sky);
         QVERIFY2(zoom >= 1 && zoom <= 6, qPrintable(QString::number(sky.diskRadius)));
-        QVERIFY2(std::abs(sky.diskRadius - JupiterRadius * app.viewScale() * zoom / TwipsPerPixel) <= 1.5,
+        QVERIFY2(std::abs(sky.diskRadius -
+                          JupiterRadius * app.viewScale() * zoom / TwipsPerPixel) <= 1.5,
                  qPrintable(QString("disk radius %1 px").arg(sky.diskRadius)));
 
         const ephemeris::MoonSet moons = moonsAt(instant);
@@ -347,21 +360,23 @@ private slots:
         int checked = -1;
         double farthest = 0;
         for (int i = 0; i < 4; ++i) {
-            const QPointF at = sky.diskCentre + QPointF(sign * moons.X[i], -sign * moons.Y[i]) * perRadius;
+            const QPointF at =
+                sky.diskCentre + QPointF(sign * moons.X[i], -sign * moons.Y[i]) * perRadius;
             const bool hidden = std::abs(moons.X[i]) < 1.2;
-            if (!hidden && sky.area.adjusted(6, 6, -6, -6).contains(at.toPoint())
-                && std::abs(moons.X[i]) > farthest) {
+            if (!hidden && sky.area.adjusted(6, 6, -6, -6).contains(at.toPoint()) &&
+                std::abs(moons.X[i]) > farthest) {
                 farthest = std::abs(moons.X[i]);
                 checked = i;
             }
         }
         QVERIFY2(checked >= 0, "no moon in view at the typed instant");
-        const QPointF at = sky.diskCentre
-            + QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
-        QVERIFY2(colourAround(shot, at, MoonColour[checked], 3),
-                 qPrintable(QString("moon %1 not at %2, %3").arg(checked + 1).arg(at.x()).arg(at.y())));
-        const QPointF mirrored = sky.diskCentre
-            - QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
+        const QPointF at =
+            sky.diskCentre + QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
+        QVERIFY2(
+            colourAround(shot, at, MoonColour[checked], 3),
+            qPrintable(QString("moon %1 not at %2, %3").arg(checked + 1).arg(at.x()).arg(at.y())));
+        const QPointF mirrored =
+            sky.diskCentre - QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
         QVERIFY2(!colourAround(shot, mirrored, MoonColour[checked], 1), "the moon stands mirrored");
     }
 
@@ -384,18 +399,23 @@ private slots:
         Sky sky = app.sky(desktop->screenshot());
         QCOMPARE(app.zoomShown(sky), OpeningZoom);
         app.clickTwips(Command2At);
-        QVERIFY(XDesktop::waitFor([&] {
-            sky = app.sky(desktop->screenshot());
-            return sky.diskFound && app.zoomShown(sky) == 1;
-        }, 5000));
+        QVERIFY(XDesktop::waitFor(
+            [&] {
+                sky = app.sky(desktop->screenshot());
+                return sky.diskFound && app.zoomShown(sky) == 1;
+            },
+            5000));
         // In the wide view Jupiter stands 20 twips above and left of the sky's middle.
-        const QPointF middle = QPointF(sky.area.topLeft()) + QPointF(sky.area.width(), sky.area.height()) / 2.0;
+        const QPointF middle =
+            QPointF(sky.area.topLeft()) + QPointF(sky.area.width(), sky.area.height()) / 2.0;
         QVERIFY(std::abs(sky.diskCentre.x() - (middle.x() - 20.0 / TwipsPerPixel)) <= 2);
         app.clickTwips(Command2At);
-        QVERIFY(XDesktop::waitFor([&] {
-            sky = app.sky(desktop->screenshot());
-            return sky.diskFound && app.zoomShown(sky) == OpeningZoom;
-        }, 5000));
+        QVERIFY(XDesktop::waitFor(
+            [&] {
+                sky = app.sky(desktop->screenshot());
+                return sky.diskFound && app.zoomShown(sky) == OpeningZoom;
+            },
+            5000));
     }
 
     // Ticked 画面移動, a drag moves the drawing with the pointer (trailing it).
@@ -413,10 +433,12 @@ private slots:
                                      QString::number(from.y() + 5 * step)});
         desktop->run("xdotool", {"mouseup", "1"});
         Sky after;
-        QVERIFY(XDesktop::waitFor([&] {
-            after = app.sky(desktop->screenshot());
-            return after.diskFound && after.diskCentre != before.diskCentre;
-        }, 5000));
+        QVERIFY(XDesktop::waitFor(
+            [&] {
+                after = app.sky(desktop->screenshot());
+                return after.diskFound && after.diskCentre != before.diskCentre;
+            },
+            5000));
         const QPointF moved = after.diskCentre - before.diskCentre;
         QVERIFY2(moved.x() > 5 && moved.x() <= 61 && moved.y() > 2 && moved.y() <= 31,
                  qPrintable(QString("moved %1, %2").arg(moved.x()).arg(moved.y())));
@@ -431,10 +453,14 @@ private slots:
         const Sky sky = app.sky(desktop->screenshot());
         app.click(app.copyselAt());
         QByteArray targets;
-        QVERIFY2(XDesktop::waitFor([&] {
-            targets = desktop->run("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
-            return targets.contains("image/png");
-        }, 5000), targets.constData());
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         targets = desktop->run("xclip",
+                                                {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+                         return targets.contains("image/png");
+                     },
+                     5000),
+                 targets.constData());
         QVERIFY2(targets.contains("image/bmp"), targets.constData());
         QImage pasted = QImage::fromData(
             desktop->run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
@@ -449,15 +475,18 @@ private slots:
                                  QString::number(from.y() + selected.height()), "mouseup", "1"});
         desktop->run("xclip", {"-selection", "clipboard", "-i", "/dev/null"});
         app.click(app.copyselAt());
-        QVERIFY(XDesktop::waitFor([&] {
-            pasted = QImage::fromData(
-                desktop->run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
-            return !pasted.isNull();
-        }, 5000));
+        QVERIFY(XDesktop::waitFor(
+            [&] {
+                pasted = QImage::fromData(
+                    desktop->run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}),
+                    "PNG");
+                return !pasted.isNull();
+            },
+            5000));
         // The picture is the drawing area of a box of the selection's size, inside its border.
         const QSize expected = selected - QSize(2 * SunkenBorder, 2 * SunkenBorder);
-        QVERIFY2(std::abs(pasted.width() - expected.width()) <= 1
-                     && std::abs(pasted.height() - expected.height()) <= 1,
+        QVERIFY2(std::abs(pasted.width() - expected.width()) <= 1 &&
+                     std::abs(pasted.height() - expected.height()) <= 1,
                  qPrintable(QString("%1 x %2").arg(pasted.width()).arg(pasted.height())));
     }
 
@@ -471,34 +500,48 @@ private slots:
         // a rule that, at twice the width, leaves Jupiter outside the sky.
         app.clickTwips(Command2At);
         Sky restored;
-        QVERIFY(XDesktop::waitFor([&] {
-            app.readGeometry();
-            restored = app.sky(desktop->screenshot());
-            return restored.diskFound && app.zoomShown(restored) == 1;
-        }, 5000));
+        QVERIFY(XDesktop::waitFor(
+            [&] {
+                app.readGeometry();
+                restored = app.sky(desktop->screenshot());
+                return restored.diskFound && app.zoomShown(restored) == 1;
+            },
+            5000));
         const QRect normalFrame = app.frame();
-        app.click(app.titleBar(), 2);   // openbox maximizes on a double click on the title
+        app.click(app.titleBar(), 2);  // openbox maximizes on a double click on the title
         Sky maximized;
-        QVERIFY2(XDesktop::waitFor([&] {
-            app.readGeometry();
-            maximized = app.sky(desktop->screenshot());
-            return app.frame().height() > Screen.height() * 9 / 10 && maximized.diskFound
-                && maximized.area.height() > restored.area.height();
-        }, 10000), qPrintable(QString("window %1 px high, sky %2 px high (restored %3), disk %4")
-                                  .arg(app.frame().height()).arg(maximized.area.height())
-                                  .arg(restored.area.height()).arg(maximized.diskFound)));
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         app.readGeometry();
+                         maximized = app.sky(desktop->screenshot());
+                         return app.frame().height() > Screen.height() * 9 / 10 &&
+                                maximized.diskFound &&
+                                maximized.area.height() > restored.area.height();
+                     },
+                     10000),
+                 qPrintable(QString("window %1 px high, sky %2 px high (restored %3), disk %4")
+                                .arg(app.frame().height())
+                                .arg(maximized.area.height())
+                                .arg(restored.area.height())
+                                .arg(maximized.diskFound)));
         QVERIFY(maximized.area.height() > 2 * restored.area.height());
         const double diskTop = maximized.diskCentre.y() - maximized.diskRadius;
-        QVERIFY2(diskTop > maximized.area.top() && maximized.diskCentre.y() + maximized.diskRadius
-                     < maximized.area.bottom(), "the disk is cut off");
+        QVERIFY2(diskTop > maximized.area.top() &&
+                     maximized.diskCentre.y() + maximized.diskRadius < maximized.area.bottom(),
+                 "the disk is cut off");
 
         app.click(app.titleBar(), 2);
-        QVERIFY2(XDesktop::waitFor([&] {
-            app.readGeometry();
-            return app.frame().size() == normalFrame.size();
-        }, 10000), qPrintable(QString("restored to %1 x %2, not %3 x %4").arg(app.frame().width())
-                                  .arg(app.frame().height()).arg(normalFrame.width())
-                                  .arg(normalFrame.height())));
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         app.readGeometry();
+                         return app.frame().size() == normalFrame.size();
+                     },
+                     10000),
+                 qPrintable(QString("restored to %1 x %2, not %3 x %4")
+                                .arg(app.frame().width())
+                                .arg(app.frame().height())
+                                .arg(normalFrame.width())
+                                .arg(normalFrame.height())));
     }
 
     // The close box while the animation runs ends the program at once, with status 0.
@@ -544,8 +587,11 @@ private slots:
         Tavorin app(*desktop, scale);
         QVERIFY(app.waitShown());
         QVERIFY2(QRect(QPoint(0, 0), Screen).contains(app.frame()),
-                 qPrintable(QString("frame %1,%2 %3x%4").arg(app.frame().x()).arg(app.frame().y())
-                                .arg(app.frame().width()).arg(app.frame().height())));
+                 qPrintable(QString("frame %1,%2 %3x%4")
+                                .arg(app.frame().x())
+                                .arg(app.frame().y())
+                                .arg(app.frame().width())
+                                .arg(app.frame().height())));
     }
 
     // An auto-clicker on a spin bar's arrow: the program survives and still closes cleanly.
@@ -554,8 +600,9 @@ private slots:
         Tavorin app(*desktop);
         QVERIFY(app.waitShown());
         const QPoint arrow = app.at(VSminUpArrow);
-        desktop->run("xdotool", {"mousemove", QString::number(arrow.x()), QString::number(arrow.y()),
-                                 "click", "--repeat", "20000", "--delay", "0", "1"},
+        desktop->run("xdotool",
+                     {"mousemove", QString::number(arrow.x()), QString::number(arrow.y()), "click",
+                      "--repeat", "20000", "--delay", "0", "1"},
                      nullptr, 60000);
         QVERIFY2(app.process().state() == QProcess::Running, "the program died under the clicks");
         QCOMPARE(kill(pid_t(app.process().processId()), SIGTERM), 0);

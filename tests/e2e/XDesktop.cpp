@@ -9,10 +9,10 @@
 
 namespace {
 
-const QStringList Tools = {"Xvfb", "openbox", "xdotool", "xclip", "import", "xprop", "xwininfo",
-                           "xdpyinfo"};
+const QStringList Tools = {"Xvfb",   "openbox", "xdotool",  "xclip",
+                           "import", "xprop",   "xwininfo", "xdpyinfo"};
 
-} // namespace
+}  // namespace
 
 QStringList XDesktop::missingTools()
 {
@@ -40,8 +40,8 @@ QString XDesktop::start(QSize screen)
 {
     // A display number no other server holds.
     int number = 90 + int(QCoreApplication::applicationPid() % 100);
-    while (QFile::exists(QString("/tmp/.X%1-lock").arg(number))
-           || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
+    while (QFile::exists(QString("/tmp/.X%1-lock").arg(number)) ||
+           QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
         ++number;
     display_ = QString(":%1").arg(number);
 
@@ -52,11 +52,13 @@ QString XDesktop::start(QSize screen)
                             "-nolisten", "tcp", "-noreset"});
     if (!server_->waitForStarted(10000))
         return "Xvfb did not start";
-    if (!waitFor([&] {
-            bool ok = false;
-            run("xdpyinfo", {}, &ok, 5000);
-            return ok;
-        }, 20000))
+    if (!waitFor(
+            [&] {
+                bool ok = false;
+                run("xdpyinfo", {}, &ok, 5000);
+                return ok;
+            },
+            20000))
         return "Xvfb did not answer on " + display_;
 
     windowManager_ = std::make_unique<QProcess>();
@@ -66,9 +68,11 @@ QString XDesktop::start(QSize screen)
     if (!windowManager_->waitForStarted(10000))
         return "openbox did not start";
     // A window manager announces itself on the root window once it manages windows.
-    if (!waitFor([&] {
-            return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        }, 20000))
+    if (!waitFor(
+            [&] {
+                return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+            },
+            20000))
         return "openbox did not take the display";
     return {};
 }

@@ -17,18 +17,20 @@ using ephemeris_test::Printed;
 // ---- RoundHalfEven ---------------------------------------------------------------
 
 struct RoundCase {
-  double x;
-  int64_t want;
+    double x;
+    int64_t want;
 };
 
-std::ostream& operator<<(std::ostream& os, const RoundCase& c) {
-  return os << std::setprecision(17) << c.x << " -> " << c.want;
+std::ostream& operator<<(std::ostream& os, const RoundCase& c)
+{
+    return os << std::setprecision(17) << c.x << " -> " << c.want;
 }
 
 class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
 
-TEST_P(RoundHalfEvenTest, RoundsToNearestWithHalvesToEven) {
-  EXPECT_EQ(ephemeris::RoundHalfEven(GetParam().x), GetParam().want) << "x = " << GetParam().x;
+TEST_P(RoundHalfEvenTest, RoundsToNearestWithHalvesToEven)
+{
+    EXPECT_EQ(ephemeris::RoundHalfEven(GetParam().x), GetParam().want) << "x = " << GetParam().x;
 }
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -46,21 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Julian Day numbers of distant years leave the int32 range.
         RoundCase{-784352296147.5, -784352296148}, RoundCase{365242199999.5, 365242200000},
         // Beyond the int64 range the result is clamped; NaN gives 0.
-        RoundCase{9223372036854774784.0, 9223372036854774784}, RoundCase{9223372036854775808.0, kMax},
-        RoundCase{-9223372036854775808.0, kMin}, RoundCase{1e300, kMax}, RoundCase{-1e300, kMin},
-        RoundCase{kInf, kMax}, RoundCase{-kInf, kMin},
-        RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+        RoundCase{9223372036854774784.0, 9223372036854774784},
+        RoundCase{9223372036854775808.0, kMax}, RoundCase{-9223372036854775808.0, kMin},
+        RoundCase{1e300, kMax}, RoundCase{-1e300, kMin}, RoundCase{kInf, kMax},
+        RoundCase{-kInf, kMin}, RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
 
 // ---- JulianDay -------------------------------------------------------------------
 
 struct DateCase {
-  int32_t year, month;
-  double day;
-  Printed want;
+    int32_t year, month;
+    double day;
+    Printed want;
 };
 
-std::ostream& operator<<(std::ostream& os, const DateCase& c) {
-  return os << c.year << "-" << c.month << "-" << c.day << " -> " << c.want;
+std::ostream& operator<<(std::ostream& os, const DateCase& c)
+{
+    return os << c.year << "-" << c.month << "-" << c.day << " -> " << c.want;
 }
 
 // Julian Days with the dynamical-time allowance, the program's reference values to the
@@ -68,44 +71,46 @@ std::ostream& operator<<(std::ostream& os, const DateCase& c) {
 // JD 2436116.31); the allowance is the program's own.
 class JulianDayTest : public testing::TestWithParam<DateCase> {};
 
-TEST_P(JulianDayTest, MatchesReferenceValue) {
-  const DateCase& c = GetParam();
-  EXPECT_PRINTED(JulianDay(c.year, c.month, c.day), c.want);
+TEST_P(JulianDayTest, MatchesReferenceValue)
+{
+    const DateCase& c = GetParam();
+    EXPECT_PRINTED(JulianDay(c.year, c.month, c.day), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, JulianDayTest,
-    testing::Values(DateCase{2000, 1, 1.5, {2451545.0007316, 7}},
-                    DateCase{2017, 1, 1, {2457754.500855977, 9}},
-                    DateCase{1582, 10, 15, {2299160.4976793, 7}},
-                    DateCase{1582, 10, 4, {2299159.4976793, 7}},
-                    DateCase{1957, 10, 4.81, {2436116.3104226, 7}},
-                    DateCase{0, 1, 1, {1721057.4860999, 7}},
-                    DateCase{-1000, 7, 12.5, {1356000.9787877, 7}},
-                    DateCase{-4712, 1, 1.5, {-0.0483731, 7}},
-                    DateCase{2000, 2, 29, {2451603.5007328, 7}},
-                    DateCase{2000, 3, 1, {2451604.5007328, 7}}));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, JulianDayTest,
+                         testing::Values(DateCase{2000, 1, 1.5, {2451545.0007316, 7}},
+                                         DateCase{2017, 1, 1, {2457754.500855977, 9}},
+                                         DateCase{1582, 10, 15, {2299160.4976793, 7}},
+                                         DateCase{1582, 10, 4, {2299159.4976793, 7}},
+                                         DateCase{1957, 10, 4.81, {2436116.3104226, 7}},
+                                         DateCase{0, 1, 1, {1721057.4860999, 7}},
+                                         DateCase{-1000, 7, 12.5, {1356000.9787877, 7}},
+                                         DateCase{-4712, 1, 1.5, {-0.0483731, 7}},
+                                         DateCase{2000, 2, 29, {2451603.5007328, 7}},
+                                         DateCase{2000, 3, 1, {2451604.5007328, 7}}));
 
 // Calendar dates with their Julian Days: the table of test dates in Meeus, Astronomical
 // Algorithms (2nd ed.), ch. 7, with his Example 7.b (333 January 27.5), and the days of
 // the Gregorian reform. These Julian Days are before the dynamical-time allowance; the
 // result must add exactly (t + 1) x 0.0007316 with t the Julian centuries from JD 2451545.0.
 struct CalendarCase {
-  int32_t year, month;
-  double day;
-  double jdUT;
+    int32_t year, month;
+    double day;
+    double jdUT;
 };
 
-std::ostream& operator<<(std::ostream& os, const CalendarCase& c) {
-  return os << c.year << "-" << c.month << "-" << c.day << " -> JD " << c.jdUT;
+std::ostream& operator<<(std::ostream& os, const CalendarCase& c)
+{
+    return os << c.year << "-" << c.month << "-" << c.day << " -> JD " << c.jdUT;
 }
 
 class JulianDayCalendarTest : public testing::TestWithParam<CalendarCase> {};
 
-TEST_P(JulianDayCalendarTest, AddsTheAllowanceToTheCalendarJulianDay) {
-  const CalendarCase& c = GetParam();
-  const double allowance = ((c.jdUT - 2451545.0) / 36525.0 + 1.0) * 0.0007316;
-  EXPECT_NEAR(JulianDay(c.year, c.month, c.day), c.jdUT + allowance, 1e-7);
+TEST_P(JulianDayCalendarTest, AddsTheAllowanceToTheCalendarJulianDay)
+{
+    const CalendarCase& c = GetParam();
+    const double allowance = ((c.jdUT - 2451545.0) / 36525.0 + 1.0) * 0.0007316;
+    EXPECT_NEAR(JulianDay(c.year, c.month, c.day), c.jdUT + allowance, 1e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,36 +121,39 @@ INSTANTIATE_TEST_SUITE_P(
                     CalendarCase{1600, 1, 1.0, 2305447.5}, CalendarCase{1600, 12, 31.0, 2305812.5},
                     CalendarCase{837, 4, 10.3, 2026871.8}, CalendarCase{333, 1, 27.5, 1842713.0},
                     CalendarCase{-123, 12, 31.0, 1676496.5}, CalendarCase{-122, 1, 1.0, 1676497.5},
-                    CalendarCase{-1000, 2, 29.0, 1355866.5}, CalendarCase{-1001, 8, 17.9, 1355671.4},
-                    CalendarCase{-4712, 1, 1.5, 0.0}));
+                    CalendarCase{-1000, 2, 29.0, 1355866.5},
+                    CalendarCase{-1001, 8, 17.9, 1355671.4}, CalendarCase{-4712, 1, 1.5, 0.0}));
 
 // The last weeks of 1582 are Gregorian although month / 100 + day / 10000 is small.
-INSTANTIATE_TEST_SUITE_P(
-    GregorianReform, JulianDayCalendarTest,
-    testing::Values(CalendarCase{1582, 10, 14.99, 2299170.49}, CalendarCase{1582, 10, 16, 2299161.5},
-                    CalendarCase{1582, 11, 1, 2299177.5}, CalendarCase{1582, 12, 31, 2299237.5},
-                    CalendarCase{1583, 1, 1, 2299238.5}));
+INSTANTIATE_TEST_SUITE_P(GregorianReform, JulianDayCalendarTest,
+                         testing::Values(CalendarCase{1582, 10, 14.99, 2299170.49},
+                                         CalendarCase{1582, 10, 16, 2299161.5},
+                                         CalendarCase{1582, 11, 1, 2299177.5},
+                                         CalendarCase{1582, 12, 31, 2299237.5},
+                                         CalendarCase{1583, 1, 1, 2299238.5}));
 
 // Consecutive calendar days lie one day apart (plus the allowance's growth), across
 // month and year ends, leap days of both calendars and the reform.
 struct NextDayCase {
-  int32_t year, month;
-  double day;
-  int32_t nextYear, nextMonth;
-  double nextDay;
+    int32_t year, month;
+    double day;
+    int32_t nextYear, nextMonth;
+    double nextDay;
 };
 
-std::ostream& operator<<(std::ostream& os, const NextDayCase& c) {
-  return os << c.year << "-" << c.month << "-" << c.day << " / " << c.nextYear << "-"
-            << c.nextMonth << "-" << c.nextDay;
+std::ostream& operator<<(std::ostream& os, const NextDayCase& c)
+{
+    return os << c.year << "-" << c.month << "-" << c.day << " / " << c.nextYear << "-"
+              << c.nextMonth << "-" << c.nextDay;
 }
 
 class JulianDayNextDayTest : public testing::TestWithParam<NextDayCase> {};
 
-TEST_P(JulianDayNextDayTest, IsOneDayLater) {
-  const NextDayCase& c = GetParam();
-  EXPECT_NEAR(JulianDay(c.nextYear, c.nextMonth, c.nextDay) - JulianDay(c.year, c.month, c.day),
-              1.0 + 0.0007316 / 36525.0, 1e-8);
+TEST_P(JulianDayNextDayTest, IsOneDayLater)
+{
+    const NextDayCase& c = GetParam();
+    EXPECT_NEAR(JulianDay(c.nextYear, c.nextMonth, c.nextDay) - JulianDay(c.year, c.month, c.day),
+                1.0 + 0.0007316 / 36525.0, 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,24 +164,25 @@ INSTANTIATE_TEST_SUITE_P(
                     NextDayCase{2100, 2, 28, 2100, 3, 1}, NextDayCase{1500, 2, 29, 1500, 3, 1},
                     NextDayCase{1999, 12, 31, 2000, 1, 1}, NextDayCase{-1, 12, 31, 0, 1, 1},
                     NextDayCase{0, 2, 29, 0, 3, 1}, NextDayCase{-100, 2, 29, -100, 3, 1},
-                    NextDayCase{-101, 2, 28, -101, 3, 1},
-                    NextDayCase{-4713, 12, 31, -4712, 1, 1}));
+                    NextDayCase{-101, 2, 28, -101, 3, 1}, NextDayCase{-4713, 12, 31, -4712, 1, 1}));
 
 // ---- Norm360 and ArcSin ----------------------------------------------------------
 
 struct AngleCase {
-  double x;
-  Printed want;
+    double x;
+    Printed want;
 };
 
-std::ostream& operator<<(std::ostream& os, const AngleCase& c) {
-  return os << c.x << " -> " << c.want;
+std::ostream& operator<<(std::ostream& os, const AngleCase& c)
+{
+    return os << c.x << " -> " << c.want;
 }
 
 class Norm360Test : public testing::TestWithParam<AngleCase> {};
 
-TEST_P(Norm360Test, ReducesByDivisionAndFloor) {
-  EXPECT_PRINTED(ephemeris::Norm360(GetParam().x), GetParam().want);
+TEST_P(Norm360Test, ReducesByDivisionAndFloor)
+{
+    EXPECT_PRINTED(ephemeris::Norm360(GetParam().x), GetParam().want);
 }
 
 // Fifteen decimals is below half an ulp here: these results are exact to the bit.
@@ -187,23 +196,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ArcSinTest : public testing::TestWithParam<double> {};
 
-TEST_P(ArcSinTest, AgreesWithTheArcsine) {
-  EXPECT_NEAR(ephemeris::ArcSin(GetParam()), std::asin(GetParam()), 1e-14);
+TEST_P(ArcSinTest, AgreesWithTheArcsine)
+{
+    EXPECT_NEAR(ephemeris::ArcSin(GetParam()), std::asin(GetParam()), 1e-14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArcSinTest,
                          testing::Values(0.0, 0.5, -0.5, 0.25, -0.2, 0.1909, 0.9, -0.999));
 
-TEST(ArcSin, HalfGivesPiOverSix) {
-  EXPECT_PRINTED(ephemeris::ArcSin(0.5), (Printed{0.5235987755982989, 16}));
+TEST(ArcSin, HalfGivesPiOverSix)
+{
+    EXPECT_PRINTED(ephemeris::ArcSin(0.5), (Printed{0.5235987755982989, 16}));
 }
 
-TEST(ArcSin, OutsideItsDomainGivesTheEndOfTheRange) {
-  EXPECT_EQ(ephemeris::ArcSin(1.0), std::numbers::pi / 2);
-  EXPECT_EQ(ephemeris::ArcSin(-1.0), -std::numbers::pi / 2);
-  EXPECT_EQ(ephemeris::ArcSin(3.0), std::numbers::pi / 2);
-  EXPECT_EQ(ephemeris::ArcSin(-kInf), -std::numbers::pi / 2);
-  EXPECT_TRUE(std::isnan(ephemeris::ArcSin(std::numeric_limits<double>::quiet_NaN())));
+TEST(ArcSin, OutsideItsDomainGivesTheEndOfTheRange)
+{
+    EXPECT_EQ(ephemeris::ArcSin(1.0), std::numbers::pi / 2);
+    EXPECT_EQ(ephemeris::ArcSin(-1.0), -std::numbers::pi / 2);
+    EXPECT_EQ(ephemeris::ArcSin(3.0), std::numbers::pi / 2);
+    EXPECT_EQ(ephemeris::ArcSin(-kInf), -std::numbers::pi / 2);
+    EXPECT_TRUE(std::isnan(ephemeris::ArcSin(std::numeric_limits<double>::quiet_NaN())));
 }
 
 }  // namespace

@@ -18,12 +18,16 @@ using ephemeris_test::QuantityName;
 // the program's ephemeris, worked with the same method and constants to the decimals given;
 // they are not printed in Meeus's book, whose worked examples use other instants.
 // Days from JD 2415020.0 to it.
-double D2000() { return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0; }
+double D2000()
+{
+    return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0;
+}
 
 class JupiterGeometryTest : public testing::TestWithParam<Quantity<JupiterGeom>> {};
 
-TEST_P(JupiterGeometryTest, MatchesReferenceValue) {
-  EXPECT_PRINTED(GetParam().get(ephemeris::JupiterGeometry(D2000())), GetParam().want);
+TEST_P(JupiterGeometryTest, MatchesReferenceValue)
+{
+    EXPECT_PRINTED(GetParam().get(ephemeris::JupiterGeometry(D2000())), GetParam().want);
 }
 
 using GQ = Quantity<JupiterGeom>;
@@ -39,9 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class JupiterGeometryTraceTest : public testing::TestWithParam<Quantity<GeometryTrace>> {};
 
-TEST_P(JupiterGeometryTraceTest, MatchesReferenceValue) {
-  EXPECT_PRINTED(GetParam().get(ephemeris::detail::TraceJupiterGeometry(D2000())),
-                 GetParam().want);
+TEST_P(JupiterGeometryTraceTest, MatchesReferenceValue)
+{
+    EXPECT_PRINTED(GetParam().get(ephemeris::detail::TraceJupiterGeometry(D2000())),
+                   GetParam().want);
 }
 
 using TQ = Quantity<GeometryTrace>;
@@ -57,23 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TQ{"DS", [](const GeometryTrace& g) { return g.DS; }, {3.0184551, 7}}),
     QuantityName<GeometryTrace>);
 
-TEST(JupiterGeometry, TermsMatchReferenceValues) {
-  EXPECT_PRINTED(ephemeris::TermV(D2000()), (Printed{175.3871526, 7}));
-  EXPECT_PRINTED(ephemeris::TermB(20.0451827), (Printed{2.0105566, 7}));
+TEST(JupiterGeometry, TermsMatchReferenceValues)
+{
+    EXPECT_PRINTED(ephemeris::TermV(D2000()), (Printed{175.3871526, 7}));
+    EXPECT_PRINTED(ephemeris::TermB(20.0451827), (Printed{2.0105566, 7}));
 }
 
 // K = A + J - B stays unreduced: with J just past 0 and B positive it falls below 0
 // at some instants, and with J near 360 and B negative above a full turn.
-TEST(JupiterGeometry, KIsNotReduced) {
-  bool below = false;
-  bool above = false;
-  for (int day = 0; day < 12 * 366; ++day) {
-    const double k = ephemeris::detail::TraceJupiterGeometry(D2000() + day).K;
-    below = below || k < 0.0;
-    above = above || k >= 360.0;
-  }
-  EXPECT_TRUE(below);
-  EXPECT_TRUE(above);
+TEST(JupiterGeometry, KIsNotReduced)
+{
+    bool below = false;
+    bool above = false;
+    for (int day = 0; day < 12 * 366; ++day) {
+        const double k = ephemeris::detail::TraceJupiterGeometry(D2000() + day).K;
+        below = below || k < 0.0;
+        above = above || k >= 360.0;
+    }
+    EXPECT_TRUE(below);
+    EXPECT_TRUE(above);
 }
 
 }  // namespace

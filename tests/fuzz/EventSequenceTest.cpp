@@ -82,19 +82,63 @@ const QString Wide = u16(u"広域");
 
 struct Step {
     const char* bar;
-    qint64 seconds;   // the unit; a day for the day bar
+    qint64 seconds;  // the unit; a day for the day bar
 };
-constexpr Step Steps[] = {{"VSsec", 1}, {"VSmin", 60}, {"VSh", 3600}, {"VSday", 86400}, {"VSmon", 0}};
+constexpr Step Steps[] = {
+    {"VSsec", 1}, {"VSmin", 60}, {"VSh", 3600}, {"VSday", 86400}, {"VSmon", 0}};
 const char* const Fields[] = {"Nen", "tuki", "Hi", "Jikoku", "Hun", "Byo"};
 
 // Texts a user types or pastes: numbers in and out of range, signs, points, spaces, letters,
 // exponents, line breaks, full-width digits, and texts far past any field's limit.
-const char16_t* const Texts[] = {
-    u"0", u"1", u"2", u"9", u"12", u"13", u"23", u"24", u"28", u"29", u"30", u"31", u"32",
-    u"59", u"60", u"61", u"99", u"00", u"05", u"-1", u"-", u".", u"-.", u"5.5", u"0.5", u"1.",
-    u" 7", u"7 ", u" ", u"a", u"x1", u"1e3", u"1\n", u"１２", u"３１", u"－３", u"2024",
-    u"1900", u"2000", u"8500", u"8501", u"-8500", u"2147483647", u"2147483648",
-    u"-2147483649", u"123456789012345678901234567890", u"0x1F", u"+5", u"٣"};
+const char16_t* const Texts[] = {u"0",
+                                 u"1",
+                                 u"2",
+                                 u"9",
+                                 u"12",
+                                 u"13",
+                                 u"23",
+                                 u"24",
+                                 u"28",
+                                 u"29",
+                                 u"30",
+                                 u"31",
+                                 u"32",
+                                 u"59",
+                                 u"60",
+                                 u"61",
+                                 u"99",
+                                 u"00",
+                                 u"05",
+                                 u"-1",
+                                 u"-",
+                                 u".",
+                                 u"-.",
+                                 u"5.5",
+                                 u"0.5",
+                                 u"1.",
+                                 u" 7",
+                                 u"7 ",
+                                 u" ",
+                                 u"a",
+                                 u"x1",
+                                 u"1e3",
+                                 u"1\n",
+                                 u"１２",
+                                 u"３１",
+                                 u"－３",
+                                 u"2024",
+                                 u"1900",
+                                 u"2000",
+                                 u"8500",
+                                 u"8501",
+                                 u"-8500",
+                                 u"2147483647",
+                                 u"2147483648",
+                                 u"-2147483649",
+                                 u"123456789012345678901234567890",
+                                 u"0x1F",
+                                 u"+5",
+                                 u"٣"};
 
 class Sequence {
 public:
@@ -119,7 +163,8 @@ public:
             act();
             if (fx_->form->ending())
                 return {};
-            trail_ << QStringLiteral("  = ") + tc::fields(*fx_) + QStringLiteral(" [") + tc::spins(*fx_) + u']';
+            trail_ << QStringLiteral("  = ") + tc::fields(*fx_) + QStringLiteral(" [") +
+                          tc::spins(*fx_) + u']';
             const QString failure = check(before, fieldsBefore);
             if (!failure.isEmpty())
                 return failure + QStringLiteral("\nlast actions:\n  ") +
@@ -134,7 +179,10 @@ private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     template <typename T, size_t N>
-    const T& choose(const T (&items)[N]) { return items[pick(0, int(N) - 1)]; }
+    const T& choose(const T (&items)[N])
+    {
+        return items[pick(0, int(N) - 1)];
+    }
 
     // Mostly the years observers use, some anywhere in the window's range, some at its edges
     // and at the ends of years and months.
@@ -215,8 +263,9 @@ private:
         if (qstrcmp(name, "Byo") == 0)
             secondWritten_ = true;
         // Keys can only be typed for printable ASCII; the rest comes from the input method.
-        const bool keyable = std::all_of(text.begin(), text.end(),
-                                         [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+        const bool keyable = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+        });
         int how = pick(0, 4);
         if (!keyable && how < 2)
             how = 3;
@@ -320,7 +369,7 @@ private:
     void animate()
     {
         note(QStringLiteral("animation"));
-        secondWritten_ = true;   // starting it leaves real time, which ticks once more
+        secondWritten_ = true;  // starting it leaves real time, which ticks once more
         auto* button = fx_->control<QPushButton>("Command1");
         int left = pick(1, LongestAnimation);
         fx_->platform->onPump = [this, &left](int) {
@@ -363,7 +412,8 @@ private:
     {
         MainForm* form = fx_->form.get();
         if (pick(0, 2)) {
-            const double widths[] = {0, 15, 300, 1500, 4000, 7860, 9000, 13100, 16000, 20000, 26000};
+            const double widths[] = {0,    15,    300,   1500,  4000, 7860,
+                                     9000, 13100, 16000, 20000, 26000};
             const double twips = chance(0.5) ? choose(widths) : pick(-100, 26000);
             note(QStringLiteral("window width %1 twips").arg(twips));
             toolkit::setWindowWidth(form, twips);
@@ -395,7 +445,11 @@ private:
         const QPoint to = skyPoint();
         const Qt::MouseButton button = chance(0.15) ? Qt::RightButton : Qt::LeftButton;
         note(QStringLiteral("sky drag %1,%2 to %3,%4 button %5")
-                 .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(int(button)));
+                 .arg(from.x())
+                 .arg(from.y())
+                 .arg(to.x())
+                 .arg(to.y())
+                 .arg(int(button)));
         sky_->press(from, button);
         for (int i = pick(0, 3); i > 0; --i)
             sky_->move(skyPoint());
@@ -446,9 +500,11 @@ private:
     // second's while a second was written without it, the minute's in real time.
     QString barsDisagree(const QDateTime& t, bool withExceptions) const
     {
-        const std::pair<const char*, int> bars[] = {
-            {"VSmon", t.date().month()}, {"VSday", t.date().day()}, {"VSh", t.time().hour()},
-            {"VSmin", t.time().minute()}, {"VSsec", t.time().second()}};
+        const std::pair<const char*, int> bars[] = {{"VSmon", t.date().month()},
+                                                    {"VSday", t.date().day()},
+                                                    {"VSh", t.time().hour()},
+                                                    {"VSmin", t.time().minute()},
+                                                    {"VSsec", t.time().second()}};
         QStringList wrong;
         for (auto [name, value] : bars) {
             if (fx_->spin(name)->spinValue() == value)
@@ -485,7 +541,8 @@ private:
         if (expected_ && expected_->date().year() >= 1) {
             const auto after = fieldInstant(*fx_, std::numeric_limits<qint64>::max());
             if (!after || fieldsText(*after) != fieldsText(*expected_))
-                return QStringLiteral("a one-unit step gave %1, not %2").arg(fields, fieldsText(*expected_));
+                return QStringLiteral("a one-unit step gave %1, not %2")
+                    .arg(fields, fieldsText(*expected_));
         }
 
         secondLags_ = secondLags_ || secondWritten_;
@@ -524,15 +581,15 @@ private:
     std::unique_ptr<SkyMouse> sky_;
     QStringList trail_;
     qint64 actions_ = 0;
-    int depth_ = 0;              // > 0 inside an action run at an animation's pump
-    bool typed_ = false;         // this action typed or pasted into a field
-    bool secondWritten_ = false; // this action may have written the second without its bar
-    bool secondLags_ = false;    // VSsec may differ from the second until they meet again
-    bool resultLags_ = false;    // result shows an instant typing has since changed
-    std::optional<QDateTime> expected_;   // a one-unit step's instant
+    int depth_ = 0;                      // > 0 inside an action run at an animation's pump
+    bool typed_ = false;                 // this action typed or pasted into a field
+    bool secondWritten_ = false;         // this action may have written the second without its bar
+    bool secondLags_ = false;            // VSsec may differ from the second until they meet again
+    bool resultLags_ = false;            // result shows an instant typing has since changed
+    std::optional<QDateTime> expected_;  // a one-unit step's instant
 };
 
-} // namespace
+}  // namespace
 
 class EventSequenceTest : public QObject {
     Q_OBJECT
@@ -551,7 +608,8 @@ private slots:
     {
         const qint64 replay = envNumber("TAVORIN_FUZZ_SEED", -1);
         const qint64 first = replay >= 0 ? replay : envNumber("TAVORIN_FUZZ_FIRST", 1);
-        const qint64 count = replay >= 0 ? 1 : envNumber("TAVORIN_FUZZ_SEQUENCES", DefaultSequences);
+        const qint64 count =
+            replay >= 0 ? 1 : envNumber("TAVORIN_FUZZ_SEQUENCES", DefaultSequences);
         const qint64 actions = envNumber("TAVORIN_FUZZ_ACTIONS", DefaultActions);
         qint64 total = 0;
         for (qint64 seed = first; seed < first + count; ++seed) {
@@ -562,9 +620,10 @@ private slots:
             // The trail is longer than a test message may be: it goes to the log whole.
             if (!failure.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(failure));
-            QVERIFY2(failure.isEmpty(),
-                     qPrintable(QStringLiteral("sequence %1 failed; replay with TAVORIN_FUZZ_SEED=%1")
-                                    .arg(seed)));
+            QVERIFY2(
+                failure.isEmpty(),
+                qPrintable(QStringLiteral("sequence %1 failed; replay with TAVORIN_FUZZ_SEED=%1")
+                               .arg(seed)));
         }
         qInfo("%lld sequences from seed %lld, %lld actions", count, first, total);
     }

@@ -56,7 +56,12 @@ inline QString fieldsText(const QDateTime& t)
     const QDate d = t.date();
     const QTime h = t.time();
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(d.year()).arg(d.month()).arg(d.day()).arg(h.hour()).arg(h.minute()).arg(h.second());
+        .arg(d.year())
+        .arg(d.month())
+        .arg(d.day())
+        .arg(h.hour())
+        .arg(h.minute())
+        .arg(h.second());
 }
 
 // The first line of `result` for a JST instant: the same instant in UT. Nothing before
@@ -75,4 +80,4 @@ inline std::optional<QString> universalTimeLine(const QDateTime& jst)
            QStringLiteral("%1").arg(t.second(), 2, 10, QLatin1Char('0')) + u16(u"秒");
 }
 
-} // namespace fuzz
+}  // namespace fuzz

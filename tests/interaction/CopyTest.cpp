@@ -22,7 +22,7 @@ QImage rgb(const QImage& image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
+}  // namespace
 
 class CopyTest : public QObject {
     Q_OBJECT
@@ -35,7 +35,7 @@ private slots:
         fx.control<QPushButton>("Copysel")->click();
         const QImage sky = fx.control<toolkit::PictureBox>("Picture1")->image();
         QCOMPARE(rgb(clipboardImage()), rgb(sky));
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());   // cleared first
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());  // cleared first
         QVERIFY(!fx.form->selectionValid);
     }
 
@@ -72,11 +72,11 @@ private slots:
 
     void selectionRect_data()
     {
-        QTest::addColumn<QList<int>>("corners");   // selX1, selY1, selX2, selY2
+        QTest::addColumn<QList<int>>("corners");  // selX1, selY1, selX2, selY2
         QTest::addColumn<QPointF>("origin");
         QTest::addColumn<QRectF>("rect");
-        QTest::newRow("down right") << QList<int>{1500, 150, 2400, 600} << QPointF(0, 0)
-                                    << QRectF(1500, 150, 900, 450);
+        QTest::newRow("down right")
+            << QList<int>{1500, 150, 2400, 600} << QPointF(0, 0) << QRectF(1500, 150, 900, 450);
         QTest::newRow("up left") << QList<int>{2400, 600, 1500, 150} << QPointF(0, 0)
                                  << QRectF(1500, 150, 900, 450);
         // Nudged three times left: the anchor moved, the end point did not.

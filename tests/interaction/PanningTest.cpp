@@ -64,10 +64,10 @@ private slots:
         QCOMPARE(mouse.sky->scaleLeft(), -175.0f);
         QCOMPARE(mouse.sky->scaleTop(), -87.5f);
         QCOMPARE(strip->scaleLeft(), -175.0f);
-        QCOMPARE(strip->scaleTop(), 0.0f);   // the strip follows sideways only
-        QCOMPARE(fx.platform->pumps, pumps + 2);   // a full redraw per move
+        QCOMPARE(strip->scaleTop(), 0.0f);        // the strip follows sideways only
+        QCOMPARE(fx.platform->pumps, pumps + 2);  // a full redraw per move
         QCOMPARE(f.zoomCenterX, 5875);
-        QCOMPARE(f.zoomCenterY, 340);   // 340.5, halves to even
+        QCOMPARE(f.zoomCenterY, 340);  // 340.5, halves to even
 
         // The drag is a selection too: from the press point to the release, each in its own
         // coordinates.
@@ -85,7 +85,7 @@ private slots:
         fx.control<QCheckBox>("Check1")->setChecked(true);
         f.Picture1_MouseDown(1, 0, 20000, 5000);
         const float left = sky->scaleLeft();
-        f.Picture1_MouseMove(3, 0, 21000, 5500);   // left and right together
+        f.Picture1_MouseMove(3, 0, 21000, 5500);  // left and right together
         QCOMPARE(sky->scaleLeft(), left);
         QCOMPARE(QPoint(f.bandX, f.bandY), QPoint(21000, 5500));
     }

@@ -20,7 +20,7 @@ QImage freshScene(MainForm& f, toolkit::PictureBox* sky)
     return sky->image();
 }
 
-} // namespace
+}  // namespace
 
 class SelectionTest : public QObject {
     Q_OBJECT
@@ -38,13 +38,13 @@ private slots:
 
         mouse.press({100, 10});
 
-        QCOMPARE(fx.platform->pumps, pumps + 1);   // the scene was redrawn
-        QVERIFY(!selectingDuringRedraw);             // a move handled there would find no band
+        QCOMPARE(fx.platform->pumps, pumps + 1);  // the scene was redrawn
+        QVERIFY(!selectingDuringRedraw);          // a move handled there would find no band
         QCOMPARE(f.lastX, 1500);
         QCOMPARE(f.lastY, 150);
         QCOMPARE(f.selX1, 1500);
         QCOMPARE(f.selY1, 150);
-        QCOMPARE(f.bandX, 1501);   // one unit wide, no units high
+        QCOMPARE(f.bandX, 1501);  // one unit wide, no units high
         QCOMPARE(f.bandY, 150);
         QVERIFY(f.selecting);
         QVERIFY(!f.selectionValid);
@@ -72,7 +72,7 @@ private slots:
         const QImage withBand = mouse.sky->image();
         f.DrawBand(f.bandX, f.bandY);
         const QImage scene = mouse.sky->image();
-        QCOMPARE(scene, freshScene(f, mouse.sky));   // the old bands were all taken away
+        QCOMPARE(scene, freshScene(f, mouse.sky));  // the old bands were all taken away
         // Corners inverted; dots on alternate pixels along an edge; the inside untouched.
         QCOMPARE(withBand.pixel(100, 10), inverted(scene.pixel(100, 10)));
         QCOMPARE(withBand.pixel(160, 40), inverted(scene.pixel(160, 40)));
@@ -108,7 +108,7 @@ private slots:
 
     void bandDrawnTwiceRestoresEveryPixel_data()
     {
-        QTest::addColumn<QPoint>("corner");   // twips, from the anchor 1500, 150
+        QTest::addColumn<QPoint>("corner");  // twips, from the anchor 1500, 150
         QTest::newRow("down right") << QPoint(2400, 600);
         QTest::newRow("up left, past the edge") << QPoint(-300, -200);
         QTest::newRow("a line") << QPoint(4000, 150);
@@ -119,7 +119,7 @@ private slots:
     {
         QFETCH(QPoint, corner);
         FormFixture fx;
-        MainForm& f = *fx.form;   // magnified, as the window opens
+        MainForm& f = *fx.form;  // magnified, as the window opens
         auto* sky = fx.control<toolkit::PictureBox>("Picture1");
         f.selX1 = 1500 + int(sky->scaleLeft());
         f.selY1 = 150 + int(sky->scaleTop());
@@ -157,8 +157,8 @@ private slots:
     void arrowKeysNudgeAnchorAndCorner_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QPoint>("anchor");   // selX1, selY1 after the key
-        QTest::addColumn<QPoint>("corner");   // bandX, bandY
+        QTest::addColumn<QPoint>("anchor");  // selX1, selY1 after the key
+        QTest::addColumn<QPoint>("corner");  // bandX, bandY
         QTest::newRow("left") << int(Qt::Key_Left) << QPoint(1499, 150) << QPoint(2399, 600);
         QTest::newRow("up") << int(Qt::Key_Up) << QPoint(1500, 149) << QPoint(2400, 599);
         QTest::newRow("right") << int(Qt::Key_Right) << QPoint(1501, 150) << QPoint(2401, 600);
@@ -182,7 +182,7 @@ private slots:
 
         QCOMPARE(QPoint(f.selX1, f.selY1), anchor);
         QCOMPARE(QPoint(f.bandX, f.bandY), corner);
-        QCOMPARE(QPoint(f.selX2, f.selY2), QPoint(2400, 600));   // the end point stays
+        QCOMPARE(QPoint(f.selX2, f.selY2), QPoint(2400, 600));  // the end point stays
         // With a selection every key redraws the scene and the band where it now is.
         QCOMPARE(fx.platform->pumps, pumps + 1);
         f.DrawBand(f.bandX, f.bandY);
@@ -233,7 +233,7 @@ private slots:
         mouse.press({300, 30}, Qt::RightButton);
         QVERIFY(!f.selectionValid);
         QCOMPARE(QPoint(f.lastX, f.lastY), QPoint(4500, 450));
-        QCOMPARE(fx.platform->pumps, pumps);   // the band stays until the release
+        QCOMPARE(fx.platform->pumps, pumps);  // the band stays until the release
         QCOMPARE(mouse.sky->image(), withBand);
 
         mouse.release({300, 30}, Qt::RightButton);

@@ -7,21 +7,22 @@
 namespace {
 
 struct OriginCase {
-  const char* name;
-  int32_t zoomFactor, sliderZoom, centreX, centreY;
-  double pictureHeight;
-  float viewScale;
-  float left, top;
+    const char* name;
+    int32_t zoomFactor, sliderZoom, centreX, centreY;
+    double pictureHeight;
+    float viewScale;
+    float left, top;
 };
 
 class ZoomOriginTest : public testing::TestWithParam<OriginCase> {};
 
-TEST_P(ZoomOriginTest, PlacesTheMagnifiedSky) {
-  const OriginCase c = GetParam();
-  const interaction::Origin o = interaction::zoomOrigin(c.zoomFactor, c.sliderZoom, c.centreX,
-                                                        c.centreY, c.pictureHeight, c.viewScale);
-  EXPECT_FLOAT_EQ(o.left, c.left);
-  EXPECT_FLOAT_EQ(o.top, c.top);
+TEST_P(ZoomOriginTest, PlacesTheMagnifiedSky)
+{
+    const OriginCase c = GetParam();
+    const interaction::Origin o = interaction::zoomOrigin(c.zoomFactor, c.sliderZoom, c.centreX,
+                                                          c.centreY, c.pictureHeight, c.viewScale);
+    EXPECT_FLOAT_EQ(o.left, c.left);
+    EXPECT_FLOAT_EQ(o.top, c.top);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,48 +41,50 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 + 0.5 x 3 x 80; 2 x 1.17 x 680 + 50 + 0.5 x 3 x 20
         OriginCase{"larger window, twice", 2, 3, 100, 50, 0, 1.5f, 220, 1671.2f}),
     [](const testing::TestParamInfo<OriginCase>& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
     });
 
 struct CentreCase {
-  float origin;
-  double pictureSize;
-  float viewScale;
-  int32_t want;
+    float origin;
+    double pictureSize;
+    float viewScale;
+    int32_t want;
 };
 
 class ViewCentreTest : public testing::TestWithParam<CentreCase> {};
 
-TEST_P(ViewCentreTest, HalvesThenScales) {
-  const CentreCase c = GetParam();
-  EXPECT_EQ(interaction::viewCentre(c.origin, c.pictureSize, c.viewScale), c.want)
-      << c.origin << " + half of " << c.pictureSize << " over " << c.viewScale;
+TEST_P(ViewCentreTest, HalvesThenScales)
+{
+    const CentreCase c = GetParam();
+    EXPECT_EQ(interaction::viewCentre(c.origin, c.pictureSize, c.viewScale), c.want)
+        << c.origin << " + half of " << c.pictureSize << " over " << c.viewScale;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ViewCentreTest,
-    testing::Values(CentreCase{0, 1000, 1, 500},
-                    // The half drops the remainder: 1001 / 2 = 500.
-                    CentreCase{100, 1001, 1, 600}, CentreCase{0, 5, 1, 2},
-                    // (-300 + 500) / 0.5
-                    CentreCase{-300, 1000, 0.5f, 400},
-                    // 2.5 and 3.5 go to the even neighbour.
-                    CentreCase{0.5f, 4, 1, 2}, CentreCase{1.5f, 4, 1, 4}));
+INSTANTIATE_TEST_SUITE_P(Cases, ViewCentreTest,
+                         testing::Values(CentreCase{0, 1000, 1, 500},
+                                         // The half drops the remainder: 1001 / 2 = 500.
+                                         CentreCase{100, 1001, 1, 600}, CentreCase{0, 5, 1, 2},
+                                         // (-300 + 500) / 0.5
+                                         CentreCase{-300, 1000, 0.5f, 400},
+                                         // 2.5 and 3.5 go to the even neighbour.
+                                         CentreCase{0.5f, 4, 1, 2}, CentreCase{1.5f, 4, 1, 4}));
 
 struct PanCase {
-  float origin, pointer;
-  int32_t lastPointer;
-  float want;
+    float origin, pointer;
+    int32_t lastPointer;
+    float want;
 };
 
 class PannedTest : public testing::TestWithParam<PanCase> {};
 
-TEST_P(PannedTest, MovesAgainstThePointerAtFiveSixths) {
-  const PanCase c = GetParam();
-  EXPECT_FLOAT_EQ(interaction::panned(c.origin, c.pointer, c.lastPointer), c.want);
+TEST_P(PannedTest, MovesAgainstThePointerAtFiveSixths)
+{
+    const PanCase c = GetParam();
+    EXPECT_FLOAT_EQ(interaction::panned(c.origin, c.pointer, c.lastPointer), c.want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PannedTest,

@@ -31,7 +31,7 @@ QPushButton* zoomButton(const FormFixture& fx)
     return fx.control<QPushButton>("Command2");
 }
 
-} // namespace
+}  // namespace
 
 class ZoomTest : public QObject {
     Q_OBJECT
@@ -117,12 +117,13 @@ private slots:
 
         QCOMPARE(f.sliderZoom, 2);
         QCOMPARE(fx.caption("Label9"), u16(u"2倍"));
-        QCOMPARE(zoomButton(fx)->toolTip(),
-                 u16(u"画面を選択してください。\n選択後、このボタンをクリックすると選択した領域の中心が"
-                     u"画面の中心になるように約2倍の大きさに拡大します。"));
+        QCOMPARE(
+            zoomButton(fx)->toolTip(),
+            u16(u"画面を選択してください。\n選択後、このボタンをクリックすると選択した領域の中心が"
+                u"画面の中心になるように約2倍の大きさに拡大します。"));
         QCOMPARE(f.zoomFactor, 4);
         QCOMPARE(sky->scaleLeft(), left);
-        QCOMPARE(fx.platform->pumps, pumps);   // nothing redrawn
+        QCOMPARE(fx.platform->pumps, pumps);  // nothing redrawn
 
         zoomButton(fx)->click();
         QCOMPARE(f.zoomFactor, 1);
@@ -183,7 +184,7 @@ private slots:
         MainForm& f = *fx.form;
         QVERIFY(toolkit::setWindowWidth(&f, 10480));
         f.Form_Resize();
-        QCOMPARE(f.zoomCenterX, 24200);   // unchanged by the layout
+        QCOMPARE(f.zoomCenterX, 24200);  // unchanged by the layout
         const double s = double(0.8f);
         compareOrigin(fx, (s * (24200 - 4740)) * 1.01, (s * (5695 - 1137)) * 0.99);
     }

@@ -65,7 +65,7 @@ struct Sky {
     toolkit::PictureBox* strip = fx.control<toolkit::PictureBox>("Picture2");
 };
 
-} // namespace
+}  // namespace
 
 class DrawBodyTest : public QObject {
     Q_OBJECT
@@ -95,12 +95,12 @@ private slots:
         QTest::newRow("binoculars: belt A") << false << 5900.0 << 440.0 << Belt;
         QTest::newRow("binoculars: belt A reaches 160 left") << false << 5866.0 << 440.0 << Belt;
         QTest::newRow("binoculars: belt A, right end") << false << 6160.0 << 440.0 << Belt;
-        QTest::newRow("binoculars: belt A stops 140 right") << false << 6185.0 << 440.0
-                                                            << JupiterFill;
+        QTest::newRow("binoculars: belt A stops 140 right")
+            << false << 6185.0 << 440.0 << JupiterFill;
         QTest::newRow("binoculars: belt B") << false << 6000.0 << 370.0 << Belt;
         QTest::newRow("binoculars: belt B reaches 160 left") << false << 5866.0 << 370.0 << Belt;
-        QTest::newRow("binoculars: belt B stops 140 right") << false << 6185.0 << 370.0
-                                                            << JupiterFill;
+        QTest::newRow("binoculars: belt B stops 140 right")
+            << false << 6185.0 << 370.0 << JupiterFill;
         QTest::newRow("binoculars: above the belts") << false << 6034.3 << 330.0 << JupiterFill;
         QTest::newRow("binoculars: the spot") << false << 6034.3 << 470.0 << Spot;
     }
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(toolkit::setHeight(s.sky, 3300));
         s.fx.form->centerY = 1500;
         s.fx.form->bodyRadius[0] = 1500;
-        s.fx.form->grsLong = 190;   // no spot
+        s.fx.form->grsLong = 190;  // no spot
         s.fx.form->DrawBody(0);
         QCOMPARE(pixelAt(s.sky, 6030 + 1440, 1500), JupiterFill);
         QCOMPARE(pixelAt(s.sky, 6030, 1500 - 1340), JupiterFill);
@@ -137,7 +137,7 @@ private slots:
         QTest::addColumn<double>("grsLong");
         QTest::addColumn<bool>("telescope");
         QTest::addColumn<bool>("drawn");
-        QTest::addColumn<double>("dx");   // the spot's centre from C
+        QTest::addColumn<double>("dx");  // the spot's centre from C
         QTest::addColumn<double>("dy");
 
         QTest::newRow("0, telescope: above") << 10.0 << 10.0 << true << true << 4.3 << -70.0;
@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("centreX");
         QTest::addColumn<int>("centreY");
-        QTest::addColumn<double>("moonDx");   // moon I at bodyX 500, from C
+        QTest::addColumn<double>("moonDx");  // moon I at bodyX 500, from C
 
         // Either way C = (6030, 400) and Jupiter's radius is 380.
         QTest::newRow("magnified 2") << 1.0f << 2 << 3015 << 200 << 1000.0;
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(pixelAt(s.sky, 6030, 400 + 80), Belt);
         QCOMPARE(pixelAt(s.sky, 6030 - 310, 400 + 80), Belt);
         QCOMPARE(pixelAt(s.sky, 6030 + 300, 400 + 80), JupiterFill);
-        QCOMPARE(pixelAt(s.sky, 6030 - 200, 400 - 60), Belt);   // clear of the spot
+        QCOMPARE(pixelAt(s.sky, 6030 - 200, 400 - 60), Belt);  // clear of the spot
         QCOMPARE(pixelAt(s.sky, 6030, 400 + 20), JupiterFill);
         QCOMPARE(pixelAt(s.sky, 6030 + 8.6, 400 - 140), Spot);
         QCOMPARE(pixelAt(s.sky, 6030 + moonDx, 400), toolkit::colorFromBgr(0x00FFFF));
@@ -245,7 +245,7 @@ private slots:
         QFETCH(uint, bgr);
         Sky s;
         MainForm& f = *s.fx.form;
-        f.bodyRadius[k] = 150;   // large enough to read its colour
+        f.bodyRadius[k] = 150;  // large enough to read its colour
         f.bodyX[k] = -3000;
         f.bodyY[k] = 120;
         f.DrawBody(k);
@@ -267,7 +267,7 @@ private slots:
     {
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("moonX");
-        QTest::addColumn<float>("origin");   // the zoomed view's shared horizontal origin
+        QTest::addColumn<float>("origin");  // the zoomed view's shared horizontal origin
         QTest::newRow("I, left") << 1 << -4000 << 0.0f;
         QTest::newRow("IV, right") << 4 << 3500 << 0.0f;
         QTest::newRow("II, moved origin") << 2 << 1000 << 2400.0f;
@@ -282,7 +282,7 @@ private slots:
         s.sky->setScaleLeft(origin);
         s.strip->setScaleLeft(origin);
         s.fx.form->bodyX[k] = moonX;
-        s.fx.form->bodyY[k] = 200;   // the label's height does not follow the moon
+        s.fx.form->bodyY[k] = 200;  // the label's height does not follow the moon
         s.fx.form->DrawBody(k);
         const QImage drawn = s.strip->image();
 
@@ -292,7 +292,8 @@ private slots:
         s.strip->setCurrentY(0);
         s.strip->print(QString(QChar(0x2160 + k - 1)));
         const QImage expected = s.strip->image();
-        QVERIFY(count(expected, toolkit::colorFromBgr(0xE0E0E0)) < expected.width() * expected.height());
+        QVERIFY(count(expected, toolkit::colorFromBgr(0xE0E0E0)) <
+                expected.width() * expected.height());
         QCOMPARE(drawn, expected);
     }
 };

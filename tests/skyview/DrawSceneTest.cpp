@@ -34,7 +34,7 @@ std::optional<double> ioOnTheDisk(double jd, bool front)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 class DrawSceneTest : public QObject {
     Q_OBJECT
@@ -42,7 +42,7 @@ class DrawSceneTest : public QObject {
 private slots:
     void closingInThePumpDrawsNothing_data()
     {
-        QTest::addColumn<int>("during");   // 0 nothing, 1 the window closes, 2 the program ends
+        QTest::addColumn<int>("during");  // 0 nothing, 1 the window closes, 2 the program ends
         QTest::newRow("nothing happens") << 0;
         QTest::newRow("the window closes") << 1;
         QTest::newRow("the program ends") << 2;
@@ -57,7 +57,8 @@ private slots:
         auto* strip = fx.control<toolkit::PictureBox>("Picture2");
         // Marks that a redraw would clear.
         sky->line(false, 0, 0, false, 600, 300, 0x00FF00, toolkit::PictureBox::BoxStyle::FilledBox);
-        strip->line(false, 0, 0, false, 600, 200, 0x00FF00, toolkit::PictureBox::BoxStyle::FilledBox);
+        strip->line(false, 0, 0, false, 600, 200, 0x00FF00,
+                    toolkit::PictureBox::BoxStyle::FilledBox);
         fx.form->bodyX[2] = 12345;
         fx.platform->onPump = [&](int) {
             if (during == 1)
@@ -143,11 +144,12 @@ private slots:
         const std::optional<double> jd = ioOnTheDisk(2460310.5, front);
         QVERIFY(jd);
         f.currentJD = *jd;
-        f.bodyRadius[1] = 60;   // large enough to read its colour
+        f.bodyRadius[1] = 60;  // large enough to read its colour
         f.DrawScene(f.currentJD);
         auto* sky = fx.control<toolkit::PictureBox>("Picture1");
         const int z = f.zoomFactor;
-        const QColor atIo = pixelAt(sky, z * (f.centerX + f.bodyX[1]), z * (f.centerY + f.bodyY[1]));
+        const QColor atIo =
+            pixelAt(sky, z * (f.centerX + f.bodyX[1]), z * (f.centerY + f.bodyY[1]));
         QCOMPARE(atIo == IoYellow, front);
     }
 };

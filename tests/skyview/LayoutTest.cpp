@@ -27,7 +27,7 @@ void layOut(FormFixture& fx, double width)
     fx.form->Form_Resize();
 }
 
-} // namespace
+}  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -53,19 +53,18 @@ private slots:
         // sky is 856 twips high (4916 - 4060): 2760 + 428 - 127 = 3061. Cexit is 855 wide
         // and Copysel 1575, each 300 in from the sky's width.
         QTest::newRow("13100") << 13100.0 << 1 << 1.0f << 12100.0 << 6030
-                               << Radii{190, 19, 17, 28, 26}
-                               << 6313.0 << 12530.0 << 3061.0 << 11545.0 << 10825.0;
+                               << Radii{190, 19, 17, 28, 26} << 6313.0 << 12530.0 << 3061.0
+                               << 11545.0 << 10825.0;
         // The window is 1.4 times as high, 6882.4, and the sky 2822.4: half of 2822 is 1411.
-        QTest::newRow("13100 magnified 2") << 13100.0 << 2 << 1.0f << 12100.0 << 6030
-                                           << Radii{380, 39, 33, 56, 51}
-                                           << 6313.0 << 12530.0 << 4044.0 << 11545.0 << 10825.0;
+        QTest::newRow("13100 magnified 2")
+            << 13100.0 << 2 << 1.0f << 12100.0 << 6030 << Radii{380, 39, 33, 56, 51} << 6313.0
+            << 12530.0 << 4044.0 << 11545.0 << 10825.0;
         // The moons would come out 15, 13, 22, 20 and 12, 10, 17, 15: the floors hold. The
         // sky is 464.8 and 73.6 high, rounded to 465 and 74 before halving.
         QTest::newRow("10480") << 10480.0 << 1 << 0.8f << 9480.0 << 4720
-                               << Radii{152, 17, 16, 22, 20}
-                               << 5003.0 << 9910.0 << 2865.0 << 8925.0 << 8205.0;
-        QTest::newRow("7860") << 7860.0 << 1 << 0.6f << 6860.0 << 3410
-                              << Radii{114, 17, 16, 22, 20}
+                               << Radii{152, 17, 16, 22, 20} << 5003.0 << 9910.0 << 2865.0 << 8925.0
+                               << 8205.0;
+        QTest::newRow("7860") << 7860.0 << 1 << 0.6f << 6860.0 << 3410 << Radii{114, 17, 16, 22, 20}
                               << 3693.0 << 7290.0 << 2670.0 << 6305.0 << 5585.0;
     }
 
@@ -92,7 +91,7 @@ private slots:
         QCOMPARE(f.viewScale, scale);
         QCOMPARE(Width(sky), skyWidth);
         QCOMPARE(Left(sky), 370.0);
-        QCOMPARE(Top(sky), 2760.0);   // the sky never moves vertically
+        QCOMPARE(Top(sky), 2760.0);  // the sky never moves vertically
         QCOMPARE(f.centerX, centreX);
         QCOMPARE(f.bodyRadius, radii);
 
@@ -113,7 +112,7 @@ private slots:
         QCOMPARE(Top(fx.control("Label10")), underStrip + 100);
         QCOMPARE(Top(fx.control("Option1(0)")), underStrip);
         QCOMPARE(Top(fx.control("Option1(1)")), underStrip);
-        QCOMPARE(Left(fx.control("Option1(0)")), 360.0);   // their lefts stay
+        QCOMPARE(Left(fx.control("Option1(0)")), 360.0);  // their lefts stay
         QCOMPARE(Left(fx.control("Option1(1)")), 2160.0);
         // From the sky's width, not its right edge.
         QCOMPARE(Left(fx.control("Cexit")), cexitLeft);
@@ -142,7 +141,8 @@ private slots:
         const double taken = toolkit::windowHeight(&f);
         QVERIFY2(qAbs(taken - height) <= 15, qPrintable(QString::number(taken)));
         auto* sky = fx.control("Picture1");
-        QVERIFY2(qAbs(Height(sky) - (taken - 4060)) <= 15, qPrintable(QString::number(Height(sky))));
+        QVERIFY2(qAbs(Height(sky) - (taken - 4060)) <= 15,
+                 qPrintable(QString::number(Height(sky))));
         QCOMPARE(f.centerY, int(Height(sky) + 0.5) / 2 - 20);
     }
 
@@ -157,7 +157,7 @@ private slots:
         layOut(fx, 13100);
         QCOMPARE(toolkit::windowHeight(&f), 4934.0);
         QCOMPARE(Height(fx.control("Picture1")), 874.0);
-        QCOMPARE(f.centerY, 417);   // 874 / 2 - 20
+        QCOMPARE(f.centerY, 417);  // 874 / 2 - 20
     }
 
     void bottomEdgeDoesNotMove()
@@ -181,7 +181,7 @@ private slots:
         f.Form_Resize();
         QCOMPARE(f.viewScale, scale);
         QCOMPARE(Width(fx.control("Picture1")), skyWidth);
-        QCOMPARE(fx.platform->pumps, pumps);   // and no redraw
+        QCOMPARE(fx.platform->pumps, pumps);  // and no redraw
     }
 
     void endsWithARedraw()

@@ -29,7 +29,7 @@ ephemeris::MoonSet moonIAt(double x, double y)
 constexpr std::array<double, 5> Ratios{0, 1821.6 / 71492, 1560.8 / 71492, 2631.2 / 71492,
                                        2410.3 / 71492};
 
-} // namespace
+}  // namespace
 
 class SceneMathTest : public QObject {
     Q_OBJECT
@@ -90,7 +90,7 @@ private slots:
             QCOMPARE(bin.x[i], -tel.x[i]);
             QCOMPARE(bin.y[i], -tel.y[i]);
         }
-        QVERIFY(tel.x[1] != 0 || tel.x[2] != 0);   // the instant really spreads the moons
+        QVERIFY(tel.x[1] != 0 || tel.x[2] != 0);  // the instant really spreads the moons
     }
 
     void depthKey_data()
@@ -126,7 +126,8 @@ private slots:
         QTest::addColumn<Keys>("keys");
         QTest::addColumn<Order>("order");
         QTest::newRow("distinct") << Keys{90, 10, 170, 100, 45} << Order{2, 3, 0, 4, 1};
-        QTest::newRow("moon at 90 after Jupiter") << Keys{90, 30, 90, 120, 5} << Order{3, 0, 2, 1, 4};
+        QTest::newRow("moon at 90 after Jupiter")
+            << Keys{90, 30, 90, 120, 5} << Order{3, 0, 2, 1, 4};
         QTest::newRow("equal moons by number") << Keys{90, 120, 5, 120, 5} << Order{1, 3, 0, 2, 4};
         QTest::newRow("all equal") << Keys{90, 90, 90, 90, 90} << Order{0, 1, 2, 3, 4};
         QTest::newRow("0 last, 180 first") << Keys{90, 0, 180, 0, 180} << Order{2, 4, 0, 1, 3};
@@ -171,11 +172,12 @@ private slots:
         QTest::addColumn<float>("scale");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<bool>("telescope");
-        QTest::addColumn<double>("x");   // from Jupiter's centre
+        QTest::addColumn<double>("x");  // from Jupiter's centre
         QTest::addColumn<double>("y");
 
         QTest::newRow("central meridian") << 0.0 << 190 << 1.0f << 1 << true << 4.286 << -70.0;
-        QTest::newRow("central meridian, binoculars") << 0.0 << 190 << 1.0f << 1 << false << 4.286 << 70.0;
+        QTest::newRow("central meridian, binoculars")
+            << 0.0 << 190 << 1.0f << 1 << false << 4.286 << 70.0;
         // sin(300 x 3.14 / 180) = -0.8673; with pi it would be 152.37.
         QTest::newRow("300") << 300.0 << 190 << 1.0f << 1 << true << 152.602 << -70.0;
         QTest::newRow("300, binoculars") << 300.0 << 190 << 1.0f << 1 << false << -144.031 << 70.0;
@@ -197,8 +199,10 @@ private slots:
         QFETCH(double, y);
         const skyview::Step at = skyview::spotOffset(delta, r0, scale, zoom, telescope);
         const double sz = double(scale) * zoom;
-        QVERIFY2(std::fabs(at.x + 140 * sz - x) < 0.001, qPrintable(QString::number(at.x + 140 * sz)));
-        QVERIFY2(std::fabs(at.y - 40 * sz - y) < 0.001, qPrintable(QString::number(at.y - 40 * sz)));
+        QVERIFY2(std::fabs(at.x + 140 * sz - x) < 0.001,
+                 qPrintable(QString::number(at.x + 140 * sz)));
+        QVERIFY2(std::fabs(at.y - 40 * sz - y) < 0.001,
+                 qPrintable(QString::number(at.y - 40 * sz)));
     }
 
     void viewScaleFor_data()

@@ -23,7 +23,7 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-} // namespace
+}  // namespace
 
 class ClockAnimationTest : public QObject {
     Q_OBJECT
@@ -54,7 +54,8 @@ private slots:
                                        << "2 29 14 25 17" << 29;
         QTest::newRow("from the 31st to a 30-day month")
             << DateTime{2023, 1, 31, 14, 25, 17} << DateTime{2023, 4, 30, 3, 4, 5}
-            << "2023-4-30 14:25:17" << "4 30 14 25 17" << 28;
+            << "2023-4-30 14:25:17"
+            << "4 30 14 25 17" << 28;
         QTest::newRow("into the next year") << DateTime{2023, 12, 31, 23, 59, 59}
                                             << DateTime{2024, 1, 1, 0, 0, 1} << "2024-1-1 23:59:59"
                                             << "1 1 23 59 59" << 29;
@@ -152,9 +153,9 @@ private slots:
         QTest::newRow("slow from 23:59 on 28 February 2023")
             << DateTime{2023, 2, 28, 23, 59, 0} << "Option2"
             << QStringList{"2023-3-1 0:0:0", "2023-3-1 0:1:0"} << 5;
-        QTest::newRow("fast into a leap day") << DateTime{2024, 2, 28, 23, 15, 0} << "Option3"
-                                              << QStringList{"2024-2-29 0:15:0", "2024-2-29 1:15:0"}
-                                              << 50;
+        QTest::newRow("fast into a leap day")
+            << DateTime{2024, 2, 28, 23, 15, 0} << "Option3"
+            << QStringList{"2024-2-29 0:15:0", "2024-2-29 1:15:0"} << 50;
     }
 
     void animationSteps()
@@ -184,7 +185,7 @@ private slots:
 
         QVERIFY(stopped);
         QCOMPARE(watch.shown, shown);
-        QCOMPARE(fields(*fx), shown.last());   // no further after the step under way
+        QCOMPARE(fields(*fx), shown.last());  // no further after the step under way
         QCOMPARE(fx->platform->sleptMs, qint64(shown.size()) * pauseMs);
         QCOMPARE(command1->text(), Idle);
         QCOMPARE(fx->caption("result"), recalculatedResult(*fx));
@@ -196,8 +197,10 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<qint64>("sleptMs");
         // 4801 minutes are 3 days 8 hours 1 minute; 4801 hours are 200 days 1 hour.
-        QTest::newRow("slow") << "Option2" << "2023-5-13 18:1:0" << qint64(4801 * 5);
-        QTest::newRow("fast") << "Option3" << "2023-11-26 11:0:0" << qint64(4801 * 50);
+        QTest::newRow("slow") << "Option2"
+                              << "2023-5-13 18:1:0" << qint64(4801 * 5);
+        QTest::newRow("fast") << "Option3"
+                              << "2023-11-26 11:0:0" << qint64(4801 * 50);
     }
 
     void animationLeftAloneRunsAllItsSteps()
@@ -229,16 +232,16 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<qint64>("sleptMs");
-        QTest::newRow("slow to fast")
-            << "Option2" << "Option3"
-            << QStringList{"2023-5-10 10:1:0", "2023-5-10 10:2:0", "2023-5-10 11:2:0",
-                           "2023-5-10 12:2:0"}
-            << qint64(5 + 5 + 50 + 50);
-        QTest::newRow("fast to slow")
-            << "Option3" << "Option2"
-            << QStringList{"2023-5-10 11:0:0", "2023-5-10 12:0:0", "2023-5-10 12:1:0",
-                           "2023-5-10 12:2:0"}
-            << qint64(50 + 50 + 5 + 5);
+        QTest::newRow("slow to fast") << "Option2"
+                                      << "Option3"
+                                      << QStringList{"2023-5-10 10:1:0", "2023-5-10 10:2:0",
+                                                     "2023-5-10 11:2:0", "2023-5-10 12:2:0"}
+                                      << qint64(5 + 5 + 50 + 50);
+        QTest::newRow("fast to slow") << "Option3"
+                                      << "Option2"
+                                      << QStringList{"2023-5-10 11:0:0", "2023-5-10 12:0:0",
+                                                     "2023-5-10 12:1:0", "2023-5-10 12:2:0"}
+                                      << qint64(50 + 50 + 5 + 5);
     }
 
     void speedChangeTakesEffectAtTheNextStep()
@@ -384,7 +387,7 @@ private slots:
         QVERIFY(!fx->form->isVisible());
         QCOMPARE(watch.shown, shown);
         QCOMPARE(fields(*fx), watch.shown.last());
-        QCOMPARE(fx->platform->sleptMs, slept);   // no pause after the closing pump
+        QCOMPARE(fx->platform->sleptMs, slept);  // no pause after the closing pump
         QVERIFY(!fx->platform->pumpEvents());
     }
 

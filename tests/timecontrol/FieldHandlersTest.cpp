@@ -30,54 +30,57 @@ private slots:
         QTest::newRow("second down at the year's first second")
             << DateTime{2024, 1, 1, 0, 0, 0} << "VSsec" << -1 << "2023-12-31 23:59:59"
             << "12 31 23 59 59" << 28;
-        QTest::newRow("day down from 1 March 2024") << DateTime{2024, 3, 1, 12, 0, 0} << "VSday"
-                                                     << -1 << "2024-2-29 12:0:0" << "2 29 12 0 0"
-                                                     << 29;
-        QTest::newRow("day down from 1 March 2023") << DateTime{2023, 3, 1, 12, 0, 0} << "VSday"
-                                                     << -1 << "2023-2-28 12:0:0" << "2 28 12 0 0"
-                                                     << 28;
-        QTest::newRow("day down from 1 March 2000") << DateTime{2000, 3, 1, 12, 0, 0} << "VSday"
-                                                     << -1 << "2000-2-29 12:0:0" << "2 29 12 0 0"
-                                                     << 29;
-        QTest::newRow("day down from 1 March 1900") << DateTime{1900, 3, 1, 12, 0, 0} << "VSday"
-                                                     << -1 << "1900-2-28 12:0:0" << "2 28 12 0 0"
-                                                     << 28;
-        QTest::newRow("day up from 28 February 2023") << DateTime{2023, 2, 28, 12, 0, 0} << "VSday"
-                                                       << +1 << "2023-3-1 12:0:0" << "3 1 12 0 0"
-                                                       << 28;
-        QTest::newRow("day up from 28 February 2024") << DateTime{2024, 2, 28, 12, 0, 0} << "VSday"
-                                                       << +1 << "2024-2-29 12:0:0" << "2 29 12 0 0"
-                                                       << 29;
-        QTest::newRow("day up from 29 February 2024") << DateTime{2024, 2, 29, 12, 0, 0} << "VSday"
-                                                       << +1 << "2024-3-1 12:0:0" << "3 1 12 0 0"
-                                                       << 29;
-        QTest::newRow("day up from 28 February 1900") << DateTime{1900, 2, 28, 12, 0, 0} << "VSday"
-                                                       << +1 << "1900-3-1 12:0:0" << "3 1 12 0 0"
-                                                       << 28;
-        QTest::newRow("day up from 28 February 2000") << DateTime{2000, 2, 28, 12, 0, 0} << "VSday"
-                                                       << +1 << "2000-2-29 12:0:0" << "2 29 12 0 0"
-                                                       << 29;
-        QTest::newRow("month up from 12") << DateTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1
-                                          << "2024-1-15 12:0:0" << "1 15 12 0 0" << 29;
-        QTest::newRow("month down from 1") << DateTime{2024, 1, 15, 12, 0, 0} << "VSmon" << -1
-                                           << "2023-12-15 12:0:0" << "12 15 12 0 0" << 28;
-        QTest::newRow("hour up from 23 at a month's end") << DateTime{2023, 5, 31, 23, 10, 0} << "VSh"
-                                                          << +1 << "2023-6-1 0:10:0" << "6 1 0 10 0"
-                                                          << 28;
-        QTest::newRow("hour down from 0 on the 1st") << DateTime{2023, 5, 1, 0, 10, 0} << "VSh"
-                                                     << -1 << "2023-4-30 23:10:0" << "4 30 23 10 0"
-                                                     << 28;
+        QTest::newRow("day down from 1 March 2024")
+            << DateTime{2024, 3, 1, 12, 0, 0} << "VSday" << -1 << "2024-2-29 12:0:0"
+            << "2 29 12 0 0" << 29;
+        QTest::newRow("day down from 1 March 2023")
+            << DateTime{2023, 3, 1, 12, 0, 0} << "VSday" << -1 << "2023-2-28 12:0:0"
+            << "2 28 12 0 0" << 28;
+        QTest::newRow("day down from 1 March 2000")
+            << DateTime{2000, 3, 1, 12, 0, 0} << "VSday" << -1 << "2000-2-29 12:0:0"
+            << "2 29 12 0 0" << 29;
+        QTest::newRow("day down from 1 March 1900")
+            << DateTime{1900, 3, 1, 12, 0, 0} << "VSday" << -1 << "1900-2-28 12:0:0"
+            << "2 28 12 0 0" << 28;
+        QTest::newRow("day up from 28 February 2023")
+            << DateTime{2023, 2, 28, 12, 0, 0} << "VSday" << +1 << "2023-3-1 12:0:0"
+            << "3 1 12 0 0" << 28;
+        QTest::newRow("day up from 28 February 2024")
+            << DateTime{2024, 2, 28, 12, 0, 0} << "VSday" << +1 << "2024-2-29 12:0:0"
+            << "2 29 12 0 0" << 29;
+        QTest::newRow("day up from 29 February 2024")
+            << DateTime{2024, 2, 29, 12, 0, 0} << "VSday" << +1 << "2024-3-1 12:0:0"
+            << "3 1 12 0 0" << 29;
+        QTest::newRow("day up from 28 February 1900")
+            << DateTime{1900, 2, 28, 12, 0, 0} << "VSday" << +1 << "1900-3-1 12:0:0"
+            << "3 1 12 0 0" << 28;
+        QTest::newRow("day up from 28 February 2000")
+            << DateTime{2000, 2, 28, 12, 0, 0} << "VSday" << +1 << "2000-2-29 12:0:0"
+            << "2 29 12 0 0" << 29;
+        QTest::newRow("month up from 12")
+            << DateTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1 << "2024-1-15 12:0:0"
+            << "1 15 12 0 0" << 29;
+        QTest::newRow("month down from 1")
+            << DateTime{2024, 1, 15, 12, 0, 0} << "VSmon" << -1 << "2023-12-15 12:0:0"
+            << "12 15 12 0 0" << 28;
+        QTest::newRow("hour up from 23 at a month's end")
+            << DateTime{2023, 5, 31, 23, 10, 0} << "VSh" << +1 << "2023-6-1 0:10:0"
+            << "6 1 0 10 0" << 28;
+        QTest::newRow("hour down from 0 on the 1st")
+            << DateTime{2023, 5, 1, 0, 10, 0} << "VSh" << -1 << "2023-4-30 23:10:0"
+            << "4 30 23 10 0" << 28;
         QTest::newRow("hour down from 0 on 1 March 2024")
             << DateTime{2024, 3, 1, 0, 10, 0} << "VSh" << -1 << "2024-2-29 23:10:0"
             << "2 29 23 10 0" << 29;
-        QTest::newRow("minute up from 10:59") << DateTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1
-                                              << "2023-5-10 11:0:0" << "5 10 11 0 0" << 28;
+        QTest::newRow("minute up from 10:59")
+            << DateTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1 << "2023-5-10 11:0:0"
+            << "5 10 11 0 0" << 28;
         QTest::newRow("minute down at the year's first minute")
             << DateTime{2024, 1, 1, 0, 0, 30} << "VSmin" << -1 << "2023-12-31 23:59:30"
             << "12 31 23 59 30" << 28;
-        QTest::newRow("second up inside the minute") << DateTime{2023, 5, 10, 12, 0, 7} << "VSsec"
-                                                     << +1 << "2023-5-10 12:0:8" << "5 10 12 0 8"
-                                                     << 28;
+        QTest::newRow("second up inside the minute")
+            << DateTime{2023, 5, 10, 12, 0, 7} << "VSsec" << +1 << "2023-5-10 12:0:8"
+            << "5 10 12 0 8" << 28;
     }
 
     void spinCarriesAndBorrows()
@@ -110,45 +113,44 @@ private slots:
 
         QTest::newRow("minute up at 10:59")
             << DateTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1
-            << QStringList{"VSmin=60", "Hun=60",  "Jikoku=11", "VSh=11", "/VSh",   "/Jikoku",
-                           "VSmin=0",  "Hun=0",   "/Hun",      "Recalc", "/VSmin", "/Hun",
-                           "Recalc",   "/VSmin"};
+            << QStringList{"VSmin=60", "Hun=60",  "Jikoku=11", "VSh=11", "/VSh",
+                           "/Jikoku",  "VSmin=0", "Hun=0",     "/Hun",   "Recalc",
+                           "/VSmin",   "/Hun",    "Recalc",    "/VSmin"};
         QTest::newRow("month up from 12")
             << DateTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1
             << QStringList{"VSmon=13", "tuki=13", "Nen=2024", "/Nen",  "VSmon=1", "tuki=1",
                            "/tuki",    "Recalc",  "/VSmon",   "/tuki", "Recalc",  "/VSmon"};
         QTest::newRow("second up at 23:59:59 on 31 December")
             << DateTime{2023, 12, 31, 23, 59, 59} << "VSsec" << +1
-            << QStringList{"VSsec=60", "Byo=60",  "Hun=60",   "Jikoku=24", "Hi=32",   "tuki=13",
-                           "Nen=2024", "/Nen",    "VSmon=1",  "tuki=1",    "/tuki",   "/VSmon",
-                           "/tuki",    "VSday=1", "Hi=1",     "/Hi",       "/VSday",  "/Hi",
+            << QStringList{"VSsec=60", "Byo=60",   "Hun=60",  "Jikoku=24", "Hi=32",   "tuki=13",
+                           "Nen=2024", "/Nen",     "VSmon=1", "tuki=1",    "/tuki",   "/VSmon",
+                           "/tuki",    "VSday=1",  "Hi=1",    "/Hi",       "/VSday",  "/Hi",
                            "VSh=0",    "Jikoku=0", "/Jikoku", "/VSh",      "/Jikoku", "VSmin=0",
-                           "Hun=0",    "/Hun",    "/VSmin",   "/Hun",      "VSsec=0", "Byo=0",
-                           "/Byo",     "Recalc",  "/VSsec",   "/Byo",      "Recalc",  "/VSsec"};
+                           "Hun=0",    "/Hun",     "/VSmin",  "/Hun",      "VSsec=0", "Byo=0",
+                           "/Byo",     "Recalc",   "/VSsec",  "/Byo",      "Recalc",  "/VSsec"};
         QTest::newRow("day down from 1 March 2024")
             << DateTime{2024, 3, 1, 12, 0, 0} << "VSday" << -1
-            << QStringList{"VSday=0", "Hi=0",   "tuki=2", "VSmon=2", "/VSmon",  "/tuki",
-                           "VSday=29", "Hi=29", "/Hi",    "Recalc",  "/VSday",  "/Hi",
-                           "Recalc",  "/VSday"};
+            << QStringList{"VSday=0", "Hi=0", "tuki=2", "VSmon=2", "/VSmon", "/tuki",  "VSday=29",
+                           "Hi=29",   "/Hi",  "Recalc", "/VSday",  "/Hi",    "Recalc", "/VSday"};
         // While a smaller unit's bar stands at -1 the larger one does not recalculate.
         QTest::newRow("minute down at 10:00")
             << DateTime{2023, 5, 10, 10, 0, 0} << "VSmin" << -1
-            << QStringList{"VSmin=-1", "Hun=-1", "Jikoku=9", "VSh=9",  "/VSh",  "/Jikoku",
-                           "VSmin=59", "Hun=59", "/Hun",     "Recalc", "/VSmin", "/Hun",
-                           "Recalc",   "/VSmin"};
+            << QStringList{"VSmin=-1", "Hun=-1",   "Jikoku=9", "VSh=9", "/VSh",
+                           "/Jikoku",  "VSmin=59", "Hun=59",   "/Hun",  "Recalc",
+                           "/VSmin",   "/Hun",     "Recalc",   "/VSmin"};
         QTest::newRow("hour down at 0:30")
             << DateTime{2023, 5, 10, 0, 30, 0} << "VSh" << -1
-            << QStringList{"VSh=-1", "Jikoku=-1", "Hi=9",    "VSday=9", "/VSday", "/Hi",
-                           "VSh=23", "Jikoku=23", "/Jikoku", "Recalc",  "/VSh",   "/Jikoku",
-                           "Recalc", "/VSh"};
+            << QStringList{"VSh=-1", "Jikoku=-1", "Hi=9",      "VSday=9", "/VSday",
+                           "/Hi",    "VSh=23",    "Jikoku=23", "/Jikoku", "Recalc",
+                           "/VSh",   "/Jikoku",   "Recalc",    "/VSh"};
         QTest::newRow("second down at 10:30:00")
             << DateTime{2023, 5, 10, 10, 30, 0} << "VSsec" << -1
-            << QStringList{"VSsec=-1", "Byo=-1", "Hun=29",  "VSmin=29", "/VSmin", "/Hun",
-                           "VSsec=59", "Byo=59", "/Byo",    "Recalc",   "/VSsec", "/Byo",
-                           "Recalc",   "/VSsec"};
+            << QStringList{"VSsec=-1", "Byo=-1",   "Hun=29", "VSmin=29", "/VSmin",
+                           "/Hun",     "VSsec=59", "Byo=59", "/Byo",     "Recalc",
+                           "/VSsec",   "/Byo",     "Recalc", "/VSsec"};
         QTest::newRow("month up from December 8500")
             << DateTime{8500, 12, 15, 12, 0, 0} << "VSmon" << +1
-            << QStringList{"VSmon=13", "tuki=13", "Nen=8501", "limit",  "/Nen", "VSmon=1",
+            << QStringList{"VSmon=13", "tuki=13", "Nen=8501", "limit", "/Nen",  "VSmon=1",
                            "tuki=1",   "/tuki",   "/VSmon",   "/tuki", "/VSmon"};
     }
 
@@ -221,7 +223,7 @@ private slots:
         fx->field("Nen")->setText("2023");
         QCOMPARE(fx->form->monthDays[2], 28);
         QCOMPARE(fields(*fx), QString("2023-2-29 12:0:0"));
-        QCOMPARE(fx->caption("result"), QString("sentinel"));   // day 29 does not exist
+        QCOMPARE(fx->caption("result"), QString("sentinel"));  // day 29 does not exist
     }
 
     // A typed edge value whose carry or borrow ends by setting the field's spin bar to the
@@ -231,26 +233,29 @@ private slots:
         QTest::addColumn<DateTime>("start");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("typed");   // keystroke by keystroke, else written at once
+        QTest::addColumn<bool>("typed");  // keystroke by keystroke, else written at once
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("bars");
 
         QTest::newRow("13 into the month in January") << DateTime{2023, 1, 15, 12, 0, 0} << "tuki"
                                                       << "13" << true << "2024-1-15 12:0:0"
                                                       << "1 15 12 0 0";
-        QTest::newRow("0 into the month in December") << DateTime{2023, 12, 15, 12, 0, 0}
-                                                      << "tuki" << "0" << true
-                                                      << "2022-12-15 12:0:0" << "12 15 12 0 0";
-        QTest::newRow("60 into the second") << DateTime{2023, 5, 10, 12, 30, 0} << "Byo" << "60"
-                                            << true << "2023-5-10 12:31:0" << "5 10 12 31 0";
+        QTest::newRow("0 into the month in December") << DateTime{2023, 12, 15, 12, 0, 0} << "tuki"
+                                                      << "0" << true << "2022-12-15 12:0:0"
+                                                      << "12 15 12 0 0";
+        QTest::newRow("60 into the second") << DateTime{2023, 5, 10, 12, 30, 0} << "Byo"
+                                            << "60" << true << "2023-5-10 12:31:0"
+                                            << "5 10 12 31 0";
         QTest::newRow("-1 into the second at 0") << DateTime{2023, 5, 10, 12, 30, 0} << "Byo"
                                                  << "-1" << false << "2023-5-10 12:29:59"
                                                  << "5 10 12 29 59";
         QTest::newRow("32 typed into the day of a 31-day month")
-            << DateTime{2023, 5, 10, 12, 0, 0} << "Hi" << "32" << true << "2023-6-1 12:0:0"
+            << DateTime{2023, 5, 10, 12, 0, 0} << "Hi"
+            << "32" << true << "2023-6-1 12:0:0"
             << "6 1 12 0 0";
         QTest::newRow("32 written into the day on the 1st")
-            << DateTime{2023, 5, 1, 12, 0, 0} << "Hi" << "32" << false << "2023-6-1 12:0:0"
+            << DateTime{2023, 5, 1, 12, 0, 0} << "Hi"
+            << "32" << false << "2023-6-1 12:0:0"
             << "6 1 12 0 0";
         QTest::newRow("0 into the day on the 31st") << DateTime{2023, 8, 31, 12, 0, 0} << "Hi"
                                                     << "0" << true << "2023-7-31 12:0:0"
@@ -314,9 +319,12 @@ private slots:
                 QTest::addRow("%s %s", qPrintable(name),
                               QByteArray(t).toPercentEncoding().constData())
                     << name << QString(t);
-        QTest::newRow("Nen beyond 32 bits") << "Nen" << "99999999999";
-        QTest::newRow("Nen at the 32-bit bottom") << "Nen" << "-2147483648";
-        QTest::newRow("Hi beyond 32 bits") << "Hi" << "-3000000000";
+        QTest::newRow("Nen beyond 32 bits") << "Nen"
+                                            << "99999999999";
+        QTest::newRow("Nen at the 32-bit bottom") << "Nen"
+                                                  << "-2147483648";
+        QTest::newRow("Hi beyond 32 bits") << "Hi"
+                                           << "-3000000000";
     }
 
     void textWithoutANumberDoesNothing()
@@ -349,12 +357,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("after");
-        QTest::newRow("year") << "Nen" << "abc" << "VSmin" << "abc-5-10 12:31:20";
-        QTest::newRow("month") << "tuki" << "-" << "VSmin" << "2023---10 12:31:20";
-        QTest::newRow("day") << "Hi" << "." << "VSh" << "2023-5-. 13:30:20";
-        QTest::newRow("hour") << "Jikoku" << " " << "VSmin" << "2023-5-10  :31:20";
-        QTest::newRow("minute") << "Hun" << "x" << "VSsec" << "2023-5-10 12:x:21";
-        QTest::newRow("second") << "Byo" << "\r\n" << "VSmin" << "2023-5-10 12:31:\r\n";
+        QTest::newRow("year") << "Nen"
+                              << "abc"
+                              << "VSmin"
+                              << "abc-5-10 12:31:20";
+        QTest::newRow("month") << "tuki"
+                               << "-"
+                               << "VSmin"
+                               << "2023---10 12:31:20";
+        QTest::newRow("day") << "Hi"
+                             << "."
+                             << "VSh"
+                             << "2023-5-. 13:30:20";
+        QTest::newRow("hour") << "Jikoku"
+                              << " "
+                              << "VSmin"
+                              << "2023-5-10  :31:20";
+        QTest::newRow("minute") << "Hun"
+                                << "x"
+                                << "VSsec"
+                                << "2023-5-10 12:x:21";
+        QTest::newRow("second") << "Byo"
+                                << "\r\n"
+                                << "VSmin"
+                                << "2023-5-10 12:31:\r\n";
     }
 
     void noRecalculationWhileAFieldHoldsNoNumber()
@@ -380,11 +406,16 @@ private slots:
     {
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
-        QTest::newRow("empty month, day 32") << "" << "32";
-        QTest::newRow("letters, day 0") << "ab" << "0";
-        QTest::newRow("month 13 left unwrapped, day 15") << "13" << "15";
-        QTest::newRow("month 0 left unwrapped, day 0") << "0" << "0";
-        QTest::newRow("lone sign, day 29") << "-" << "29";
+        QTest::newRow("empty month, day 32") << ""
+                                             << "32";
+        QTest::newRow("letters, day 0") << "ab"
+                                        << "0";
+        QTest::newRow("month 13 left unwrapped, day 15") << "13"
+                                                         << "15";
+        QTest::newRow("month 0 left unwrapped, day 0") << "0"
+                                                       << "0";
+        QTest::newRow("lone sign, day 29") << "-"
+                                           << "29";
     }
 
     void dayWithoutAUsableMonthDoesNothing()
@@ -393,7 +424,7 @@ private slots:
         QFETCH(QString, day);
         auto fx = startAt({2023, 5, 10, 12, 30, 0});
         {
-            QSignalBlocker quiet(fx->field("tuki"));   // the month as another path left it
+            QSignalBlocker quiet(fx->field("tuki"));  // the month as another path left it
             fx->field("tuki")->setText(month);
         }
         const QString bars = spins(*fx);
@@ -415,16 +446,20 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("bars");
         QTest::newRow("day cleared, month spun, day typed back")
-            << QStringList{"Hi=", "VSmon+", "Hi=10"} << "2023-6-10 12:30:0" << "6 10 12 30 0";
+            << QStringList{"Hi=", "VSmon+", "Hi=10"} << "2023-6-10 12:30:0"
+            << "6 10 12 30 0";
         QTest::newRow("day cleared, month spun, today")
-            << QStringList{"Hi=", "VSmon+", "tday"} << "2023-5-10 12:30:0" << "5 10 12 30 0";
+            << QStringList{"Hi=", "VSmon+", "tday"} << "2023-5-10 12:30:0"
+            << "5 10 12 30 0";
         QTest::newRow("hour of letters, minute spun, hour typed back")
             << QStringList{"Jikoku=x", "VSmin+", "Jikoku=12"} << "2023-5-10 12:31:0"
             << "5 10 12 31 0";
         QTest::newRow("month carry without a year, today")
-            << QStringList{"Nen=", "tuki=15", "tday"} << "2023-5-10 12:30:0" << "5 10 12 30 0";
+            << QStringList{"Nen=", "tuki=15", "tday"} << "2023-5-10 12:30:0"
+            << "5 10 12 30 0";
         QTest::newRow("day typed while the month was empty")
-            << QStringList{"tuki=", "Hi=20", "tuki=5"} << "2023-5-20 12:30:0" << "5 20 12 30 0";
+            << QStringList{"tuki=", "Hi=20", "tuki=5"} << "2023-5-20 12:30:0"
+            << "5 20 12 30 0";
     }
 
     void fieldBackFromNoNumberRecalculates()
@@ -480,14 +515,14 @@ private slots:
                                           << "1 10 12 30 0" << 29;
         QTest::newRow("day 32 carries") << "Hi" << u16(u"３２") << "2023-6-1 12:30:0"
                                         << "6 1 12 30 0" << 28;
-        QTest::newRow("hour 7") << "Jikoku" << u16(u"７") << "2023-5-10 7:30:0" << "5 10 7 30 0"
-                                << 28;
+        QTest::newRow("hour 7") << "Jikoku" << u16(u"７") << "2023-5-10 7:30:0"
+                                << "5 10 7 30 0" << 28;
         QTest::newRow("minute 60 carries") << "Hun" << u16(u"６０") << "2023-5-10 13:0:0"
                                            << "5 10 13 0 0" << 28;
         QTest::newRow("second 60 carries") << "Byo" << u16(u"６０") << "2023-5-10 12:31:0"
                                            << "5 10 12 31 0" << 28;
-        QTest::newRow("leap year") << "Nen" << u16(u"２０２４") << u16(u"２０２４-5-10 12:30:0")
-                                   << "5 10 12 30 0" << 29;
+        QTest::newRow("leap year")
+            << "Nen" << u16(u"２０２４") << u16(u"２０２４-5-10 12:30:0") << "5 10 12 30 0" << 29;
     }
 
     void fullWidthDigits()
@@ -531,7 +566,7 @@ private slots:
         fx->field("Nen")->setText("8500");
         QVERIFY(fx->caption("result").contains(u16(u"8500年 5月 10日　03時31分00秒")));
         QVERIFY(fx->caption("Taikei") != taikei);
-        QCOMPARE(fx->form->monthDays[2], 28);   // 8500 is a century year not divisible by 400
+        QCOMPARE(fx->form->monthDays[2], 28);  // 8500 is a century year not divisible by 400
     }
 
     // Any year past the limit is reported, the largest 32-bit year too; nothing is computed.
@@ -572,7 +607,7 @@ private slots:
         clickArrow(fx->spin("VSmon"), -1);
         QCOMPARE(fields(*fx), QString("8500-12-15 12:0:0"));
         QVERIFY(fx->caption("result").contains(u16(u"8500年 12月 15日　03時00分00秒")));
-        QCOMPARE(fx->form->currentJD, jd);   // the same instant as before the carry
+        QCOMPARE(fx->form->currentJD, jd);  // the same instant as before the carry
     }
 
     // At the ends of the 32-bit range the year stops: no carry wraps it round.
@@ -587,7 +622,8 @@ private slots:
         QTest::newRow("top") << DateTime{2147483646, 12, 15, 12, 0, 0} << +1 << "2147483647"
                              << "1" << limitMessage();
         QTest::newRow("bottom") << DateTime{-2147483647, 1, 15, 12, 0, 0} << -1 << "-2147483648"
-                                << "12" << "sentinel";
+                                << "12"
+                                << "sentinel";
     }
 
     void yearAtTheEndsOfItsRange()

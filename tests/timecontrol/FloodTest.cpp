@@ -47,7 +47,7 @@ void atDepth(FakePlatform& platform, int depth, const std::function<void()>& act
     platform.onPump = nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class FloodTest : public QObject {
     Q_OBJECT
@@ -60,14 +60,14 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("clicks");
 
-        QTest::newRow("minute up into the next day") << DateTime{2024, 3, 1, 21, 0, 0} << "VSmin"
-                                                     << +1 << 200;
-        QTest::newRow("minute down into February") << DateTime{2024, 3, 1, 0, 30, 0} << "VSmin"
-                                                   << -1 << 90;
-        QTest::newRow("day up across two month ends") << DateTime{2023, 1, 20, 12, 0, 0}
-                                                       << "VSday" << +1 << 40;
-        QTest::newRow("second up across an hour") << DateTime{2023, 5, 10, 10, 59, 30} << "VSsec"
-                                                  << +1 << 45;
+        QTest::newRow("minute up into the next day")
+            << DateTime{2024, 3, 1, 21, 0, 0} << "VSmin" << +1 << 200;
+        QTest::newRow("minute down into February")
+            << DateTime{2024, 3, 1, 0, 30, 0} << "VSmin" << -1 << 90;
+        QTest::newRow("day up across two month ends")
+            << DateTime{2023, 1, 20, 12, 0, 0} << "VSday" << +1 << 40;
+        QTest::newRow("second up across an hour")
+            << DateTime{2023, 5, 10, 10, 59, 30} << "VSsec" << +1 << 45;
     }
 
     void floodEndsAsTheSameClicksGivenSlowly()
@@ -88,7 +88,7 @@ private slots:
                 ++handled;
                 clickArrow(fast->spin(name.constData()), direction);
             });
-        fast->platform->pumpEvents();   // the event loop's turn: all of them are waiting
+        fast->platform->pumpEvents();  // the event loop's turn: all of them are waiting
 
         QCOMPARE(handled, clicks);
         QVERIFY(fast->platform->input.empty());
@@ -134,19 +134,21 @@ private slots:
         QString closedAt;
         long long sleptAtClose = -1;
 
-        atDepth(*fx->platform, Platform::InputDepth, [&] { click(command1); }, [&] {
-            if (fields(*fx) == QLatin1String("2023-5-10 10:20:0") && !fx->form->ending()) {
-                fx->form->close();
-                closedAt = fields(*fx);
-                sleptAtClose = fx->platform->sleptMs;
-            }
-        });
+        atDepth(
+            *fx->platform, Platform::InputDepth, [&] { click(command1); },
+            [&] {
+                if (fields(*fx) == QLatin1String("2023-5-10 10:20:0") && !fx->form->ending()) {
+                    fx->form->close();
+                    closedAt = fields(*fx);
+                    sleptAtClose = fx->platform->sleptMs;
+                }
+            });
 
         QVERIFY(fx->form->ending());
         QVERIFY(!fx->form->isVisible());
         QCOMPARE(closedAt, QString("2023-5-10 10:20:0"));
         QCOMPARE(fields(*fx), closedAt);
-        QCOMPARE(fx->platform->sleptMs, sleptAtClose);   // not even the step's pause
+        QCOMPARE(fx->platform->sleptMs, sleptAtClose);    // not even the step's pause
         QCOMPARE(fx->platform->input.size(), size_t(1));  // the waiting click is never handled
         QVERIFY(!fx->platform->pumpEvents());
     }

@@ -27,8 +27,8 @@ inline const QString& limitMessage()
 // Start-up leaves the second at 0; the second spin bar then brings it to t.second.
 inline std::unique_ptr<FormFixture> startAt(toolkit::DateTime t)
 {
-    auto fx = std::make_unique<FormFixture>(toolkit::DateTime{t.year, t.month, t.day, t.hour,
-                                                              t.minute, 0});
+    auto fx = std::make_unique<FormFixture>(
+        toolkit::DateTime{t.year, t.month, t.day, t.hour, t.minute, 0});
     fx->spin("VSsec")->setSpinValue(t.second);
     return fx;
 }
@@ -58,7 +58,12 @@ inline QString fields(const FormFixture& fx)
 inline QString text(toolkit::DateTime t)
 {
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.second);
+        .arg(t.year)
+        .arg(t.month)
+        .arg(t.day)
+        .arg(t.hour)
+        .arg(t.minute)
+        .arg(t.second);
 }
 
 // "1 1 0 0 0": VSmon, VSday, VSh, VSmin, VSsec.
@@ -91,8 +96,8 @@ inline void setSentinel(FormFixture& fx)
 inline void clickArrow(toolkit::SpinBar* bar, int direction)
 {
     // The top arrow is Qt's "sub line"; the bar mirrors its values, so it adds.
-    const QRect arrow = spinBarPart(
-        *bar, direction > 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+    const QRect arrow = spinBarPart(*bar, direction > 0 ? QStyle::SC_ScrollBarSubLine
+                                                        : QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
 }
 
@@ -102,7 +107,7 @@ inline void clickIndicator(QAbstractButton* button)
     QStyleOptionButton opt;
     opt.initFrom(button);
     const auto element = qobject_cast<QCheckBox*>(button) ? QStyle::SE_CheckBoxIndicator
-                                                            : QStyle::SE_RadioButtonIndicator;
+                                                          : QStyle::SE_RadioButtonIndicator;
     QTest::mouseClick(button, Qt::LeftButton, {},
                       button->style()->subElementRect(element, &opt, button).center());
 }
@@ -185,17 +190,18 @@ private:
     void wireField(const char* name, void (MainForm::*handler)())
     {
         toolkit::TextField* f = fx_.field(name);
-        wire(f, QString::fromLatin1(name), [f] { return f->text(); }, handler);
+        wire(
+            f, QString::fromLatin1(name), [f] { return f->text(); }, handler);
     }
 
     void wireSpin(const char* name, void (MainForm::*handler)())
     {
         toolkit::SpinBar* s = fx_.spin(name);
-        wire(s, QString::fromLatin1(name), [s] { return QString::number(s->spinValue()); },
-             handler);
+        wire(
+            s, QString::fromLatin1(name), [s] { return QString::number(s->spinValue()); }, handler);
     }
 
     FormFixture& fx_;
 };
 
-} // namespace tc
+}  // namespace tc

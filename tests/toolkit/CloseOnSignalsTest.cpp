@@ -24,7 +24,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class CloseOnSignalsTest : public QObject {
     Q_OBJECT
@@ -61,7 +61,9 @@ private slots:
     void handlersGoWithTheGuard()
     {
         ClosingWindow window;
-        { CloseOnSignals guard(&window); }
+        {
+            CloseOnSignals guard(&window);
+        }
         struct sigaction current {};
         QCOMPARE(sigaction(SIGTERM, nullptr, &current), 0);
         QVERIFY(current.sa_handler == SIG_DFL);

@@ -59,7 +59,8 @@ void LabelTest::autoSizeFitsEachCaption()
     const QSize oneLine = label.size();
 
     const QString wide = "CM Ⅰ= 197.18　        CMⅠcc= 196.66";
-    label.setCaption("中央経度（陰を含む）    輝面中央経度 \r" + wide + "\r CM Ⅱ= 173.63\r CM Ⅲ= 056.17");
+    label.setCaption("中央経度（陰を含む）    輝面中央経度 \r" + wide +
+                     "\r CM Ⅱ= 173.63\r CM Ⅲ= 056.17");
     const QFontMetrics fm = label.fontMetrics();
     QVERIFY(label.height() >= 4 * fm.height());
     QVERIFY(label.width() >= fm.horizontalAdvance(wide));
@@ -86,26 +87,29 @@ void LabelTest::drawnAsQLabelDrawsItsText_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QFont>("font");
     QTest::addColumn<int>("alignment");
-    QTest::addColumn<QSize>("size");   // empty for a label that sizes itself
+    QTest::addColumn<QSize>("size");  // empty for a label that sizes itself
     QTest::addColumn<bool>("enabled");
     const QFont gothic("IPAGothic", 12);
     const QFont proportional("IPAPGothic", 11);
-    const QString table = "中央経度（陰を含む）    輝面中央経度 \rCM Ⅰ= 278.97　        CMⅠcc= 278.54\r"
-                          " CM Ⅱ= 232.76          CMⅡcc= 232.33 (GRS予想経度 053.0)\r CM Ⅲ= 303.01";
+    const QString table =
+        "中央経度（陰を含む）    輝面中央経度 \rCM Ⅰ= 278.97　        CMⅠcc= 278.54\r"
+        " CM Ⅱ= 232.76          CMⅡcc= 232.33 (GRS予想経度 053.0)\r CM Ⅲ= 303.01";
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
     QTest::newRow("four lines, sized to fit") << table << gothic << left << QSize() << true;
     QTest::newRow("one line with a trailing space")
         << "世界時（ＵＴ） 2024年 3月 1日　12時00分00秒 " << gothic << left << QSize() << true;
     QTest::newRow("Latin and digits") << "Label9 4倍 &x" << proportional << left << QSize() << true;
-    QTest::newRow("right and top, wider box") << "年" << gothic << int(Qt::AlignRight | Qt::AlignTop)
-                                              << QSize(40, 30) << true;
-    QTest::newRow("centred both ways") << "a\rbb\rccc" << proportional << int(Qt::AlignCenter)
-                                       << QSize(61, 57) << true;
-    QTest::newRow("bottom, overflowing and clipped") << table << gothic << int(Qt::AlignBottom)
-                                                     << QSize(90, 40) << true;
-    QTest::newRow("centred, lines beyond the box") << table << gothic << left << QSize(80, 17) << true;
+    QTest::newRow("right and top, wider box")
+        << "年" << gothic << int(Qt::AlignRight | Qt::AlignTop) << QSize(40, 30) << true;
+    QTest::newRow("centred both ways")
+        << "a\rbb\rccc" << proportional << int(Qt::AlignCenter) << QSize(61, 57) << true;
+    QTest::newRow("bottom, overflowing and clipped")
+        << table << gothic << int(Qt::AlignBottom) << QSize(90, 40) << true;
+    QTest::newRow("centred, lines beyond the box")
+        << table << gothic << left << QSize(80, 17) << true;
     QTest::newRow("disabled") << "実時間運転" << proportional << left << QSize() << false;
-    QTest::newRow("tab expanded as QLabel does") << "a\tb" << proportional << left << QSize() << true;
+    QTest::newRow("tab expanded as QLabel does")
+        << "a\tb" << proportional << left << QSize() << true;
 }
 
 void LabelTest::drawnAsQLabelDrawsItsText()
@@ -182,20 +186,22 @@ void LabelTest::screenShowsEachNewCaption_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("autoSize");
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
-    QTest::newRow("digits within a line") << QStringList{"CM Ⅰ= 278.97\rCMⅡ= 232.76", "CM Ⅰ= 279.01\rCMⅡ= 232.70",
-                                                         "CM Ⅰ= 279.01\rCMⅡ= 232.70"}
-                                          << left << true;
+    QTest::newRow("digits within a line")
+        << QStringList{"CM Ⅰ= 278.97\rCMⅡ= 232.76", "CM Ⅰ= 279.01\rCMⅡ= 232.70",
+                       "CM Ⅰ= 279.01\rCMⅡ= 232.70"}
+        << left << true;
     QTest::newRow("widths change, the rest of the line moves")
-        << QStringList{"iiii WWWW tail", "WWWW iiii tail", "ii tail", "W.W.W.W.W.W tail"} << left << true;
-    QTest::newRow("lines come and go") << QStringList{"one", "one\rtwo", "one\rtwo\rthree", "three"}
-                                       << left << true;
+        << QStringList{"iiii WWWW tail", "WWWW iiii tail", "ii tail", "W.W.W.W.W.W tail"} << left
+        << true;
+    QTest::newRow("lines come and go")
+        << QStringList{"one", "one\rtwo", "one\rtwo\rthree", "three"} << left << true;
     QTest::newRow("fixed box, top") << QStringList{"12時00分00秒", "12時59分07秒", "1時0分0秒"}
                                     << int(Qt::AlignLeft | Qt::AlignTop) << false;
     QTest::newRow("fixed box, a long tail moves")
         << QStringList{"W and a long tail", "i and a long tail", "WWW and a long tail"}
         << int(Qt::AlignLeft | Qt::AlignTop) << false;
-    QTest::newRow("fixed box, right aligned") << QStringList{"4倍", "12倍", "6倍"}
-                                              << int(Qt::AlignRight | Qt::AlignVCenter) << false;
+    QTest::newRow("fixed box, right aligned")
+        << QStringList{"4倍", "12倍", "6倍"} << int(Qt::AlignRight | Qt::AlignVCenter) << false;
     QTest::newRow("to nothing, to a tab and back")
         << QStringList{"abc", "", "a\tb", "abc", "abd"} << left << true;
 }

@@ -52,8 +52,7 @@ void NumberTextTest::readNumber_data()
     QTest::newRow("full-width sign and point") << "－１２．５" << true << -12.5;
     QTest::newRow("full-width plus") << "＋４" << true << 4.0;
     QTest::newRow("minus sign U+2212") << "\u22123" << true << -3.0;
-    QTest::newRow("many fraction digits") << "0.1000000000000000055511151231257827"
-                                          << true << 0.1;
+    QTest::newRow("many fraction digits") << "0.1000000000000000055511151231257827" << true << 0.1;
     QTest::newRow("too small is zero") << "0." + QString(400, '0') + "1" << true << 0.0;
 
     QTest::newRow("empty") << "" << false << 0.0;
@@ -280,7 +279,8 @@ void NumberTextTest::formatNumberAcrossDigitCounts_data()
     QTest::newRow("eight integer digits") << "0" << 99999999.0 << "99999999";
     QTest::newRow("nine integer digits") << "0" << 100000000.0 << "100000000";
     QTest::newRow("fifteen digits") << "0.000000" << 123456789.123456 << "123456789.123456";
-    QTest::newRow("sixteen digits, fifteen significant") << "0" << 1234567890123456.0 << "1234567890123460";
+    QTest::newRow("sixteen digits, fifteen significant")
+        << "0" << 1234567890123456.0 << "1234567890123460";
     QTest::newRow("zeros beyond sixteen") << "00000000000000000.0" << 12.5 << "00000000000000012.5";
     QTest::newRow("zeros and decimals over eight") << "00000.0000" << 3.5 << "00003.5000";
     QTest::newRow("no integer digit") << "#.00" << 0.5 << ".50";
@@ -307,12 +307,12 @@ void NumberTextTest::halvesOfTheDecimalTextRoundUp()
     std::mt19937_64 random(8500);
     for (int i = 0; i < 20000; ++i) {
         const int decimals = int(random() % 6);
-        const int digits = 1 + int(random() % (14 - decimals));   // 15 significant in all
+        const int digits = 1 + int(random() % (14 - decimals));  // 15 significant in all
         std::string shown = std::to_string(random() % 9 + 1);
         while (int(shown.size()) < digits + decimals)
             shown += char('0' + random() % 10);
-        const std::string written = shown.substr(0, std::size_t(digits)) + '.' +
-                                    shown.substr(std::size_t(digits)) + '5';
+        const std::string written =
+            shown.substr(0, std::size_t(digits)) + '.' + shown.substr(std::size_t(digits)) + '5';
         // The expected text: the shown digits plus one in the last place.
         std::string up = shown;
         std::size_t at = up.size();

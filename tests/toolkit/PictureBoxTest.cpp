@@ -67,8 +67,18 @@ void showAndWait(QWidget& widget)
 }
 
 enum Figure {
-    DottedBox, SolidBox, WideBox, BoxWithSolidFill, FilledBox, OnePixelBox, BoxPastTheEdges,
-    FilledCircle, DottedCircle, SlantedLine, DottedSlantedLine, Text
+    DottedBox,
+    SolidBox,
+    WideBox,
+    BoxWithSolidFill,
+    FilledBox,
+    OnePixelBox,
+    BoxPastTheEdges,
+    FilledCircle,
+    DottedCircle,
+    SlantedLine,
+    DottedSlantedLine,
+    Text
 };
 
 void drawFigure(PictureBox& box, Figure figure)
@@ -122,7 +132,7 @@ void drawFigure(PictureBox& box, Figure figure)
     }
 }
 
-} // namespace
+}  // namespace
 
 class PictureBoxTest : public QObject {
     Q_OBJECT
@@ -198,7 +208,8 @@ void PictureBoxTest::imageFollowsDrawingArea()
 
     box.setBackColor(Blue);
     box.line(false, 50 * T, 30 * T, false, 59 * T, 39 * T, Red, BoxStyle::FilledBox);
-    box.resize(90 + frame, 70 + frame);   // a hidden box gets no resize event: the image follows anyway
+    box.resize(90 + frame,
+               70 + frame);  // a hidden box gets no resize event: the image follows anyway
     image = box.image();
     QCOMPARE(image.size(), QSize(qRound(90 * dpr), qRound(70 * dpr)));
     QCOMPARE(colorAt(image, 55, 35), Red);
@@ -239,14 +250,14 @@ void PictureBoxTest::circleFillsInsideAndOutlinesRim()
     QCOMPARE(colorAt(image, 60, 60), Red);
     QCOMPARE(colorAt(image, 100, 20), Red);
     QCOMPARE(colorAt(image, 100, 100), Red);
-    QCOMPARE(colorAt(image, 68, 28), Yellow);   // inside the yellow square, outside the circle
+    QCOMPARE(colorAt(image, 68, 28), Yellow);  // inside the yellow square, outside the circle
     QCOMPARE(colorAt(image, 30, 60), White);
 }
 
 void PictureBoxTest::aspectFlattensCircle_data()
 {
     QTest::addColumn<float>("aspect");
-    QTest::addColumn<QPoint>("offset");   // from the centre, in logical pixels
+    QTest::addColumn<QPoint>("offset");  // from the centre, in logical pixels
     QTest::addColumn<bool>("inside");
     // Radius 100 pixels throughout.
     QTest::newRow("Jupiter's 0.94, 0.97 r across") << 0.94f << QPoint(97, 0) << true;
@@ -276,7 +287,7 @@ void PictureBoxTest::aspectFlattensCircle()
 void PictureBoxTest::circleStepCentresOnCurrentPoint_data()
 {
     QTest::addColumn<bool>("step");
-    QTest::addColumn<QPoint>("centre");   // logical pixels
+    QTest::addColumn<QPoint>("centre");  // logical pixels
     QTest::addColumn<QPoint>("elsewhere");
     QTest::newRow("step") << true << QPoint(120, 70) << QPoint(20, 10);
     QTest::newRow("absolute") << false << QPoint(20, 10) << QPoint(120, 70);
@@ -311,14 +322,14 @@ void PictureBoxTest::lineBoxes_data()
     // The fore colour is red, the fill colour green; the ground under the box is yellow.
     QTest::newRow("BF in the given colour, whatever the fill style")
         << BoxStyle::FilledBox << int(PictureBox::TransparentFill) << true << Blue << Blue;
-    QTest::newRow("BF without a colour") << BoxStyle::FilledBox << int(PictureBox::SolidFill) << false
-                                         << Red << Red;
+    QTest::newRow("BF without a colour")
+        << BoxStyle::FilledBox << int(PictureBox::SolidFill) << false << Red << Red;
     QTest::newRow("B, transparent: outline only")
         << BoxStyle::Box << int(PictureBox::TransparentFill) << true << Blue << Yellow;
-    QTest::newRow("B, solid: fill colour inside") << BoxStyle::Box << int(PictureBox::SolidFill) << true
-                                                  << Blue << Green;
-    QTest::newRow("B without a colour") << BoxStyle::Box << int(PictureBox::TransparentFill) << false
-                                        << Red << Yellow;
+    QTest::newRow("B, solid: fill colour inside")
+        << BoxStyle::Box << int(PictureBox::SolidFill) << true << Blue << Green;
+    QTest::newRow("B without a colour")
+        << BoxStyle::Box << int(PictureBox::TransparentFill) << false << Red << Yellow;
 }
 
 void PictureBoxTest::lineBoxes()
@@ -350,7 +361,7 @@ void PictureBoxTest::lineDrawsBothEnds_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
-    QTest::addColumn<QPoint>("besides");   // a pixel next to the line, left alone
+    QTest::addColumn<QPoint>("besides");  // a pixel next to the line, left alone
     QTest::newRow("across") << QPoint(10, 20) << QPoint(70, 20) << QPoint(40, 21);
     QTest::newRow("down, drawn upwards") << QPoint(30, 50) << QPoint(30, 5) << QPoint(31, 30);
     QTest::newRow("slanted") << QPoint(10, 10) << QPoint(70, 40) << QPoint(40, 20);
@@ -383,11 +394,12 @@ void PictureBoxTest::lineStepCorners_data()
 {
     QTest::addColumn<bool>("step1");
     QTest::addColumn<bool>("step2");
-    QTest::addColumn<QPoint>("first");    // logical pixels
+    QTest::addColumn<QPoint>("first");  // logical pixels
     QTest::addColumn<QPoint>("second");
     // Current point (10, 10); arguments (20, 30) and (40, 20), all in pixels × 15.
     QTest::newRow("absolute") << false << false << QPoint(20, 30) << QPoint(40, 20);
-    QTest::newRow("first from the current point") << true << false << QPoint(30, 40) << QPoint(40, 20);
+    QTest::newRow("first from the current point")
+        << true << false << QPoint(30, 40) << QPoint(40, 20);
     QTest::newRow("second from the first") << false << true << QPoint(20, 30) << QPoint(60, 50);
     QTest::newRow("both") << true << true << QPoint(30, 40) << QPoint(70, 60);
 }
@@ -405,7 +417,8 @@ void PictureBoxTest::lineStepCorners()
 
     const QImage image = box->image();
     const auto outwards = [](QPoint corner, QPoint opposite) {
-        return corner + QPoint(corner.x() < opposite.x() ? -1 : 1, corner.y() < opposite.y() ? -1 : 1);
+        return corner +
+               QPoint(corner.x() < opposite.x() ? -1 : 1, corner.y() < opposite.y() ? -1 : 1);
     };
     QCOMPARE(colorAt(image, first.x(), first.y()), Red);
     QCOMPARE(colorAt(image, second.x(), second.y()), Red);
@@ -421,7 +434,7 @@ void PictureBoxTest::scaleOriginShiftsDrawing_data()
 {
     QTest::addColumn<float>("scaleLeft");
     QTest::addColumn<float>("scaleTop");
-    QTest::addColumn<QPoint>("pixel");   // where twips (1500, 750) land
+    QTest::addColumn<QPoint>("pixel");  // where twips (1500, 750) land
     QTest::newRow("origin") << 0.0f << 0.0f << QPoint(100, 50);
     QTest::newRow("shifted right and down") << 600.0f << 300.0f << QPoint(60, 30);
     QTest::newRow("negative") << -450.0f << -150.0f << QPoint(130, 60);
@@ -591,7 +604,10 @@ void PictureBoxTest::clearingFillsWithBackColor()
     switch (operation) {
     case 0: box->cls(); break;
     case 1: box->clearPicture(); break;
-    case 2: back = Green; box->setBackColor(Green); break;
+    case 2:
+        back = Green;
+        box->setBackColor(Green);
+        break;
     }
     QVERIFY(isUniform(box->image(), back));
     QCOMPARE(box->currentX(), pointReset ? 0.0f : 500.0f);
@@ -600,21 +616,24 @@ void PictureBoxTest::clearingFillsWithBackColor()
 
 void PictureBoxTest::paintPictureCopiesSubRectangle_data()
 {
-    QTest::addColumn<qreal>("sourceDpr");   // 0: an empty source
-    QTest::addColumn<QRectF>("sourceRect"); // twips
-    QTest::addColumn<QPointF>("to");        // twips
-    QTest::addColumn<QList<QPoint>>("copied");      // destination pixel, source pixel, ...
-    QTest::addColumn<QList<QPoint>>("untouched");   // destination pixels
+    QTest::addColumn<qreal>("sourceDpr");          // 0: an empty source
+    QTest::addColumn<QRectF>("sourceRect");        // twips
+    QTest::addColumn<QPointF>("to");               // twips
+    QTest::addColumn<QList<QPoint>>("copied");     // destination pixel, source pixel, ...
+    QTest::addColumn<QList<QPoint>>("untouched");  // destination pixels
     const QRectF middle(10 * T, 5 * T, 20 * T, 10 * T);
-    const QList<QPoint> middleCopied{QPoint(30, 40), QPoint(10, 5), QPoint(49, 49), QPoint(29, 14),
-                                     QPoint(35, 42), QPoint(15, 7)};
-    const QList<QPoint> middleUntouched{QPoint(50, 40), QPoint(30, 50), QPoint(29, 40), QPoint(30, 39)};
-    QTest::newRow("inside") << 1.0 << middle << QPointF(30 * T, 40 * T) << middleCopied << middleUntouched;
+    const QList<QPoint> middleCopied{QPoint(30, 40), QPoint(10, 5),  QPoint(49, 49),
+                                     QPoint(29, 14), QPoint(35, 42), QPoint(15, 7)};
+    const QList<QPoint> middleUntouched{QPoint(50, 40), QPoint(30, 50), QPoint(29, 40),
+                                        QPoint(30, 39)};
+    QTest::newRow("inside") << 1.0 << middle << QPointF(30 * T, 40 * T) << middleCopied
+                            << middleUntouched;
     QTest::newRow("source at twice the resolution")
         << 2.0 << middle << QPointF(30 * T, 40 * T) << middleCopied << middleUntouched;
     QTest::newRow("half a pixel in starts at the next pixel")
         << 1.0 << QRectF(10 * T + 8, 5 * T + 8, 20 * T, 10 * T) << QPointF(30 * T, 40 * T)
-        << QList<QPoint>{QPoint(30, 40), QPoint(11, 6), QPoint(49, 49), QPoint(30, 15)} << middleUntouched;
+        << QList<QPoint>{QPoint(30, 40), QPoint(11, 6), QPoint(49, 49), QPoint(30, 15)}
+        << middleUntouched;
     QTest::newRow("past the source's far edge")
         << 1.0 << QRectF(50 * T, 30 * T, 30 * T, 30 * T) << QPointF(0, 0)
         << QList<QPoint>{QPoint(0, 0), QPoint(50, 30), QPoint(9, 9), QPoint(59, 39)}
@@ -627,11 +646,12 @@ void PictureBoxTest::paintPictureCopiesSubRectangle_data()
         << 1.0 << middle << QPointF(-5 * T, 75 * T)
         << QList<QPoint>{QPoint(0, 75), QPoint(15, 5), QPoint(14, 79), QPoint(29, 9)}
         << QList<QPoint>{QPoint(15, 75), QPoint(0, 74)};
-    QTest::newRow("zero width") << 1.0 << QRectF(10 * T, 5 * T, 0, 10 * T) << QPointF(30 * T, 40 * T)
-                                << QList<QPoint>{} << QList<QPoint>{QPoint(30, 40), QPoint(31, 41)};
+    QTest::newRow("zero width") << 1.0 << QRectF(10 * T, 5 * T, 0, 10 * T)
+                                << QPointF(30 * T, 40 * T) << QList<QPoint>{}
+                                << QList<QPoint>{QPoint(30, 40), QPoint(31, 41)};
     QTest::newRow("wholly outside the source")
-        << 1.0 << QRectF(70 * T, 5 * T, 10 * T, 10 * T) << QPointF(30 * T, 40 * T) << QList<QPoint>{}
-        << QList<QPoint>{QPoint(30, 40), QPoint(35, 45)};
+        << 1.0 << QRectF(70 * T, 5 * T, 10 * T, 10 * T) << QPointF(30 * T, 40 * T)
+        << QList<QPoint>{} << QList<QPoint>{QPoint(30, 40), QPoint(35, 45)};
     QTest::newRow("empty source") << 0.0 << middle << QPointF(30 * T, 40 * T) << QList<QPoint>{}
                                   << QList<QPoint>{QPoint(30, 40), QPoint(35, 45)};
 }
@@ -656,7 +676,7 @@ void PictureBoxTest::paintPictureCopiesSubRectangle()
     }
 
     auto box = makeBox(100, 80, Border::Sunken);
-    box->setScaleLeft(-300);   // the destination is in the box's scale
+    box->setScaleLeft(-300);  // the destination is in the box's scale
     box->setScaleTop(600);
     box->paintPicture(source, float(to.x() - 300), float(to.y() + 600), float(sourceRect.x()),
                       float(sourceRect.y()), float(sourceRect.width()), float(sourceRect.height()));
@@ -693,8 +713,8 @@ void PictureBoxTest::deviceResolutionKeepsLogicalPixels()
     };
     const QRgb red = toolkit::colorFromBgr(Red).rgb();
     const QRgb white = toolkit::colorFromBgr(White).rgb();
-    const int row = within(15).first;      // on the left edge, half way down
-    const int column = within(20).first;   // on the top edge, half way along
+    const int row = within(15).first;     // on the left edge, half way down
+    const int column = within(20).first;  // on the top edge, half way along
     for (int logical : {9, 10, 11}) {
         const QRgb expected = logical == 10 ? red : white;
         const auto [first, last] = within(logical);
@@ -719,13 +739,14 @@ void PictureBoxTest::repaintShowsImageInsideBorder()
     QFETCH(int, frame);
     auto box = makeBox(60, 40, border);
     box->setBackColor(Green);
-    box->line(false, 0, 0, false, 0, 0, Red);   // the area's top-left pixel
+    box->line(false, 0, 0, false, 0, 0, Red);  // the area's top-left pixel
     const QImage shown = box->grab().toImage();
     QCOMPARE(colorAt(shown, frame, frame), Red);
     QCOMPARE(colorAt(shown, frame + 1, frame), Green);
     QCOMPARE(colorAt(shown, frame + 59, frame + 39), Green);
     if (frame > 0) {
-        for (const QPoint& p : {QPoint(0, 0), QPoint(1, 1), QPoint(63, 43), QPoint(62, 20), QPoint(30, 1)})
+        for (const QPoint& p :
+             {QPoint(0, 0), QPoint(1, 1), QPoint(63, 43), QPoint(62, 20), QPoint(30, 1)})
             QVERIFY(colorAt(shown, p.x(), p.y()) != Green);
     }
 }
@@ -735,12 +756,13 @@ void PictureBoxTest::mouseCoordinatesFollowScale_data()
     QTest::addColumn<Border>("border");
     QTest::addColumn<float>("scaleLeft");
     QTest::addColumn<float>("scaleTop");
-    QTest::addColumn<QPoint>("pixel");   // in the drawing area
+    QTest::addColumn<QPoint>("pixel");  // in the drawing area
     QTest::newRow("no border, origin") << Border::None << 0.0f << 0.0f << QPoint(10, 20);
     QTest::newRow("sunken, origin") << Border::Sunken << 0.0f << 0.0f << QPoint(10, 20);
     QTest::newRow("sunken, corner of the area") << Border::Sunken << 0.0f << 0.0f << QPoint(0, 0);
     QTest::newRow("sunken, shifted scale") << Border::Sunken << 1500.0f << -300.0f << QPoint(37, 4);
-    QTest::newRow("no border, fractional scale") << Border::None << 7.5f << 1234.25f << QPoint(59, 31);
+    QTest::newRow("no border, fractional scale")
+        << Border::None << 7.5f << 1234.25f << QPoint(59, 31);
 }
 
 void PictureBoxTest::mouseCoordinatesFollowScale()
@@ -778,10 +800,12 @@ void PictureBoxTest::mouseButtonsAndShift_data()
     QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << 2 << 0;
     QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << 4 << 0;
     QTest::newRow("shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << 1;
-    QTest::newRow("control") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2 << 2;
+    QTest::newRow("control") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2
+                             << 2;
     QTest::newRow("alt") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << 4;
-    QTest::newRow("all three")
-        << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 1 << 7;
+    QTest::newRow("all three") << Qt::LeftButton
+                               << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 1
+                               << 7;
 }
 
 void PictureBoxTest::mouseButtonsAndShift()
@@ -842,7 +866,7 @@ void PictureBoxTest::moveReportsHeldButtons()
     QCOMPARE(move.count(), 1);
     QCOMPARE(move.first().at(0).toInt(), buttonCode);
     QCOMPARE(move.first().at(1).toInt(), 1);
-    QCOMPARE(move.first().at(2).toFloat(), 300 - 4 * T);   // outside the box while dragging
+    QCOMPARE(move.first().at(2).toFloat(), 300 - 4 * T);  // outside the box while dragging
     QCOMPARE(move.first().at(3).toFloat(), 60 * T);
 }
 
@@ -855,7 +879,8 @@ void PictureBoxTest::keyDownAfterClickGivesFocus_data()
     QTest::newRow("left") << Qt::Key_Left << Qt::KeyboardModifiers() << 37 << 0;
     QTest::newRow("up") << Qt::Key_Up << Qt::KeyboardModifiers() << 38 << 0;
     QTest::newRow("right") << Qt::Key_Right << Qt::KeyboardModifiers() << 39 << 0;
-    QTest::newRow("down with shift") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::ShiftModifier) << 40 << 1;
+    QTest::newRow("down with shift")
+        << Qt::Key_Down << Qt::KeyboardModifiers(Qt::ShiftModifier) << 40 << 1;
     QTest::newRow("a letter, upper case") << Qt::Key_A << Qt::KeyboardModifiers() << 65 << 0;
     QTest::newRow("a digit") << Qt::Key_7 << Qt::KeyboardModifiers(Qt::ControlModifier) << 55 << 2;
     QTest::newRow("escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << 27 << 0;

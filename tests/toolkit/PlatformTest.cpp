@@ -106,7 +106,7 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-} // namespace
+}  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -128,21 +128,21 @@ void PlatformTest::japanStandardTime_data()
     QTest::addColumn<qint64>("unixSeconds");
     QTest::addColumn<QList<int>>("jst");
 
-    QTest::newRow("epoch") << qint64(0) << QList<int> {1970, 1, 1, 9, 0, 0};
-    QTest::newRow("epoch in JST") << qint64(-32400) << QList<int> {1970, 1, 1, 0, 0, 0};
-    QTest::newRow("before the epoch") << qint64(-32401) << QList<int> {1969, 12, 31, 23, 59, 59};
+    QTest::newRow("epoch") << qint64(0) << QList<int>{1970, 1, 1, 9, 0, 0};
+    QTest::newRow("epoch in JST") << qint64(-32400) << QList<int>{1970, 1, 1, 0, 0, 0};
+    QTest::newRow("before the epoch") << qint64(-32401) << QList<int>{1969, 12, 31, 23, 59, 59};
     // 2026-12-31 15:00:00 UTC and the second before.
-    QTest::newRow("year end") << qint64(1798729200) << QList<int> {2027, 1, 1, 0, 0, 0};
-    QTest::newRow("last second of the year") << qint64(1798729199)
-                                             << QList<int> {2026, 12, 31, 23, 59, 59};
+    QTest::newRow("year end") << qint64(1798729200) << QList<int>{2027, 1, 1, 0, 0, 0};
+    QTest::newRow("last second of the year")
+        << qint64(1798729199) << QList<int>{2026, 12, 31, 23, 59, 59};
     // 2024-02-28 15:00:00 UTC, 2024-02-29 15:00:00 UTC.
-    QTest::newRow("leap day") << qint64(1709132400) << QList<int> {2024, 2, 29, 0, 0, 0};
-    QTest::newRow("after the leap day") << qint64(1709218800) << QList<int> {2024, 3, 1, 0, 0, 0};
+    QTest::newRow("leap day") << qint64(1709132400) << QList<int>{2024, 2, 29, 0, 0, 0};
+    QTest::newRow("after the leap day") << qint64(1709218800) << QList<int>{2024, 3, 1, 0, 0, 0};
     // 2000-02-28 15:00 UTC: a leap year by the 400 rule; 2100-02-28 15:00 UTC: none by the 100 rule.
-    QTest::newRow("leap day of 2000") << qint64(951750000) << QList<int> {2000, 2, 29, 0, 0, 0};
-    QTest::newRow("no leap day in 2100") << qint64(4107510000) << QList<int> {2100, 3, 1, 0, 0, 0};
+    QTest::newRow("leap day of 2000") << qint64(951750000) << QList<int>{2000, 2, 29, 0, 0, 0};
+    QTest::newRow("no leap day in 2100") << qint64(4107510000) << QList<int>{2100, 3, 1, 0, 0, 0};
     // 2000-01-01 12:00:00 UTC, the edge case of the result report.
-    QTest::newRow("J2000 noon") << qint64(946728000) << QList<int> {2000, 1, 1, 21, 0, 0};
+    QTest::newRow("J2000 noon") << qint64(946728000) << QList<int>{2000, 1, 1, 21, 0, 0};
 }
 
 void PlatformTest::japanStandardTime()
@@ -150,7 +150,7 @@ void PlatformTest::japanStandardTime()
     QFETCH(qint64, unixSeconds);
     QFETCH(QList<int>, jst);
     const DateTime t = toolkit::japanStandardTime(unixSeconds);
-    QCOMPARE((QList<int> {t.year, t.month, t.day, t.hour, t.minute, t.second}), jst);
+    QCOMPARE((QList<int>{t.year, t.month, t.day, t.hour, t.minute, t.second}), jst);
 }
 
 void PlatformTest::pumpRunsUntilTheProgramEnds()
@@ -177,7 +177,8 @@ void PlatformTest::systemPumpRunsWaitingHandlers()
 {
     SystemPlatform p;
     bool ran = false;
-    QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&] { ran = true; }, Qt::QueuedConnection);
     QVERIFY(p.pumpEvents());
     QVERIFY(ran);
 }
@@ -237,7 +238,7 @@ void PlatformTest::closeGetsThroughAtAnyDepth()
 
     QVERIFY(endedInThePump);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.log, QString());   // the held click belongs to a program that has ended
+    QCOMPARE(w.log, QString());  // the held click belongs to a program that has ended
     QVERIFY(!p.pumpEvents());
 }
 
@@ -269,8 +270,7 @@ void PlatformTest::systemClockIsJapanTimeWhateverTheZone()
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
     const DateTime t = p.now();
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
-    const QDateTime got(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second),
-                        Qt::UTC);
+    const QDateTime got(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::UTC);
     QVERIFY2(got >= before.addMSecs(-before.time().msec()) && got <= after,
              qPrintable(got.toString(Qt::ISODate)));
 }

@@ -13,12 +13,12 @@ namespace {
 void wheel(QWidget* w, int angle)
 {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
 
-} // namespace
+}  // namespace
 
 class SpinBarTest : public QObject {
     Q_OBJECT
@@ -70,7 +70,7 @@ void SpinBarTest::setSpinValue()
     QFETCH(int, set);
     QFETCH(int, value);
     QFETCH(int, changes);
-    SpinBar bar {int16_t(top), int16_t(bottom), int16_t(initial)};
+    SpinBar bar{int16_t(top), int16_t(bottom), int16_t(initial)};
     QList<int> seen;
     connect(&bar, &SpinBar::Change, this, [&] { seen << bar.spinValue(); });
     bar.setSpinValue(set);
@@ -88,8 +88,8 @@ void SpinBarTest::userActions_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("delta");
 
-    const QSize design(13, 25);   // 200 × 370 twips, as the form's spin bars
-    const QSize tall(13, 200);    // room for a track above and below the thumb
+    const QSize design(13, 25);  // 200 × 370 twips, as the form's spin bars
+    const QSize tall(13, 200);   // room for a track above and below the thumb
     QTest::newRow("top pixels at design size") << 13 << 0 << design << "top pixels" << 1;
     QTest::newRow("bottom pixels at design size") << 13 << 0 << design << "bottom pixels" << -1;
     QTest::newRow("up arrow") << 60 << -1 << tall << "up arrow" << 1;
@@ -134,9 +134,11 @@ void SpinBarTest::userActions()
     } else if (action == "bottom pixels") {
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(middle.x(), bar.height() - 3));
     } else if (action == "up arrow") {
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, spinBarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+        QTest::mouseClick(&bar, Qt::LeftButton, {},
+                          spinBarPart(bar, QStyle::SC_ScrollBarSubLine).center());
     } else if (action == "down arrow") {
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, spinBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+        QTest::mouseClick(&bar, Qt::LeftButton, {},
+                          spinBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
     } else if (action == "track above") {
         const QRect thumb = spinBarPart(bar, QStyle::SC_ScrollBarSlider);
         const QRect track = spinBarPart(bar, QStyle::SC_ScrollBarSubPage);
@@ -149,7 +151,8 @@ void SpinBarTest::userActions()
         QTest::mouseClick(&bar, Qt::LeftButton, {}, track.center());
     } else if (action.startsWith("key")) {
         // A click on the thumb itself changes nothing but gives the bar the focus.
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, spinBarPart(bar, QStyle::SC_ScrollBarSlider).center());
+        QTest::mouseClick(&bar, Qt::LeftButton, {},
+                          spinBarPart(bar, QStyle::SC_ScrollBarSlider).center());
         QVERIFY(bar.hasFocus());
         QCOMPARE(int(bar.spinValue()), int(start));
         QTest::keyClick(&bar, action == "key up" ? Qt::Key_Up : Qt::Key_Down);
@@ -162,7 +165,7 @@ void SpinBarTest::userActions()
     }
 
     QCOMPARE(int(bar.spinValue()), start + delta);
-    QCOMPARE(seen, QList<int> {start + delta});
+    QCOMPARE(seen, QList<int>{start + delta});
 }
 
 void SpinBarTest::thumbDragChangesOnceOnRelease()
@@ -184,7 +187,7 @@ void SpinBarTest::thumbDragChangesOnceOnRelease()
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, grip + QPoint(0, 60));
 
     QCOMPARE(seen.size(), 1);
-    QVERIFY(bar.spinValue() < 30);   // dragged down: smaller
+    QVERIFY(bar.spinValue() < 30);  // dragged down: smaller
     QCOMPARE(seen.first(), int(bar.spinValue()));
 }
 
@@ -216,8 +219,8 @@ void SpinBarTest::changeNestsInsideItsOwnHandler()
     });
     bar.setSpinValue(13);
     QCOMPARE(bar.spinValue(), int16_t(1));
-    QCOMPARE(seenAtStart, (QList<int> {13, 1}));
-    QCOMPARE(seenAtEnd, (QList<int> {1, 1}));
+    QCOMPARE(seenAtStart, (QList<int>{13, 1}));
+    QCOMPARE(seenAtEnd, (QList<int>{1, 1}));
 }
 
 QTEST_MAIN(SpinBarTest)

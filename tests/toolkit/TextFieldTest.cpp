@@ -13,8 +13,7 @@ public:
     explicit FieldFixture(int limit)
     {
         field.setTypingLimit(limit);
-        QObject::connect(&field, &TextField::Change, &field,
-                         [this] { seen << field.text(); });
+        QObject::connect(&field, &TextField::Change, &field, [this] { seen << field.text(); });
     }
     bool showAndFocus()
     {
@@ -28,7 +27,7 @@ public:
     }
     QWidget window;
     TextField field;
-    QStringList seen;   // the text as each Change saw it
+    QStringList seen;  // the text as each Change saw it
 };
 
 class TextFieldTest : public QObject {
@@ -60,7 +59,7 @@ void TextFieldTest::codeKeepsAnyText()
     FieldFixture f(limit);
     f.field.setText(text);
     QCOMPARE(f.field.text(), text);
-    QCOMPARE(f.seen, QStringList {text});
+    QCOMPARE(f.seen, QStringList{text});
     // The same text again is no change.
     f.field.setText(text);
     QCOMPARE(f.seen.size(), 1);
@@ -71,9 +70,12 @@ void TextFieldTest::typingStopsAtTheLimit_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("month field") << 2 << "123" << "12";
-    QTest::newRow("year field") << 9 << "20000000000" << "200000000";
-    QTest::newRow("no limit") << 0 << "20000000000" << "20000000000";
+    QTest::newRow("month field") << 2 << "123"
+                                 << "12";
+    QTest::newRow("year field") << 9 << "20000000000"
+                                << "200000000";
+    QTest::newRow("no limit") << 0 << "20000000000"
+                              << "20000000000";
 }
 
 void TextFieldTest::typingStopsAtTheLimit()
@@ -111,7 +113,7 @@ void TextFieldTest::overlongCodeTextShrinksButDoesNotGrow()
     QTest::keyClick(&f.field, Qt::Key_Backspace);
     QTest::keyClick(&f.field, Qt::Key_3);
     QCOMPARE(f.field.text(), "13");
-    QCOMPARE(f.seen, (QStringList {"1\r\n", "1\r", "1", "13"}));
+    QCOMPARE(f.seen, (QStringList{"1\r\n", "1\r", "1", "13"}));
 }
 
 void TextFieldTest::pastePastTheLimitIsUndone()
@@ -126,7 +128,7 @@ void TextFieldTest::pastePastTheLimitIsUndone()
     QGuiApplication::clipboard()->setText("12345");
     QTest::keyClick(&f.field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.field.text(), "200012345");
-    QCOMPARE(f.seen, (QStringList {"2000", "200012345"}));
+    QCOMPARE(f.seen, (QStringList{"2000", "200012345"}));
 }
 
 void TextFieldTest::changeNestsInsideItsOwnHandler()
@@ -143,8 +145,8 @@ void TextFieldTest::changeNestsInsideItsOwnHandler()
     QVERIFY(f.showAndFocus());
     QTest::keyClicks(&f.field, "13");
     QCOMPARE(f.field.text(), "1");
-    QCOMPARE(f.seen, (QStringList {"1", "13", "1"}));
-    QCOMPARE(afterHandler, (QStringList {"1", "1", "1"}));
+    QCOMPARE(f.seen, (QStringList{"1", "13", "1"}));
+    QCOMPARE(afterHandler, (QStringList{"1", "1", "1"}));
     // Typing goes on after the carry.
     QTest::keyClick(&f.field, Qt::Key_2);
     QCOMPARE(f.field.text(), "12");

@@ -23,11 +23,17 @@ struct Coordinate {
 Coordinate coordinate(const QString& name)
 {
     if (name == "left")
-        return {[](QWidget* w, double t) { setLeft(w, t); return true; }, Left,
-                [](const QWidget* w) { return w->x(); }};
+        return {[](QWidget* w, double t) {
+                    setLeft(w, t);
+                    return true;
+                },
+                Left, [](const QWidget* w) { return w->x(); }};
     if (name == "top")
-        return {[](QWidget* w, double t) { setTop(w, t); return true; }, Top,
-                [](const QWidget* w) { return w->y(); }};
+        return {[](QWidget* w, double t) {
+                    setTop(w, t);
+                    return true;
+                },
+                Top, [](const QWidget* w) { return w->y(); }};
     if (name == "width")
         return {setWidth, Width, [](const QWidget* w) { return w->width(); }};
     return {setHeight, Height, [](const QWidget* w) { return w->height(); }};
@@ -42,7 +48,7 @@ protected:
     void resizeEvent(QResizeEvent*) override { heightsSeen << windowHeight(this); }
 };
 
-} // namespace
+}  // namespace
 
 class TwipsTest : public QObject {
     Q_OBJECT
@@ -57,7 +63,7 @@ private slots:
     void placeSetsAllFour();
     void windowSizeIsOuterSize();
     void windowPositionPlacesTheFrame();
-    void windowHeightIsFixedAndWidthStaysFree();   // until released
+    void windowHeightIsFixedAndWidthStaysFree();  // until released
     void windowHeightSeenInsideItsResize();
     void windowSizeRefusedWhenMinimizedOrMaximized_data();
     void windowSizeRefusedWhenMinimizedOrMaximized();
@@ -150,8 +156,8 @@ void TwipsTest::placeSetsAllFour()
     QWidget child(&parent);
     place(&child, 360, 2760, 11000, 1665);
     QCOMPARE(child.geometry(), QRect(24, 184, 733, 111));
-    QCOMPARE((QList<double> {Left(&child), Top(&child), Width(&child), Height(&child)}),
-             (QList<double> {360, 2760, 11000, 1665}));
+    QCOMPARE((QList<double>{Left(&child), Top(&child), Width(&child), Height(&child)}),
+             (QList<double>{360, 2760, 11000, 1665}));
 }
 
 void TwipsTest::windowSizeIsOuterSize()
@@ -239,9 +245,9 @@ void TwipsTest::windowHeightSeenInsideItsResize()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.heightsSeen.clear();
     QVERIFY(setWindowHeight(&window, 6907.6));
-    QCOMPARE(window.heightsSeen, QList<double> {6907.6});
+    QCOMPARE(window.heightsSeen, QList<double>{6907.6});
     QVERIFY(setWindowHeight(&window, 4934));
-    QCOMPARE(window.heightsSeen, (QList<double> {6907.6, 4934}));
+    QCOMPARE(window.heightsSeen, (QList<double>{6907.6, 4934}));
     // The same height again is no size change.
     QVERIFY(setWindowHeight(&window, 4934));
     QCOMPARE(window.heightsSeen.size(), 2);
@@ -279,16 +285,16 @@ void TwipsTest::frameKeptInsideTheAvailableArea_data()
     // screen at a device pixel ratio of 2 (960 x 540 logical pixels, a 30 px panel at the top).
     QTest::newRow("fits: stays") << QRect(113, 119, 885, 330) << QRect(0, 0, 1920, 1080)
                                  << QPoint(113, 119);
-    QTest::newRow("past the right edge") << QRect(113, 119, 885, 330) << QRect(0, 30, 960, 510)
-                                         << QPoint(75, 119);
-    QTest::newRow("past the bottom edge") << QRect(113, 300, 885, 330) << QRect(0, 30, 960, 510)
-                                          << QPoint(75, 210);
-    QTest::newRow("above and left of the area") << QRect(-40, 10, 885, 330)
-                                                << QRect(0, 30, 960, 510) << QPoint(0, 30);
+    QTest::newRow("past the right edge")
+        << QRect(113, 119, 885, 330) << QRect(0, 30, 960, 510) << QPoint(75, 119);
+    QTest::newRow("past the bottom edge")
+        << QRect(113, 300, 885, 330) << QRect(0, 30, 960, 510) << QPoint(75, 210);
+    QTest::newRow("above and left of the area")
+        << QRect(-40, 10, 885, 330) << QRect(0, 30, 960, 510) << QPoint(0, 30);
     QTest::newRow("larger than the area: top-left corner in view")
         << QRect(113, 119, 885, 330) << QRect(0, 30, 800, 300) << QPoint(0, 30);
-    QTest::newRow("area not at the origin") << QRect(1900, 119, 885, 330)
-                                            << QRect(1920, 0, 1280, 1024) << QPoint(1920, 119);
+    QTest::newRow("area not at the origin")
+        << QRect(1900, 119, 885, 330) << QRect(1920, 0, 1280, 1024) << QPoint(1920, 119);
 }
 
 void TwipsTest::frameKeptInsideTheAvailableArea()
