@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan fuzz bench package clean
+.PHONY: setup build run test asan fuzz bench package format format-check clean
 
 setup:
 	@bash scripts/setup.sh
@@ -45,6 +45,12 @@ bench: setup
 	./build/bench/bench/timecontrol_bench
 	./build/bench/bench/cli_bench
 	xvfb-run -a ./build/bench/bench/startup_bench
+
+# The one code style of .clang-format: applied to the tree, or checked without changing it.
+format: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+format-check: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf build
