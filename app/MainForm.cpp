@@ -69,8 +69,7 @@ QPushButton* button(QWidget* parent, const char* name, const char16_t* caption, 
 
 }  // namespace
 
-MainForm::MainForm() : MainForm(std::make_unique<toolkit::SystemPlatform>())
-{}
+MainForm::MainForm() : MainForm(std::make_unique<toolkit::SystemPlatform>()) {}
 
 MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std::move(platform))
 {
@@ -327,7 +326,4 @@ void MainForm::Form_Unload(bool& cancel)
     QCoreApplication::quit();
 }
 
-void MainForm::Cexit_Click()
-{
-    close();
-}
+void MainForm::Cexit_Click() { close(); }

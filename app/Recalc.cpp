@@ -10,10 +10,7 @@
 
 namespace {
 
-QString u16(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
+QString u16(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
 

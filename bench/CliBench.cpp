@@ -23,10 +23,7 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-int runTable(std::FILE* out)
-{
-    return cli::Run(YearOfMinutes, {stdin, out, stderr});
-}
+int runTable(std::FILE* out) { return cli::Run(YearOfMinutes, {stdin, out, stderr}); }
 
 // The UT date-time of every minute, as the ephemeris takes it.
 struct UtInstant {

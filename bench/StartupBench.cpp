@@ -114,16 +114,10 @@ void startUp(benchmark::State& state, const char* which)
     state.counters["peak_KiB"] = peak;
 }
 
-void BM_StartupMinimalWindow(benchmark::State& state)
-{
-    startUp(state, "minimal");
-}
+void BM_StartupMinimalWindow(benchmark::State& state) { startUp(state, "minimal"); }
 BENCHMARK(BM_StartupMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_StartupTavorin(benchmark::State& state)
-{
-    startUp(state, "tavorin");
-}
+void BM_StartupTavorin(benchmark::State& state) { startUp(state, "tavorin"); }
 BENCHMARK(BM_StartupTavorin)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -67,10 +67,7 @@ const Command Commands[] = {
                  "-180..180, is no longer negative. Shown in JST, in UT first with --utc."},
 };
 
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+QString q(const char* text) { return QString::fromUtf8(text); }
 
 // Sets a parser up as every mode reads its arguments and returns its help option. Qt's
 // own help option would also offer --help-all for Qt's options, which no mode takes; a
@@ -83,10 +80,7 @@ QCommandLineOption setUp(QCommandLineParser& parser)
     return help;
 }
 
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 void write(std::FILE* stream, const std::string& text)
 {

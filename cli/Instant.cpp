@@ -39,10 +39,7 @@ void civilFromDays(int64_t days, int32_t& year, int32_t& month, int32_t& day)
     year = int32_t(yearOfEra + era * 400 + (month <= 2));
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads exactly `count` digits at text[at], moving at past them.
 std::optional<int32_t> readDigits(std::string_view text, std::size_t& at, std::size_t count)
@@ -95,10 +92,7 @@ std::optional<int64_t> readOffset(std::string_view text, std::size_t& at)
     return sign == '-' ? -offset : offset;
 }
 
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace
 

@@ -110,10 +110,7 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
     }
 }
 
-RowWriter::~RowWriter()
-{
-    flush();
-}
+RowWriter::~RowWriter() { flush(); }
 
 void RowWriter::header()
 {

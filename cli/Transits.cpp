@@ -14,10 +14,7 @@ constexpr double DaysPerMonth = 30.436875;
 // back: a crossing lies between two hourly samples exactly when their signs show it.
 constexpr int64_t Sample = 60 * Minute;
 
-int64_t floorToMinute(int64_t seconds)
-{
-    return seconds - ((seconds % Minute) + Minute) % Minute;
-}
+int64_t floorToMinute(int64_t seconds) { return seconds - ((seconds % Minute) + Minute) % Minute; }
 
 }  // namespace
 

@@ -75,9 +75,6 @@ double ArcSin(double x)
     return std::atan(x / std::sqrt(-x * x + 1.0));
 }
 
-double Square(double x)
-{
-    return x * x;
-}
+double Square(double x) { return x * x; }
 
 }  // namespace ephemeris

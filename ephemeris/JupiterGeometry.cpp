@@ -9,15 +9,9 @@ namespace ephemeris {
 using numeric::cosDeg;
 using numeric::sinDeg;
 
-double TermV(double d)
-{
-    return Norm360(d * 0.00111587 + 134.63);
-}
+double TermV(double d) { return Norm360(d * 0.00111587 + 134.63); }
 
-double TermB(double N)
-{
-    return 5.552 * sinDeg(N) + 0.167 * sinDeg(2.0 * N);
-}
+double TermB(double N) { return 5.552 * sinDeg(N) + 0.167 * sinDeg(2.0 * N); }
 
 namespace detail {
 
@@ -50,9 +44,6 @@ GeometryTrace TraceJupiterGeometry(double d)
 
 }  // namespace detail
 
-JupiterGeom JupiterGeometry(double d)
-{
-    return detail::TraceJupiterGeometry(d).geom;
-}
+JupiterGeom JupiterGeometry(double d) { return detail::TraceJupiterGeometry(d).geom; }
 
 }  // namespace ephemeris

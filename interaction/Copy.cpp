@@ -53,7 +53,4 @@ void MainForm::CopySelection()
     selectionValid = false;
 }
 
-void MainForm::Copysel_Click()
-{
-    CopySelection();
-}
+void MainForm::Copysel_Click() { CopySelection(); }

@@ -12,14 +12,8 @@ namespace numeric {
 // published figures were computed with it.
 constexpr double DegToRad = 0.017453292518843;
 
-inline double sinDeg(double deg)
-{
-    return std::sin(deg * DegToRad);
-}
-inline double cosDeg(double deg)
-{
-    return std::cos(deg * DegToRad);
-}
+inline double sinDeg(double deg) { return std::sin(deg * DegToRad); }
+inline double cosDeg(double deg) { return std::cos(deg * DegToRad); }
 
 // Nearest whole number, a value exactly halfway going to the even neighbour, in double so
 // that no range is lost. Independent of the floating-point rounding mode; NaN stays NaN.

@@ -89,10 +89,7 @@ float viewScaleFor(double windowWidth)
     return scale == 0 ? 1.0f : scale;
 }
 
-int32_t halfOf(double size)
-{
-    return roundLong(size) / 2;
-}
+int32_t halfOf(double size) { return roundLong(size) / 2; }
 
 float windowHeightFor(float baseHeight, float viewScale, int32_t zoomFactor)
 {

@@ -5,14 +5,8 @@
 
 namespace timecontrol {
 
-inline QString startAnimationCaption()
-{
-    return QString::fromUtf16(u"ｱﾆﾒｰｼｮﾝ");
-}
+inline QString startAnimationCaption() { return QString::fromUtf16(u"ｱﾆﾒｰｼｮﾝ"); }
 
-inline QString stopAnimationCaption()
-{
-    return QString::fromUtf16(u"ｱﾆﾒ停止");
-}
+inline QString stopAnimationCaption() { return QString::fromUtf16(u"ｱﾆﾒ停止"); }
 
 }  // namespace timecontrol

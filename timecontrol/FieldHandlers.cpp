@@ -13,10 +13,7 @@
 
 namespace {
 
-bool inRange(int16_t value, int16_t low, int16_t high)
-{
-    return value >= low && value <= high;
-}
+bool inRange(int16_t value, int16_t low, int16_t high) { return value >= low && value <= high; }
 
 }  // namespace
 
@@ -29,10 +26,7 @@ std::optional<int32_t> MainForm::yearFloor() const
     return year;
 }
 
-void MainForm::setFebruaryFor(int32_t year)
-{
-    monthDays[2] = figures::MonthDaysOf(year)[2];
-}
+void MainForm::setFebruaryFor(int32_t year) { monthDays[2] = figures::MonthDaysOf(year)[2]; }
 
 bool MainForm::stepField(toolkit::TextField* field, int step)
 {

@@ -5,10 +5,7 @@
 
 namespace toolkit::Clipboard {
 
-void clear()
-{
-    QGuiApplication::clipboard()->clear();
-}
+void clear() { QGuiApplication::clipboard()->clear(); }
 
 void setData(const QImage& picture, int format)
 {

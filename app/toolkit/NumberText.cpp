@@ -38,10 +38,7 @@ char asciiOf(QChar c)
     }
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // [+-]? digits* ( "." digits* )? with at least one digit, and nothing else.
 bool isPlainDecimal(const std::string& s)
@@ -252,10 +249,7 @@ int shownDecimals(const char* fraction, const DigitBlock& block)
     return shown;
 }
 
-bool isPlaceholder(char16_t c)
-{
-    return c == u'0' || c == u'#';
-}
+bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#'; }
 
 // Where the placeholder block of pattern lies: from the first "0" or "#" (or a "." just
 // before one) over placeholders and at most one "."; begin == end when there is none.

@@ -32,10 +32,7 @@ double clampCoordinate(double logical)
 }
 
 // Halves go up whatever the sign, so the mapping has no seam at the origin.
-int nearestPixel(double logical)
-{
-    return int(std::floor(clampCoordinate(logical) + 0.5));
-}
+int nearestPixel(double logical) { return int(std::floor(clampCoordinate(logical) + 0.5)); }
 
 int buttonCode(Qt::MouseButtons buttons)
 {
@@ -307,10 +304,7 @@ PictureBox::PictureBox(Border border, QWidget* parent)
 
 PictureBox::~PictureBox() = default;
 
-uint32_t PictureBox::backColor() const
-{
-    return d->back;
-}
+uint32_t PictureBox::backColor() const { return d->back; }
 
 void PictureBox::setBackColor(uint32_t bgr)
 {
@@ -320,58 +314,19 @@ void PictureBox::setBackColor(uint32_t bgr)
     update(contentsRect());
 }
 
-uint32_t PictureBox::foreColor() const
-{
-    return d->fore;
-}
-void PictureBox::setForeColor(uint32_t bgr)
-{
-    d->fore = bgr;
-}
-uint32_t PictureBox::fillColor() const
-{
-    return d->fill;
-}
-void PictureBox::setFillColor(uint32_t bgr)
-{
-    d->fill = bgr;
-}
-int PictureBox::fillStyle() const
-{
-    return d->fillStyle;
-}
-void PictureBox::setFillStyle(int style)
-{
-    d->fillStyle = style;
-}
-int PictureBox::drawMode() const
-{
-    return d->drawMode;
-}
-void PictureBox::setDrawMode(int mode)
-{
-    d->drawMode = mode;
-}
-int PictureBox::drawStyle() const
-{
-    return d->drawStyle;
-}
-void PictureBox::setDrawStyle(int style)
-{
-    d->drawStyle = style;
-}
-int PictureBox::drawWidth() const
-{
-    return d->drawWidth;
-}
-void PictureBox::setDrawWidth(int pixels)
-{
-    d->drawWidth = std::clamp(pixels, 1, 32767);
-}
-int PictureBox::mousePointer() const
-{
-    return d->pointer;
-}
+uint32_t PictureBox::foreColor() const { return d->fore; }
+void PictureBox::setForeColor(uint32_t bgr) { d->fore = bgr; }
+uint32_t PictureBox::fillColor() const { return d->fill; }
+void PictureBox::setFillColor(uint32_t bgr) { d->fill = bgr; }
+int PictureBox::fillStyle() const { return d->fillStyle; }
+void PictureBox::setFillStyle(int style) { d->fillStyle = style; }
+int PictureBox::drawMode() const { return d->drawMode; }
+void PictureBox::setDrawMode(int mode) { d->drawMode = mode; }
+int PictureBox::drawStyle() const { return d->drawStyle; }
+void PictureBox::setDrawStyle(int style) { d->drawStyle = style; }
+int PictureBox::drawWidth() const { return d->drawWidth; }
+void PictureBox::setDrawWidth(int pixels) { d->drawWidth = std::clamp(pixels, 1, 32767); }
+int PictureBox::mousePointer() const { return d->pointer; }
 
 void PictureBox::setMousePointer(int pointer)
 {
@@ -382,38 +337,14 @@ void PictureBox::setMousePointer(int pointer)
         unsetCursor();
 }
 
-float PictureBox::scaleLeft() const
-{
-    return d->scaleLeft;
-}
-void PictureBox::setScaleLeft(float twips)
-{
-    d->scaleLeft = twips;
-}
-float PictureBox::scaleTop() const
-{
-    return d->scaleTop;
-}
-void PictureBox::setScaleTop(float twips)
-{
-    d->scaleTop = twips;
-}
-float PictureBox::currentX() const
-{
-    return d->currentX;
-}
-void PictureBox::setCurrentX(float twips)
-{
-    d->currentX = twips;
-}
-float PictureBox::currentY() const
-{
-    return d->currentY;
-}
-void PictureBox::setCurrentY(float twips)
-{
-    d->currentY = twips;
-}
+float PictureBox::scaleLeft() const { return d->scaleLeft; }
+void PictureBox::setScaleLeft(float twips) { d->scaleLeft = twips; }
+float PictureBox::scaleTop() const { return d->scaleTop; }
+void PictureBox::setScaleTop(float twips) { d->scaleTop = twips; }
+float PictureBox::currentX() const { return d->currentX; }
+void PictureBox::setCurrentX(float twips) { d->currentX = twips; }
+float PictureBox::currentY() const { return d->currentY; }
+void PictureBox::setCurrentY(float twips) { d->currentY = twips; }
 
 void PictureBox::cls()
 {

@@ -99,10 +99,7 @@ DateTime japanStandardTime(int64_t unixSeconds)
     return japanFieldsOf(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC));
 }
 
-DateTime SystemPlatform::now()
-{
-    return japanFieldsOf(QDateTime::currentDateTimeUtc());
-}
+DateTime SystemPlatform::now() { return japanFieldsOf(QDateTime::currentDateTimeUtc()); }
 
 void SystemPlatform::sleep(int milliseconds)
 {
@@ -117,10 +114,7 @@ SystemPlatform::SystemPlatform() : hold_(std::make_unique<InputHold>())
 
 SystemPlatform::~SystemPlatform() = default;
 
-void SystemPlatform::takeInputAtAnyDepth(QObject* control)
-{
-    hold_->anyDepth = control;
-}
+void SystemPlatform::takeInputAtAnyDepth(QObject* control) { hold_->anyDepth = control; }
 
 void SystemPlatform::processEvents(bool holdInput)
 {
@@ -131,9 +125,6 @@ void SystemPlatform::processEvents(bool holdInput)
     hold_->delivering = wasDelivering;
 }
 
-void SystemPlatform::releaseInput()
-{
-    hold_->release(*this);
-}
+void SystemPlatform::releaseInput() { hold_->release(*this); }
 
 }  // namespace toolkit

@@ -39,10 +39,7 @@ SpinBar::SpinBar(int16_t top, int16_t bottom, int16_t initial, QWidget* parent)
         Qt::DirectConnection);
 }
 
-int16_t SpinBar::spinValue() const
-{
-    return int16_t(mirrored(value(), top_, bottom_));
-}
+int16_t SpinBar::spinValue() const { return int16_t(mirrored(value(), top_, bottom_)); }
 
 void SpinBar::setSpinValue(int value)
 {

@@ -45,9 +45,6 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
         this, &QLineEdit::textChanged, this, [this] { emit Change(); }, Qt::DirectConnection);
 }
 
-void TextField::setTypingLimit(int characters)
-{
-    limit_ = characters > 0 ? characters : 0;
-}
+void TextField::setTypingLimit(int characters) { limit_ = characters > 0 ? characters : 0; }
 
 }  // namespace toolkit

@@ -28,10 +28,7 @@ double readBack(const QWidget* w, const char* key, int pixels)
     return toTwips(pixels);
 }
 
-bool isValidSize(double twips)
-{
-    return twips >= 0 && std::isfinite(twips);
-}
+bool isValidSize(double twips) { return twips >= 0 && std::isfinite(twips); }
 
 bool isMinimizedOrMaximized(const QWidget* window)
 {
@@ -50,27 +47,12 @@ int toPixels(double twips)
     return int(std::clamp(pixels, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX)));
 }
 
-double toTwips(int pixels)
-{
-    return double(pixels) * TwipsPerPixel;
-}
+double toTwips(int pixels) { return double(pixels) * TwipsPerPixel; }
 
-double Left(const QWidget* w)
-{
-    return readBack(w, LeftKey, w->x());
-}
-double Top(const QWidget* w)
-{
-    return readBack(w, TopKey, w->y());
-}
-double Width(const QWidget* w)
-{
-    return readBack(w, WidthKey, w->width());
-}
-double Height(const QWidget* w)
-{
-    return readBack(w, HeightKey, w->height());
-}
+double Left(const QWidget* w) { return readBack(w, LeftKey, w->x()); }
+double Top(const QWidget* w) { return readBack(w, TopKey, w->y()); }
+double Width(const QWidget* w) { return readBack(w, WidthKey, w->width()); }
+double Height(const QWidget* w) { return readBack(w, HeightKey, w->height()); }
 
 // The value is stored before the geometry changes: a move or resize event handler that
 // reads the geometry back must already see it.

@@ -56,10 +56,7 @@ QRect differing(const QImage& a, const QImage& b)
     return found;
 }
 
-QImage onScreen(QWidget& window)
-{
-    return window.screen()->grabWindow(window.winId()).toImage();
-}
+QImage onScreen(QWidget& window) { return window.screen()->grabWindow(window.winId()).toImage(); }
 
 }  // namespace
 

@@ -24,10 +24,7 @@ QDateTime isoTime(QString text)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
-cli::Instant instantOf(const QString& text)
-{
-    return cli::ReadTime(text.toStdString()).instant;
-}
+cli::Instant instantOf(const QString& text) { return cli::ReadTime(text.toStdString()).instant; }
 
 // The whole minutes, from the first at or after `from` to the last at or before `to`, at
 // which the offset of CM II from the GRS is no longer negative after the minute before.

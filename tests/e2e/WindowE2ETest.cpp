@@ -53,15 +53,9 @@ bool near(QRgb p, Rgb c, int tolerance = 60)
            std::abs(qBlue(p) - c.b) <= tolerance;
 }
 
-bool isSkyBlack(QRgb p)
-{
-    return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
-}
+bool isSkyBlack(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }
 
-QString tavorinPath()
-{
-    return QStringLiteral(TAVORIN_EXECUTABLE);
-}
+QString tavorinPath() { return QStringLiteral(TAVORIN_EXECUTABLE); }
 
 // The sky's drawing area on a screenshot, and Jupiter's disk found on it.
 struct Sky {

@@ -18,10 +18,7 @@ using ephemeris_test::QuantityName;
 // The reference instant, 1 January 2000, 12h UT. Its figures are the reference values of
 // the program's ephemeris, worked with the same method and constants to the decimals given;
 // they are not printed in Meeus's book, whose worked examples use other instants.
-double Jd2000()
-{
-    return ephemeris::JulianDay(2000, 1, 1.5);
-}
+double Jd2000() { return ephemeris::JulianDay(2000, 1, 1.5); }
 
 struct Outputs {
     double cmI, cmII, cmIII, jupiterJ, phaseCorr;

@@ -32,10 +32,7 @@ double Jd(const Instant& i)
                                 (i.hour * 3600.0 + i.minute * 60.0) / 86400.0 + i.day);
 }
 
-double Grs(const Instant& i)
-{
-    return GrsLongitude(i.year, Jd(i), FilledTable());
-}
+double Grs(const Instant& i) { return GrsLongitude(i.year, Jd(i), FilledTable()); }
 
 struct GrsCase {
     Instant at;
@@ -69,10 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class GrsBefore1977Test : public testing::TestWithParam<Instant> {};
 
-TEST_P(GrsBefore1977Test, IsTheFirstEntry)
-{
-    EXPECT_EQ(Grs(GetParam()), 50.0);
-}
+TEST_P(GrsBefore1977Test, IsTheFirstEntry) { EXPECT_EQ(Grs(GetParam()), 50.0); }
 
 INSTANTIATE_TEST_SUITE_P(Instants, GrsBefore1977Test,
                          testing::Values(Instant{1976, 12, 31, 23, 59}, Instant{1976, 1, 1, 0, 0},

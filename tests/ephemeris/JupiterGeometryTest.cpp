@@ -18,10 +18,7 @@ using ephemeris_test::QuantityName;
 // the program's ephemeris, worked with the same method and constants to the decimals given;
 // they are not printed in Meeus's book, whose worked examples use other instants.
 // Days from JD 2415020.0 to it.
-double D2000()
-{
-    return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0;
-}
+double D2000() { return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0; }
 
 class JupiterGeometryTest : public testing::TestWithParam<Quantity<JupiterGeom>> {};
 

@@ -19,10 +19,7 @@ using ephemeris_test::Printed;
 // the program's ephemeris, worked with the same method and constants to the decimals given;
 // they are not printed in Meeus's book, whose worked examples use other instants.
 // Days from JD 2415020.0 to it.
-double D2000()
-{
-    return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0;
-}
+double D2000() { return ephemeris::JulianDay(2000, 1, 1.5) - 2415020.0; }
 
 MoonTrace Trace2000()
 {
@@ -38,15 +35,9 @@ struct MoonRow {
     double u, U, r, X, Y;
 };
 
-std::ostream& operator<<(std::ostream& os, const MoonRow& row)
-{
-    return os << row.name;
-}
+std::ostream& operator<<(std::ostream& os, const MoonRow& row) { return os << row.name; }
 
-std::string MoonName(const testing::TestParamInfo<MoonRow>& info)
-{
-    return info.param.name;
-}
+std::string MoonName(const testing::TestParamInfo<MoonRow>& info) { return info.param.name; }
 
 class MoonPositionsTest : public testing::TestWithParam<MoonRow> {};
 

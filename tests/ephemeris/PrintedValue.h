@@ -11,10 +11,7 @@
 
 namespace ephemeris_test {
 
-inline double HalfUnit(int decimals)
-{
-    return 0.5 * std::pow(10.0, -decimals);
-}
+inline double HalfUnit(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
 
 // A reference figure: its value and how many decimals it was printed with.
 struct Printed {

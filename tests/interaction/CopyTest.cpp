@@ -11,16 +11,10 @@
 
 namespace {
 
-QImage clipboardImage()
-{
-    return QGuiApplication::clipboard()->image();
-}
+QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
 
 // Images compared pixel for pixel, whatever their formats.
-QImage rgb(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-QRgb inverted(QRgb c)
-{
-    return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c));
-}
+QRgb inverted(QRgb c) { return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c)); }
 
 // The sky as the scene alone draws it, for comparing with what a band left.
 QImage freshScene(MainForm& f, toolkit::PictureBox* sky)

@@ -26,10 +26,7 @@ void compareOrigin(const FormFixture& fx, double left, double top)
     QCOMPARE(strip->scaleTop(), 0.0f);
 }
 
-QPushButton* zoomButton(const FormFixture& fx)
-{
-    return fx.control<QPushButton>("Command2");
-}
+QPushButton* zoomButton(const FormFixture& fx) { return fx.control<QPushButton>("Command2"); }
 
 }  // namespace
 

@@ -10,10 +10,7 @@
 #include <memory>
 
 // The window's texts are Japanese: literals are written as UTF-16.
-inline QString u16(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
+inline QString u16(const char16_t* s) { return QString::fromUtf16(s); }
 
 struct FormFixture {
     explicit FormFixture(toolkit::DateTime now = {2024, 3, 1, 21, 0, 0})

@@ -18,10 +18,7 @@ namespace {
 const QString Idle = u16(u"ｱﾆﾒｰｼｮﾝ");
 const QString Running = u16(u"ｱﾆﾒ停止");
 
-void click(QPushButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 }  // namespace
 

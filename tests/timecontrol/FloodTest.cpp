@@ -16,10 +16,7 @@ namespace {
 
 const QString Idle = u16(u"ｱﾆﾒｰｼｮﾝ");
 
-void click(QPushButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // Runs action inside a pump nested depth deep (none for 0), as a click handled there would,
 // and afterwards afterPump inside every pump.
