@@ -92,7 +92,16 @@ std::optional<int64_t> readOffset(std::string_view text, std::size_t& at)
     return sign == '-' ? -offset : offset;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece: GCC 12 warns falsely of overlapping copies for "'" + text.
+std::string quoted(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result += text;
+    result += '\'';
+    return result;
+}
 
 }  // namespace
 
