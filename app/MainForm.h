@@ -161,6 +161,8 @@ private:
     QString zoomToolTip() const;
     // The pan branch of a mouse move on the sky.
     void panView(float x, float y);
+    // Records the sky's centre, from its origin now, for the layout of the magnified view.
+    void keepViewCentre();
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;

@@ -29,6 +29,11 @@ void MainForm::panView(float x, float y)
     lastY = skyview::roundLong(y);
     DrawScene(currentJD);
     // Read after the redraw: a move handled inside it may have panned further.
+    keepViewCentre();
+}
+
+void MainForm::keepViewCentre()
+{
     zoomCenterX =
         interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
     zoomCenterY =

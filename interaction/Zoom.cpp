@@ -46,10 +46,7 @@ void MainForm::Command2_Click()
         Command2->setText(interaction::wideViewCaption());
         zoomed = true;
         // Measured on the sky as it stands, before the window is laid out for the zoom.
-        zoomCenterX =
-            interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
-        zoomCenterY =
-            interaction::viewCentre(Picture1->scaleTop(), toolkit::Height(Picture1), viewScale);
+        keepViewCentre();
     } else {
         zoomFactor = 1;
         Picture1->setScaleLeft(0);
