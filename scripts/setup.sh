@@ -16,6 +16,7 @@ packages=(
   appstream
   desktop-file-utils
   groff-base
+  lintian
   clang-format
 )
 

@@ -50,13 +50,17 @@ for png in "$hicolor"/*x*/apps/"$icon".png; do
 done
 [ "$pngs" -ge 4 ] || fail "only $pngs PNG icon sizes"
 
-man=$usr/share/man/man1/tavorin.1
+man=$usr/share/man/man1/tavorin.1.gz
 if [ -f "$man" ]; then
-  out=$(groff -k -man -Tutf8 -ww -z "$man" 2>&1)
+  out=$(zcat "$man" | groff -k -man -Tutf8 -ww -z 2>&1)
   [ -z "$out" ] || fail "the man page has warnings: $out"
-  grep -q '@' "$man" && fail "the man page has an unreplaced @VARIABLE@"
+  zcat "$man" | grep -q '@' && fail "the man page has an unreplaced @VARIABLE@"
+  man_date=$(zcat "$man" | sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p')
+  release_date=$(sed -n 's/.*<release .*date="\([^"]*\)".*/\1/p' "$metainfo")
+  [ "$man_date" = "$release_date" ] \
+    || fail "the man page is dated '$man_date', the AppStream release '$release_date'"
 else
-  fail "no man page at share/man/man1/tavorin.1"
+  fail "no compressed man page at share/man/man1/tavorin.1.gz"
 fi
 
 if [ "$failures" -gt 0 ]; then
