@@ -1,0 +1,166 @@
+// The event search. A moon's events lie around its conjunctions with the directions of the
+// Earth and of the Sun: in front (a transit, or a shadow transit) and behind (an
+// occultation, or an eclipse). The search steps from conjunction to conjunction with the
+// moon's mean motion, finds each to a fraction of a second with a few Newton steps on the
+// moon's angle, and when the moon's centre passes within the disk (or the umbra) there,
+// finds the limb crossings on either side with a secant search kept within a bracket.
+#include "phenomena/GalileanMoons.h"
+#include "phenomena/Geometry.h"
+#include "phenomena/Phenomena.h"
+#include "phenomena/TimeScale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace phenomena {
+
+namespace {
+
+constexpr double Degrees = 180 / std::numbers::pi;
+// The mean distances of the moons, Jupiter radii (E5).
+constexpr double MeanDistance[4] = {5.90569, 9.39657, 14.98832, 26.36273};
+// Roots are found to 0.01 s, conjunctions to a fraction of a second.
+constexpr double RootTolerance = 1e-7;
+constexpr double AngleTolerance = 1e-4;
+constexpr int MaxSteps = 60;
+
+double wrapped(double degrees)
+{
+    degrees = std::remainder(degrees, 360.0);
+    return degrees <= -180 ? degrees + 360 : degrees;
+}
+
+// One moon and one of the two directions, the Earth's or the Sun's.
+class ConjunctionSearch {
+public:
+    ConjunctionSearch(const PlanetPositions& planets, int moon, bool fromEarth)
+        : planets_(planets)
+        , moon_(moon)
+        , fromEarth_(fromEarth)
+        , motion_(MoonMeanMotion[std::size_t(moon)])
+        // Beyond this many days from a conjunction the moon is clear of the disk.
+        , reach_(std::asin(1.2 / MeanDistance[moon]) * Degrees / motion_)
+    {}
+
+    void run(double from, double to, std::vector<Event>& events)
+    {
+        double t = from - reach_;
+        const double angle = angleOf(view(t));
+        double target = std::ceil(angle / 180) * 180;
+        t += (target - angle) / motion_;
+        for (; t - reach_ <= to; target += 180, t += 180 / motion_) {
+            const MoonView v = conjunction(t, target);
+            const bool front = std::fmod(std::fabs(target), 360.0) == 0;
+            if (margin(v, front) < 0)
+                crossings(v, t, front, events);
+        }
+    }
+
+private:
+    MoonView view(double jde) const { return ViewOf(FrameAt(planets_, jde), moon_); }
+    double angleOf(const MoonView& v) const { return fromEarth_ ? v.earthAngle : v.sunAngle; }
+
+    // How far outside the disk (or the umbra) the moon's centre is, negative inside.
+    double margin(const MoonView& v, bool front) const
+    {
+        if (fromEarth_)
+            return v.earthMiss - 1;
+        return front ? v.sunMiss - 1 : v.umbraMiss;
+    }
+
+    // The conjunction nearest t, with the moon's view there; t is moved to it.
+    MoonView conjunction(double& t, double target) const
+    {
+        for (int step = 0;; ++step) {
+            const MoonView v = view(t);
+            const double off = wrapped(angleOf(v) - target);
+            if (std::fabs(off) < AngleTolerance || step == 8)
+                return v;
+            t -= off / motion_;
+        }
+    }
+
+    void crossings(const MoonView& at, double t, bool front, std::vector<Event>& events) const
+    {
+        // The chord's half length where the moon crosses, for a first guess of its ends.
+        const double radius = fromEarth_ || front ? 1.0 : at.umbraRadius;
+        const double offset = margin(at, front) + radius;
+        const double halfChord = std::sqrt(std::max(radius * radius - offset * offset, 0.0));
+        const double half =
+            std::asin(std::min(halfChord / MeanDistance[moon_], 1.0)) * Degrees / motion_;
+        const EventKind kinds[2][2][2] = {
+            {{EventKind::EclipseDisappearance, EventKind::EclipseReappearance},
+             {EventKind::ShadowIngress, EventKind::ShadowEgress}},
+            {{EventKind::OccultationDisappearance, EventKind::OccultationReappearance},
+             {EventKind::TransitIngress, EventKind::TransitEgress}}};
+        for (int side = 0; side < 2; ++side) {
+            const double direction = side == 0 ? -1 : 1;
+            const double root = crossing(t, direction, t + direction * half, front);
+            events.push_back({UtOfTt(root), moon_ + 1, kinds[fromEarth_][front][side]});
+        }
+    }
+
+    // The crossing of the margin through zero between t (inside) and the side `direction`.
+    double crossing(double t, double direction, double guess, bool front) const
+    {
+        double in = t, out = t + direction * reach_;
+        double outMargin = margin(view(out), front);
+        for (int widen = 0; outMargin < 0 && widen < 4; ++widen) {
+            out += direction * reach_;
+            outMargin = margin(view(out), front);
+        }
+        const auto f = [&](double jde) { return margin(view(jde), front); };
+        double t0 = guess, f0 = f(t0);
+        double t1 = guess + direction * 1e-4, f1 = f(t1);
+        const auto keep = [&](double at, double value) {
+            if (value < 0)
+                in = at;
+            else
+                out = at;
+        };
+        keep(t0, f0);
+        keep(t1, f1);
+        for (int step = 0; step < MaxSteps && std::fabs(out - in) > RootTolerance; ++step) {
+            double next = f1 != f0 ? t1 - f1 * (t1 - t0) / (f1 - f0) : in;
+            const bool within = (next - in) * (next - out) < 0;
+            if (!within || std::fabs(next - t1) > std::fabs(out - in) / 2)
+                next = 0.5 * (in + out);
+            const double value = f(next);
+            keep(next, value);
+            t0 = t1, f0 = f1;
+            t1 = next, f1 = value;
+            if (std::fabs(t1 - t0) < RootTolerance)
+                return t1;
+        }
+        return 0.5 * (in + out);
+    }
+
+    const PlanetPositions& planets_;
+    int moon_;
+    bool fromEarth_;
+    double motion_;
+    double reach_;
+};
+
+}  // namespace
+
+std::vector<Event> FindEvents(double jdUtFrom, double jdUtTo, std::array<bool, 4> moons)
+{
+    const PlanetTable planets;
+    std::vector<Event> events;
+    const double from = TtOfUt(jdUtFrom), to = TtOfUt(jdUtTo);
+    for (int moon = 0; moon < 4; ++moon) {
+        if (!moons[std::size_t(moon)])
+            continue;
+        for (const bool fromEarth : {true, false})
+            ConjunctionSearch(planets, moon, fromEarth).run(from, to, events);
+    }
+    // The search ran in dynamical time; the range is kept in UT.
+    std::erase_if(events, [&](const Event& e) { return e.jdUt < jdUtFrom || e.jdUt > jdUtTo; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.jdUt < b.jdUt; });
+    return events;
+}
+
+}  // namespace phenomena

@@ -1,0 +1,123 @@
+#include "phenomena/Geometry.h"
+
+#include "phenomena/GalileanMoons.h"
+#include "phenomena/JupiterPole.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace phenomena {
+
+namespace {
+
+constexpr double AuInRadii = AstronomicalUnitKm / JupiterEquatorialRadiusKm;
+constexpr double DaysPerRadius = 1 / (LightSpeedAuPerDay * AuInRadii);
+constexpr double Stretch = JupiterEquatorialRadiusKm / JupiterPolarRadiusKm;
+constexpr double SunRadius = SunRadiusKm / JupiterEquatorialRadiusKm;
+constexpr double Degrees = 180 / std::numbers::pi;
+
+// The polar axis stretched so that Jupiter becomes the unit sphere.
+Vec3 stretched(Vec3 v, Vec3 pole) { return v + ((Stretch - 1) * dot(v, pole)) * pole; }
+Vec3 unstretched(Vec3 v, Vec3 pole) { return v + ((1 / Stretch - 1) * dot(v, pole)) * pole; }
+
+// How far the line through p along the unit direction d passes from the origin, and how far
+// along d the point of closest approach lies behind p (positive: p is before it).
+struct Miss {
+    double distance, along;
+};
+Miss missOf(Vec3 p, Vec3 d)
+{
+    const double along = -dot(p, d);
+    return {norm(p + along * d), along};
+}
+
+// The angle about the pole from direction `from` to `to`, degrees.
+double angleAbout(Vec3 pole, Vec3 from, Vec3 to)
+{
+    const Vec3 f = from - dot(from, pole) * pole;
+    const Vec3 t = to - dot(to, pole) * pole;
+    return std::atan2(dot(cross(f, t), pole), dot(f, t)) * Degrees;
+}
+
+}  // namespace
+
+Frame FrameAt(const PlanetPositions& planets, double jde)
+{
+    Frame f;
+    f.jde = jde;
+    const Vec3 earth = planets.earth(jde);
+    double tau = norm(planets.jupiter(jde) - earth) / LightSpeedAuPerDay;
+    Vec3 jupiter;
+    for (int pass = 0; pass < 2; ++pass) {
+        jupiter = planets.jupiter(jde - tau);
+        tau = norm(jupiter - earth) / LightSpeedAuPerDay;
+    }
+    f.lightTime = tau;
+    const Vec3 toEarth = earth - jupiter;
+    f.earthDistance = norm(toEarth) * AuInRadii;
+    f.toEarth = unit(toEarth);
+    const double t = jde - tau;
+    const Vec3 velocityAu = 0.5 * (planets.jupiter(t + 1) - planets.jupiter(t - 1));
+    f.jupiterVelocity = AuInRadii * velocityAu;
+    f.sunDistance = norm(jupiter) * AuInRadii;
+    f.sunlight = unit(unit(jupiter) - (1 / LightSpeedAuPerDay) * velocityAu);
+    f.pole = JupiterPole(t);
+    f.north = unit(f.pole - dot(f.pole, f.toEarth) * f.toEarth);
+    f.west = cross(f.north, f.toEarth);
+    return f;
+}
+
+MoonView ViewOf(const Frame& f, int moon)
+{
+    MoonView v;
+    const Vec3 r = MoonPosition(moon, f.jde - f.lightTime);
+    // Nearly circular orbits about the pole: the motion over a few seconds of light time.
+    const Vec3 velocity = (MoonMeanMotion[std::size_t(moon)] / Degrees) * cross(f.pole, r);
+
+    // Seen from the Earth: the moon as it was when its light left, a little earlier than
+    // Jupiter's the farther it is; Jupiter where that light passes it.
+    const double extra = -dot(r, f.toEarth) * DaysPerRadius;
+    const Vec3 seen = r - extra * (velocity + f.jupiterVelocity);
+    const Vec3 toEarth = f.earthDistance * f.toEarth - seen;
+    const double range = norm(toEarth);
+    const Miss e = missOf(stretched(seen, f.pole), unit(stretched((1 / range) * toEarth, f.pole)));
+    v.earthMiss = e.distance;
+    v.earthFront = e.along < 0;
+    const double perspective = f.earthDistance / range;
+    v.x = dot(seen, f.west) * perspective;
+    v.y = dot(seen, f.north) * perspective;
+    v.earthAngle = angleAbout(f.pole, f.toEarth, r);
+    v.sunAngle = angleAbout(f.pole, -1 * f.sunlight, r);
+
+    // Lit by the Sun: the eclipse happens where the moon was when its light left for the
+    // Earth; a shadow on the clouds is seen as the clouds were, with Jupiter's light time,
+    // cast by sunlight that passed the moon just before.
+    const Vec3 light = unit(stretched(f.sunlight, f.pole));
+    const double toClouds = std::max(-dot(r, f.sunlight) - 1, 0.0) * DaysPerRadius;
+    const Vec3 caster = stretched(r - toClouds * velocity, f.pole);
+    const Miss s = missOf(caster, light);
+    v.sunMiss = s.distance;
+    v.sunFront = s.along > 0;
+    v.shadowOnBody = v.sunFront && v.sunMiss < 1;
+    v.shadowX = v.shadowY = 0;
+    if (v.shadowOnBody) {
+        const Vec3 onClouds =
+            unstretched(caster + (s.along - std::sqrt(1 - v.sunMiss * v.sunMiss)) * light, f.pole);
+        v.shadowX = dot(onClouds, f.west);
+        v.shadowY = dot(onClouds, f.north);
+    }
+
+    // The umbra behind the stretched body: a cone narrowing by the Sun's radius over the
+    // Sun's distance, the Sun's radius stretched alike in the direction of the moon's offset.
+    const Miss u = missOf(stretched(r - extra * velocity, f.pole), light);
+    const Vec3 offset = stretched(r - extra * velocity, f.pole) + u.along * light;
+    const double towardPole = u.distance > 0 ? dot(offset, f.pole) / u.distance : 0;
+    const double sun = SunRadius * std::sqrt(1 + (Stretch * Stretch - 1) * towardPole * towardPole);
+    const double behind = -u.along;
+    v.umbraRadius = 1 - behind * (sun - 1) / f.sunDistance;
+    v.umbraMiss = u.distance - v.umbraRadius;
+    return v;
+}
+
+}  // namespace phenomena
