@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "app/toolkit/NumberText.h"
+#include "cli/EventRows.h"
 #include "cli/Instant.h"
 #include "cli/RowWriter.h"
 #include "cli/Transits.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int64_t MaxRows = 10'000'000;
 // A measured drift beyond this is no drift of the spot; it also keeps the search sound.
 constexpr double MaxDriftPerMonth = 360;
+// The longest range of events: a century of them is some 300,000 rows.
+constexpr int64_t MaxEventYears = 100;
+constexpr int64_t SecondsPerJulianYear = 31'557'600;
 
 const char* const Overview =
     R"text(Jupiter's central meridians, the Great Red Spot and the Galilean moons for an
@@ -37,6 +41,12 @@ Commands:
   transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
                                 the minutes at which the GRS crosses the central
                                 meridian (CM II), with CM II and the GRS longitude
+  events --from TIME --to TIME [--moon N[,N...]]
+                                the moons' transits (Tr.I, Tr.E), occultations (Oc.D,
+                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
+                                (Ec.D, Ec.R) to the second; years 1800 to 2200, at
+                                most 100 years at once; --moon keeps moons 1 Io,
+                                2 Europa, 3 Ganymede, 4 Callisto
 
 TIME is ISO 8601: 2026-12-22T21:30, "2026-12-22 21:30:15", 2026-12-22T12:30Z,
 2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST.
@@ -49,6 +59,7 @@ Examples:
   tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
   tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
   tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin events --from "$(date +%F)T18:00" --to "$(date -d +1day +%F)T06:00"
 
 'tavorin COMMAND --help' tells more of a command.)text";
 
@@ -65,6 +76,12 @@ const Command Commands[] = {
     {"transits", "Every whole minute from --from to --to at which CM II (geometric) reaches "
                  "the GRS longitude: the first minute at which CM II - GRS, brought into "
                  "-180..180, is no longer negative. Shown in JST, in UT first with --utc."},
+    {"events", "The phenomena of the Galilean moons from --from to --to, to the second, in time "
+               "order: Tr.I / Tr.E when the moon's centre crosses Jupiter's limb in front of "
+               "the disk as seen from the Earth, Oc.D / Oc.R when it crosses it behind, Sh.I / "
+               "Sh.E when it crosses the limb in front as seen from the Sun (its shadow's centre "
+               "reaches the limb; given when the Earth sees it), Ec.D / Ec.R when it enters and "
+               "leaves Jupiter's umbra. Years 1800 to 2200, at most 100 years at once."},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -266,6 +283,51 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
     return Done;
 }
 
+// --moon N[,N...]: the moons to keep; all four when it is not given.
+std::array<bool, 4> moonsOption(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(q("moon")))
+        return {true, true, true, true};
+    std::array<bool, 4> moons{};
+    for (const QString& value : parser.values(q("moon"))) {
+        for (const QString& part : value.split(u',')) {
+            const QString moon = part.trimmed();
+            if (moon.size() != 1 || moon[0] < u'1' || moon[0] > u'4')
+                throw Misuse{"--moon: '" + utf8(moon) +
+                             "' is not a moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)"};
+            moons[std::size_t(moon[0].unicode() - u'1')] = true;
+        }
+    }
+    return moons;
+}
+
+void requireEventYears(Instant instant, const char* option)
+{
+    const int32_t year = JstOf(instant).year;
+    if (year < phenomena::FirstYear || year > phenomena::LastYear)
+        throw Misuse{std::string("--") + option + ": the year " + std::to_string(year) +
+                     " is outside " + std::to_string(phenomena::FirstYear) + ".." +
+                     std::to_string(phenomena::LastYear) +
+                     ", the years the phenomena are computed for"};
+}
+
+int events(const QCommandLineParser& parser, const Streams& s)
+{
+    const Format format = formatOf(parser);
+    const Instant from = timeOption(parser, "from");
+    const Instant to = timeOption(parser, "to");
+    const std::array<bool, 4> moons = moonsOption(parser);
+    requireEventYears(from, "from");
+    requireEventYears(to, "to");
+    requireOrder(from, to);
+    if (to.seconds - from.seconds > MaxEventYears * SecondsPerJulianYear)
+        throw Misuse{"the range is longer than " + std::to_string(MaxEventYears) +
+                     " years (split it into shorter ones)"};
+    WriteEvents(s.out, format, parser.isSet(q("utc")),
+                phenomena::FindEvents(JdUtOf(from), JdUtOf(to), moons));
+    return Done;
+}
+
 void addOutputOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
@@ -299,6 +361,11 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
         addRangeOptions(parser);
         if (name == "table")
             parser.addOption({q("step"), q("The step: 30s, 10m, 1h, 1d."), q("STEP")});
+        else if (name == "events")
+            parser.addOption({q("moon"),
+                              q("The moons to list: 1 Io, 2 Europa, 3 Ganymede, 4 Callisto, "
+                                "separated by commas (all four if left out)."),
+                              q("N[,N...]")});
         else
             parser.addOption({q("grs"),
                               q("A measured GRS longitude (degrees System II) at TIME, with a "
@@ -324,6 +391,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return cm(parser, s, table);
         if (name == "table")
             return tableCommand(parser, s, table);
+        if (name == "events")
+            return events(parser, s);
         return transits(parser, s, table);
     } catch (const Misuse& m) {
         return misused(s, name, m.message);
@@ -345,8 +414,8 @@ int Run(const QStringList& arguments, const Streams& s)
     parser.setApplicationDescription(q(Overview));
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(q("command"), q("cm, table or transits; none opens the window."),
-                                 q("[command]"));
+    parser.addPositionalArgument(
+        q("command"), q("cm, table, transits or events; none opens the window."), q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
     if (parser.isSet(help)) {
@@ -363,7 +432,7 @@ int Run(const QStringList& arguments, const Streams& s)
         return misused(s, "", "no command given (see tavorin --help)");
     return misused(s, "",
                    "unknown command '" + utf8(parser.positionalArguments().first()) +
-                       "' (the commands are cm, table and transits; see tavorin --help)");
+                       "' (the commands are cm, table, transits and events; see tavorin --help)");
 }
 
 }  // namespace cli

@@ -68,9 +68,9 @@ double DeltaTSeconds(double y)
         return Observed[i] + (at - double(i)) * (Observed[i + 1] - Observed[i]);
     }
     if (y < 2050) {
-        const double end = espenakMeeusLate(2050);
-        return Observed.back() +
-               (y - lastObserved) / (2050 - lastObserved) * (end - Observed.back());
+        // Flat where the observations end, meeting the polynomial of 2050 nearly smoothly.
+        const double u = (y - lastObserved) / (2050 - lastObserved);
+        return Observed.back() + u * u * (espenakMeeusLate(2050) - Observed.back());
     }
     return espenakMeeusLate(y);
 }

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(o.status, 0);
         QCOMPARE(o.err, QString());
         for (const char* example : {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
-                                    "tavorin transits --from "})
+                                    "tavorin transits --from ", "tavorin events --from "})
             QVERIFY2(o.out.contains(example), example);
     }
 
@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("cm") << "cm" << QStringList{"--csv", "--json", "--utc"};
         QTest::newRow("table") << "table" << QStringList{"--from", "--to", "--step", "--utc"};
         QTest::newRow("transits") << "transits" << QStringList{"--from", "--to", "--grs", "--json"};
+        QTest::newRow("events") << "events" << QStringList{"--from", "--to", "--moon", "--csv"};
     }
 
     void commandHelpNamesItsOptions()
@@ -121,6 +122,27 @@ private slots:
             << QByteArray() << "9000-01-01";
         QTest::newRow("two formats")
             << QStringList{"cm", "--csv", "--json", "2026-12-22"} << QByteArray() << "--json";
+        QTest::newRow("events: unreadable time")
+            << QStringList{"events", "--from", "tonight", "--to", "2026-12-23"} << QByteArray()
+            << "tonight";
+        QTest::newRow("events: no --to")
+            << QStringList{"events", "--from", "2026-12-22"} << QByteArray() << "--to";
+        QTest::newRow("events: range ending before it starts")
+            << QStringList{"events", "--from", "2026-12-23", "--to", "2026-12-22"} << QByteArray()
+            << "--to";
+        QTest::newRow("events: moon 5")
+            << QStringList{"events"} + week + QStringList{"--moon", "1,5"} << QByteArray() << "'5'";
+        QTest::newRow("events: moon 0")
+            << QStringList{"events"} + week + QStringList{"--moon", "0"} << QByteArray() << "'0'";
+        QTest::newRow("events: before 1800 in JST")
+            << QStringList{"events", "--from", "1799-12-31T23:59", "--to", "1800-01-02"}
+            << QByteArray() << "1799";
+        QTest::newRow("events: after 2200")
+            << QStringList{"events", "--from", "2200-12-31", "--to", "2201-01-01T00:00+09:00"}
+            << QByteArray() << "2201";
+        QTest::newRow("events: over a century")
+            << QStringList{"events", "--from", "1900-01-01", "--to", "2000-01-03"} << QByteArray()
+            << "100 years";
     }
 
     void misuseIsRefused()

@@ -1,0 +1,79 @@
+// The rows of `tavorin events`: the night's phenomena in each format, the same instants in
+// all of them, and the moons kept.
+#include "tests/cli/CliRun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+// An evening of 22 December 2026 (JST) with Io's and Europa's shadows and both moons in
+// transit: eight events from 20:00 to 02:00.
+const QStringList Evening{"events", "--from", "2026-12-22T20:00", "--to", "2026-12-23T02:00"};
+
+}  // namespace
+
+class EventsCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tableShowsTheJapaneseTermsBesideTheCodes()
+    {
+        const CliRun run = runCli(Evening);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QStringList lines = run.outLines();
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines[0].startsWith("jst ") && lines[0].contains(" ut ") &&
+                lines[0].contains(" moon ") && lines[0].endsWith("event"));
+        QVERIFY2(lines[1].startsWith("2026-12-22T20:26:") &&
+                     lines[1].contains("+09:00  2026-12-22T11:26:") &&
+                     lines[1].contains("Ⅱ エウロパ  影の経過 始  Sh.I"),
+                 qPrintable(lines[1]));
+        QVERIFY2(lines[3].contains("Ⅰ イオ      経過 始      Tr.I"), qPrintable(lines[3]));
+        // The codes stand in one column whatever the width of the Japanese before them.
+        for (const QString& line : lines.mid(1))
+            QCOMPARE(line.size() - line.lastIndexOf(u' '), 5);
+    }
+
+    void csvAndJsonGiveTheSameRows()
+    {
+        const QStringList csv = runCli(Evening + QStringList{"--csv"}).outLines();
+        const QStringList json = runCli(Evening + QStringList{"--json", "--utc"}).outLines();
+        QCOMPARE(csv.first(), QString("jst,ut,moon,event"));
+        QCOMPARE(csv.size(), json.size() + 1);
+        for (int i = 0; i < json.size(); ++i) {
+            const QStringList fields = csv[i + 1].split(u',');
+            const QJsonObject o = QJsonDocument::fromJson(json[i].toUtf8()).object();
+            QVERIFY2(json[i].startsWith("{\"ut\":"), qPrintable(json[i]));
+            QCOMPARE(o.value("jst").toString(), fields[0]);
+            QCOMPARE(o.value("ut").toString(), fields[1]);
+            QCOMPARE(o.value("moon").toInt(), fields[2].toInt());
+            QCOMPARE(o.value("event").toString(), fields[3]);
+        }
+    }
+
+    void moonOptionKeepsTheMoonsNamed()
+    {
+        const QStringList all = runCli(Evening + QStringList{"--csv"}).outLines();
+        const QStringList europa = runCli(Evening + QStringList{"--csv", "--moon", "2"}).outLines();
+        QCOMPARE(europa.size(), 1 + 4);
+        for (const QString& row : europa.mid(1)) {
+            QCOMPARE(row.split(u',')[2], QString("2"));
+            QVERIFY(all.contains(row));
+        }
+        QCOMPARE(runCli(Evening + QStringList{"--csv", "--moon", "1,2", "--moon", "3"}).outLines(),
+                 all);
+    }
+
+    void aRangeWithoutEventsPrintsTheHeaderOnly()
+    {
+        const CliRun run =
+            runCli({"events", "--from", "2026-12-22T20:00", "--to", "2026-12-22T20:10", "--csv"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.outLines(), QStringList{"jst,ut,moon,event"});
+    }
+};
+
+QTEST_GUILESS_MAIN(EventsCommandTest)
+#include "EventsCommandTest.moc"
