@@ -1,0 +1,60 @@
+// A year of the moons' phenomena (`tavorin events` for 2027, all four moons) beside its
+// floor, measured in the same run: 20,000 evaluations of the four moons' positions by the
+// library's theory, some seven per event, where a one-minute scan of the year would take
+// 525,600. The ratio counter is the search's time over the floor's.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "phenomena/GalileanMoons.h"
+#include "phenomena/Phenomena.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double Jan1of2027 = 2461406.5;  // UT
+constexpr double Jan1of2028 = 2461771.5;
+constexpr int FloorEvaluations = 20000;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double moonPositionsOfTheYear()
+{
+    double sum = 0;
+    const double step = (Jan1of2028 - Jan1of2027) / FloorEvaluations;
+    for (int i = 0; i < FloorEvaluations; ++i) {
+        for (int moon = 0; moon < 4; ++moon)
+            sum += phenomena::MoonPosition(moon, Jan1of2027 + i * step).x;
+    }
+    return sum;
+}
+
+void BM_YearOfEvents(benchmark::State& state)
+{
+    double searchSeconds = 0, floorSeconds = 0;
+    std::size_t events = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        const auto found = phenomena::FindEvents(Jan1of2027, Jan1of2028, {true, true, true, true});
+        const double t = secondsSince(start);
+        events = found.size();
+
+        start = Clock::now();
+        benchmark::DoNotOptimize(moonPositionsOfTheYear());
+        floorSeconds += secondsSince(start);
+
+        searchSeconds += t;
+        state.SetIterationTime(t);
+    }
+    const double n = double(state.iterations());
+    state.counters["events"] = double(events);
+    state.counters["floor_s"] = floorSeconds / n;
+    state.counters["ratio"] = searchSeconds / floorSeconds;
+}
+BENCHMARK(BM_YearOfEvents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
