@@ -16,6 +16,8 @@ constexpr double DaysPerRadius = 1 / (LightSpeedAuPerDay * AuInRadii);
 constexpr double Stretch = JupiterEquatorialRadiusKm / JupiterPolarRadiusKm;
 constexpr double SunRadius = SunRadiusKm / JupiterEquatorialRadiusKm;
 constexpr double Degrees = 180 / std::numbers::pi;
+// The light time from Jupiter at its mean distance from the Earth, days.
+constexpr double TypicalLightTime = 5.2 / LightSpeedAuPerDay;
 
 // The polar axis stretched so that Jupiter becomes the unit sphere.
 Vec3 stretched(Vec3 v, Vec3 pole) { return v + ((Stretch - 1) * dot(v, pole)) * pole; }
@@ -47,7 +49,8 @@ Frame FrameAt(const PlanetPositions& planets, double jde)
     Frame f;
     f.jde = jde;
     const Vec3 earth = planets.earth(jde);
-    double tau = norm(planets.jupiter(jde) - earth) / LightSpeedAuPerDay;
+    // Two passes from a typical light time leave it good to well under a millisecond.
+    double tau = TypicalLightTime;
     Vec3 jupiter;
     for (int pass = 0; pass < 2; ++pass) {
         jupiter = planets.jupiter(jde - tau);
@@ -58,7 +61,8 @@ Frame FrameAt(const PlanetPositions& planets, double jde)
     f.earthDistance = norm(toEarth) * AuInRadii;
     f.toEarth = unit(toEarth);
     const double t = jde - tau;
-    const Vec3 velocityAu = 0.5 * (planets.jupiter(t + 1) - planets.jupiter(t - 1));
+    // Over a day Jupiter's velocity turns by a few ten-thousandths of itself.
+    const Vec3 velocityAu = planets.jupiter(t + 1) - jupiter;
     f.jupiterVelocity = AuInRadii * velocityAu;
     f.sunDistance = norm(jupiter) * AuInRadii;
     f.sunlight = unit(unit(jupiter) - (1 / LightSpeedAuPerDay) * velocityAu);
