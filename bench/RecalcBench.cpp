@@ -3,8 +3,7 @@
 #include "support/BenchForm.h"
 #include "support/RasterFloor.h"
 
-#include "app/toolkit/Label.h"
-#include "app/toolkit/LineBreaks.h"
+#include "app/toolkit/TextField.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,11 +37,8 @@ void BM_RecalcFloor(benchmark::State& state)
     form.zoomFactor = int32_t(state.range(0));
     form.Form_Resize();
     RasterFloor floor(form);
-    auto* result = form.findChild<toolkit::Label*>("result");
-    auto* table = form.findChild<toolkit::Label*>("Taikei");
     for (auto _ : state) {
-        floor.layOut(toolkit::lineBreaks(result->caption()), result->font());
-        floor.layOut(toolkit::lineBreaks(table->caption()), table->font());
+        floor.captions(RasterFloor::Captions::LaidOut);
         floor.draw();
     }
     form.zoomFactor = 1;

@@ -1,9 +1,10 @@
 // Start-up to the first painted window, and the peak memory at that moment, for Tavorin and
-// for a minimal Qt Widgets window of the same size built the same way. Each iteration starts
-// this program afresh as a child on the X display (run it under Xvfb); the child shows its
-// window, waits until the screen holds a non-uniform picture of it, reports its peak resident
-// size and exits. The time runs from the child's start to that report.
+// for a minimal Qt Widgets window of the same size built the same way, with one Japanese
+// label. Each iteration starts this program afresh as a child on the X display (run it under
+// Xvfb); the child shows its window, waits until the screen holds a non-uniform picture of
+// it, reports its peak resident size and exits. The time runs from the child's start to that report.
 
+#include "app/DesignFonts.h"
 #include "app/MainForm.h"
 
 #include <benchmark/benchmark.h>
@@ -44,13 +45,16 @@ bool paintedOnScreen(QWidget& window)
     return false;
 }
 
-// The minimal window: the design client size, one line of text in the default font.
+// The minimal window: the design client size, one Japanese line in the window's design
+// face, so that the CJK faces are loaded as the window must load them.
 std::unique_ptr<QWidget> minimalWindow()
 {
+    registerDesignFontSubstitutes();
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("Tavorin"));
+    window->setFont(designFont(DesignFace::PGothic, 9.75));
     window->resize(886, 326);
-    auto* text = new QLabel(QStringLiteral("Tavorin"), window.get());
+    auto* text = new QLabel(QString::fromUtf16(u"中央経度"), window.get());
     text->move(8, 8);
     return window;
 }

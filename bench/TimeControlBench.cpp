@@ -58,11 +58,13 @@ void BM_AnimationStep(benchmark::State& state)
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMicrosecond);
 
-// The floor animation's step: the sky cleared and painted, blitted, one pump.
+// The floor animation's step: the two captions shaped and drawn, the sky cleared and
+// painted, blitted, one pump.
 void BM_AnimationStepFloor(benchmark::State& state)
 {
     RasterFloor floor(benchForm());
     for (auto _ : state) {
+        floor.captions(RasterFloor::Captions::Drawn);
         floor.draw();
         QCoreApplication::processEvents();
     }

@@ -27,7 +27,7 @@ void Label::setCaption(const QString& caption)
         setAccessibleName(text_);
         if (drawsItself() && text().isEmpty()) {
             std::unique_ptr<PlainTextLayout> before = std::move(layout_);
-            const PlainTextLayout& after = plainLayout();
+            const PlainTextLayout& after = plainLayout(before.get());
             update(before ? after.changedFrom(*before, contentsRect(), alignment())
                           : QRegion(rect()));
             updateGeometry();
@@ -71,12 +71,16 @@ void Label::handOver() const
     }
 }
 
-const PlainTextLayout& Label::plainLayout() const
+const PlainTextLayout& Label::plainLayout(const PlainTextLayout* before) const
 {
     // The painter's font: the label's, resolved for this widget's resolution.
     const QFont drawn(font(), this);
     if (!layout_ || laidText_ != text_ || laidFont_ != drawn || laidDpi_ != logicalDpiY()) {
-        layout_ = std::make_unique<PlainTextLayout>(text_, drawn, this);
+        const PlainTextLayout* from = before ? before : layout_.get();
+        std::unique_ptr<PlainTextLayout> next;
+        if (from && laidFont_ == drawn && laidDpi_ == logicalDpiY())
+            next = PlainTextLayout::withDigitsOf(*from, text_);
+        layout_ = next ? std::move(next) : std::make_unique<PlainTextLayout>(text_, drawn, this);
         laidText_ = text_;
         laidFont_ = drawn;
         laidDpi_ = logicalDpiY();

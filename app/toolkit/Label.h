@@ -36,8 +36,9 @@ private:
     bool drawsItself() const;
     // Gives QLabel the caption when it must draw it, and takes it back when it need not.
     void handOver() const;
-    // The caption's layout, made anew when the text, the font or the resolution changed.
-    const PlainTextLayout& plainLayout() const;
+    // The caption's layout, made anew when the text, the font or the resolution changed:
+    // from before (or the layout there was) when only digits changed, else shaped afresh.
+    const PlainTextLayout& plainLayout(const PlainTextLayout* before = nullptr) const;
 
     QString caption_;
     QString text_;  // the caption with Qt's line breaks

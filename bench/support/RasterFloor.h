@@ -1,10 +1,13 @@
 #pragma once
 // The least a redraw of the sky can cost: the same two images the window draws into, each
 // cleared and painted with one painter (the five bodies, the two belts, the spot, the four
-// numerals), then copied to a window-sized image as a repaint would, and one event pump.
+// numerals), then copied to a window-sized image as a repaint would, and one event pump;
+// and the two captions every instant changes, `result` and `Taikei`, shaped once (and drawn).
 // Figures of the window stand beside this floor, measured in the same run.
 
 #include "app/MainForm.h"
+#include "app/toolkit/Label.h"
+#include "app/toolkit/LineBreaks.h"
 #include "app/toolkit/PictureBox.h"
 
 #include <QCoreApplication>
@@ -14,6 +17,8 @@
 
 struct RasterFloor {
     explicit RasterFloor(MainForm& form)
+        : result(captionOf(form, "result"))
+        , table(captionOf(form, "Taikei"))
     {
         auto* sky = form.findChild<toolkit::PictureBox*>("Picture1");
         auto* strip = form.findChild<toolkit::PictureBox*>("Picture2");
@@ -68,16 +73,44 @@ struct RasterFloor {
         QCoreApplication::processEvents();
     }
 
-    // Laying a caption out once, as a label must to show it.
-    void layOut(const QString& caption, const QFont& captionFont) const
+    // The captions as they stand, each shaped anew in its label's font, as a new caption
+    // must be; Drawn also paints them where the labels show them.
+    enum class Captions { LaidOut, Drawn };
+    void captions(Captions upTo)
     {
-        QTextLayout layout(caption, captionFont);
-        layout.beginLayout();
-        while (layout.createLine().isValid()) {
+        QPainter p;
+        if (upTo == Captions::Drawn) {
+            p.begin(&window);
+            p.setPen(Qt::black);
         }
-        layout.endLayout();
+        for (const Caption& c : {result, table}) {
+            QString text = toolkit::lineBreaks(c.label->caption());
+            text.replace(QChar('\n'), QChar::LineSeparator);
+            QTextLayout layout(text, c.label->font(), &window);
+            layout.setCacheEnabled(true);  // the paint keeps the shaping the layout made
+            layout.beginLayout();
+            qreal y = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+            }
+            layout.endLayout();
+            if (upTo == Captions::Drawn)
+                layout.draw(&p, c.at);
+        }
     }
 
+    struct Caption {
+        const toolkit::Label* label;
+        QPointF at;
+    };
+    static Caption captionOf(MainForm& form, const char* name)
+    {
+        auto* label = form.findChild<toolkit::Label*>(QString::fromLatin1(name));
+        return {label, label->mapTo(&form, QPoint())};
+    }
+
+    Caption result, table;
     QImage skyImage, stripImage, window;
     QFont font;
 };

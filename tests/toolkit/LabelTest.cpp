@@ -17,6 +17,8 @@ private slots:
     void qLabelsOwnPropertiesSetLater();
     void screenShowsEachNewCaption_data();
     void screenShowsEachNewCaption();
+    void newDigitsDrawnAsTheirCaptionShapedAfresh_data();
+    void newDigitsDrawnAsTheirCaptionShapedAfresh();
 };
 
 void LabelTest::captionKeptAndBrokenIntoLines_data()
@@ -229,6 +231,46 @@ void LabelTest::screenShowsEachNewCaption()
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
         QCOMPARE(screen.convertToFormat(QImage::Format_RGB32),
                  window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// A caption whose digits alone changed may reuse the shaping of the one before; whatever it
+// reuses, it must look as the same caption set on a new label does.
+void LabelTest::newDigitsDrawnAsTheirCaptionShapedAfresh_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList times{
+        "世界時（ＵＴ） 2024年 3月 1日　12時00分00秒\rﾕﾘｳｽ日(力学時) 2460371.00080",
+        "世界時（ＵＴ） 2024年 3月 1日　12時01分00秒\rﾕﾘｳｽ日(力学時) 2460371.00149",
+        "世界時（ＵＴ） 2024年 3月 1日　19時59分00秒\rﾕﾘｳｽ日(力学時) 2460371.33482",
+        "世界時（ＵＴ） 2024年 3月 1日　20時00分00秒\rﾕﾘｳｽ日(力学時) 2460371.33551"};
+    const QStringList meridians{"中央経度\rCM Ⅰ= 278.97　CMⅠcc= 279.01\r CM Ⅱ= 232.76 (GRS 058.2)",
+                                "中央経度\rCM Ⅰ= 279.58　CMⅠcc= 279.62\r CM Ⅱ= 233.37 (GRS 058.2)",
+                                "中央経度\rCM Ⅰ= 111.11　CMⅠcc= 111.15\r CM Ⅱ= 100.00 (GRS 058.3)"};
+    const QStringList kerned{"AV 17.4\rT7 W.1", "AV 71.4\rT1 W.7", "AV 7A.4\rT1 W.7"};
+    QTest::newRow("fixed-width gothic, times") << "IPAGothic" << times;
+    QTest::newRow("fixed-width gothic, meridians") << "IPAGothic" << meridians;
+    QTest::newRow("proportional gothic") << "IPAPGothic" << times;
+    QTest::newRow("a font that kerns its digits") << "DejaVu Sans" << kerned;
+    QTest::newRow("mincho, a digit becomes a letter") << "IPAMincho" << kerned;
+}
+
+void LabelTest::newDigitsDrawnAsTheirCaptionShapedAfresh()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, captions);
+    const QFont font(family, 12);
+    Label stepped(captions.first());
+    stepped.setFont(font);
+    stepped.setAutoSize(true);
+    for (const QString& caption : captions) {
+        stepped.setCaption(caption);
+        Label fresh(caption);
+        fresh.setFont(font);
+        fresh.setAutoSize(true);
+        QCOMPARE(stepped.size(), fresh.size());
+        QCOMPARE(stepped.grab().toImage(), fresh.grab().toImage());
     }
 }
 
