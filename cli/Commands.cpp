@@ -3,6 +3,7 @@
 #include "app/toolkit/NumberText.h"
 #include "cli/Instant.h"
 #include "cli/RowWriter.h"
+#include "cli/StoredGrs.h"
 #include "cli/Transits.h"
 
 #include <QCommandLineParser>
@@ -18,8 +19,6 @@ namespace {
 
 // More rows than this are refused: a year of minutes is 525,600.
 constexpr int64_t MaxRows = 10'000'000;
-// A measured drift beyond this is no drift of the spot; it also keeps the search sound.
-constexpr double MaxDriftPerMonth = 360;
 
 const char* const Overview =
     R"text(Jupiter's central meridians, the Great Red Spot and the Galilean moons for an
@@ -36,7 +35,12 @@ Commands:
                                 at most 10000000 rows)
   transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
                                 the minutes at which the GRS crosses the central
-                                meridian (CM II), with CM II and the GRS longitude
+                                meridian (CM II), with CM II and the GRS longitude;
+                                without --grs, the stored measurement if any
+  grs [set LONGITUDE@TIME[,DRIFT] | clear]
+                                the measured GRS longitude the window and transits
+                                use: shown, stored, or forgotten for the built-in
+                                prediction
 
 TIME is ISO 8601: 2026-12-22T21:30, "2026-12-22 21:30:15", 2026-12-22T12:30Z,
 2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST.
@@ -49,6 +53,7 @@ Examples:
   tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
   tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
   tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
 
 'tavorin COMMAND --help' tells more of a command.)text";
 
@@ -64,7 +69,14 @@ const Command Commands[] = {
     {"table", "The figures of the window for every step of a range, --from to --to."},
     {"transits", "Every whole minute from --from to --to at which CM II (geometric) reaches "
                  "the GRS longitude: the first minute at which CM II - GRS, brought into "
-                 "-180..180, is no longer negative. Shown in JST, in UT first with --utc."},
+                 "-180..180, is no longer negative. Shown in JST, in UT first with --utc. "
+                 "Without --grs, the measured longitude stored with tavorin grs set, when "
+                 "there is one."},
+    {"grs", "The measured GRS longitude the window and transits use in place of the built-in "
+            "prediction: shown, stored with set (as --grs of transits reads it, degrees "
+            "System II at a TIME and a drift in degrees a month of 30.436875 days), or "
+            "forgotten with clear. It is the one value the program stores, in its QSettings "
+            "file (on Linux $XDG_CONFIG_HOME/Tavorin/Tavorin.conf)."},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -87,11 +99,17 @@ void write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// A misused command line: one line on standard error.
-int misused(const Streams& s, const std::string& command, const std::string& message)
+// One line on standard error naming the fault; returns the exit status.
+int fault(const Streams& s, const std::string& command, const std::string& message, int status)
 {
     write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") + message + "\n");
-    return Misused;
+    return status;
+}
+
+// A misused command line.
+int misused(const Streams& s, const std::string& command, const std::string& message)
+{
+    return fault(s, command, message, Misused);
 }
 
 // Raised with the message of the first argument that cannot be followed.
@@ -120,33 +138,22 @@ void requireOrder(Instant from, Instant to)
         throw Misuse{"the range ends (--to) before it starts (--from)"};
 }
 
-std::optional<MeasuredGrs> measuredGrs(const QCommandLineParser& parser)
+// A measured GRS longitude, LONGITUDE@TIME[,DRIFT], as --grs and `grs set` take it.
+MeasuredGrs measuredGrs(const std::string& text, const std::string& where)
 {
-    if (!parser.isSet(q("grs")))
-        return std::nullopt;
-    const std::string text = utf8(parser.value(q("grs")));
-    const std::string unreadable = "--grs: unreadable '" + text +
-                                   "' (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or "
-                                   "45.5@2026-12-01T21:00,1.5)";
-    const std::size_t at = text.find('@');
-    if (at == std::string::npos)
-        throw Misuse{unreadable};
-    const std::optional<double> longitude = toolkit::readNumber(q(text.substr(0, at).c_str()));
-    std::string when = text.substr(at + 1);
-    std::optional<double> drift = 0.0;
-    if (const std::size_t comma = when.rfind(','); comma != std::string::npos) {
-        drift = toolkit::readNumber(q(when.substr(comma + 1).c_str()));
-        when.resize(comma);
-    }
-    if (!longitude || !drift)
-        throw Misuse{unreadable};
-    if (std::fabs(*drift) > MaxDriftPerMonth)
-        throw Misuse{"--grs: a drift of " + text.substr(text.rfind(',') + 1) +
-                     " degrees a month is beyond 360"};
-    const TimeReading r = ReadTime(when);
-    if (!r.error.empty())
-        throw Misuse{"--grs: " + r.error};
-    return MeasuredGrs{*longitude, r.instant, *drift};
+    const MeasuredGrsReading reading = ReadMeasuredGrs(text);
+    if (!reading.value)
+        throw Misuse{where + reading.error};
+    return *reading.value;
+}
+
+// The stored measurement; one line on standard error when a stored value is ignored.
+std::optional<MeasuredGrs> storedGrs(const Streams& s)
+{
+    const StoredGrs stored = ReadStoredGrs();
+    if (!stored.ignored.empty())
+        write(s.err, "tavorin: " + stored.ignored + "; the built-in prediction is used\n");
+    return stored.value;
 }
 
 // The instants of cm: its TIME arguments, each "-" standing for the lines of standard input.
@@ -253,17 +260,57 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
     const Format format = formatOf(parser);
     const Instant from = timeOption(parser, "from");
     const Instant to = timeOption(parser, "to");
-    const std::optional<MeasuredGrs> measured = measuredGrs(parser);
+    const bool given = parser.isSet(q("grs"));
+    std::optional<MeasuredGrs> measured;
+    if (given)
+        measured = measuredGrs(utf8(parser.value(q("grs"))), "--grs: ");
     requireOrder(from, to);
     if ((to.seconds - from.seconds) / 60 + 1 > MaxRows)
         throw Misuse{"the range holds more than " + std::to_string(MaxRows) + " minutes"};
 
-    const std::vector<Transit> found = Transits(from, to, measured, table);
+    const std::optional<MeasuredGrs> longitude = given ? measured : storedGrs(s);
+    const std::vector<Transit> found = Transits(from, to, longitude, table);
+    // The table says where a longitude it was not given comes from; CSV and JSON stay data.
+    if (!given && longitude && format == Format::Table)
+        write(s.out, "GRS longitude: the stored measurement " + MeasuredGrsText(*longitude) +
+                         " (tavorin grs)\n");
     RowWriter writer(s.out, format, RowWriter::Columns::Transit, parser.isSet(q("utc")));
     writer.header();
     for (const Transit& t : found)
         writer.row(t.figures, t.grs);
     return Done;
+}
+
+// grs: the stored measurement shown, set or cleared, each change read back before it is
+// reported.
+int grs(const QCommandLineParser& parser, const Streams& s)
+{
+    const QStringList words = parser.positionalArguments();
+    const std::string action = words.isEmpty() ? "" : utf8(words.first());
+    if (words.isEmpty()) {
+        const std::optional<MeasuredGrs> stored = storedGrs(s);
+        write(s.out, (stored ? MeasuredGrsText(*stored) : "built-in prediction") + "\n");
+        return Done;
+    }
+    if (action == "set" && words.size() == 2) {
+        const MeasuredGrs value = measuredGrs(utf8(words[1]), "");
+        if (!StoreGrs(value))
+            return fault(s, "grs", "could not save the GRS longitude in " + StoredGrsLocation(),
+                         Failed);
+        write(s.out, "saved " + MeasuredGrsText(value) + " in " + StoredGrsLocation() + "\n");
+        return Done;
+    }
+    if (action == "clear" && words.size() == 1) {
+        if (!StoreGrs(std::nullopt))
+            return fault(s, "grs", "could not clear the GRS longitude in " + StoredGrsLocation(),
+                         Failed);
+        write(s.out, "cleared: the built-in prediction is used\n");
+        return Done;
+    }
+    if (action == "set")
+        throw Misuse{"set takes one LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01T21:00,1.5"};
+    throw Misuse{"unexpected argument '" + utf8(words.last()) +
+                 "' (write grs, grs set LONGITUDE@TIME[,DRIFT] or grs clear)"};
 }
 
 void addOutputOptions(QCommandLineParser& parser)
@@ -289,11 +336,18 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     QCommandLineParser parser;
     parser.setApplicationDescription(q(command.description));
     const QCommandLineOption help = setUp(parser);
-    addOutputOptions(parser);
+    if (name != "grs")
+        addOutputOptions(parser);
     if (name == "cm") {
         parser.addPositionalArgument(q("cm"), q("The command."), q("cm"));
         parser.addPositionalArgument(
             q("TIME"), q("Instants; \"-\" reads one a line from standard input."), q("[TIME...]"));
+    } else if (name == "grs") {
+        parser.addPositionalArgument(q("grs"), q("The command."), q("grs"));
+        parser.addPositionalArgument(
+            q("set"), q("Stores LONGITUDE@TIME[,DRIFT], as --grs of transits reads it."),
+            q("[set LONGITUDE@TIME[,DRIFT] | clear]"));
+        parser.addPositionalArgument(q("clear"), q("Forgets it: the built-in prediction is used."));
     } else {
         parser.addPositionalArgument(q(command.name), q("The command."), q(command.name));
         addRangeOptions(parser);
@@ -313,7 +367,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
         write(s.out, utf8(parser.helpText()));
         return Done;
     }
-    if (name != "cm" && !parser.positionalArguments().isEmpty())
+    if (name != "cm" && name != "grs" && !parser.positionalArguments().isEmpty())
         return misused(s, name,
                        "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
 
@@ -324,6 +378,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return cm(parser, s, table);
         if (name == "table")
             return tableCommand(parser, s, table);
+        if (name == "grs")
+            return grs(parser, s);
         return transits(parser, s, table);
     } catch (const Misuse& m) {
         return misused(s, name, m.message);
@@ -345,8 +401,8 @@ int Run(const QStringList& arguments, const Streams& s)
     parser.setApplicationDescription(q(Overview));
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(q("command"), q("cm, table or transits; none opens the window."),
-                                 q("[command]"));
+    parser.addPositionalArgument(
+        q("command"), q("cm, table, transits or grs; none opens the window."), q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
     if (parser.isSet(help)) {
@@ -363,7 +419,7 @@ int Run(const QStringList& arguments, const Streams& s)
         return misused(s, "", "no command given (see tavorin --help)");
     return misused(s, "",
                    "unknown command '" + utf8(parser.positionalArguments().first()) +
-                       "' (the commands are cm, table and transits; see tavorin --help)");
+                       "' (the commands are cm, table, transits and grs; see tavorin --help)");
 }
 
 }  // namespace cli
