@@ -74,14 +74,18 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view whole)
     return ReadMeasuredGrs(whole.substr(0, at), time, drift);
 }
 
-std::string MeasuredGrsText(const MeasuredGrs& grs)
+std::string JstText(Instant instant)
 {
-    const CivilTime t = JstOf(grs.at);
+    const CivilTime t = JstOf(instant);
     std::string year = std::to_string(t.year);
     year.insert(0, 4 - std::min<std::size_t>(year.size(), 4), '0');
-    return text(grs.longitude) + '@' + year + '-' + twoDigits(t.month) + '-' + twoDigits(t.day) +
-           'T' + twoDigits(t.hour) + ':' + twoDigits(t.minute) + ':' + (t.second < 10 ? "0" : "") +
-           text(SecondsValueOf(t)) + "+09:00," + text(grs.driftPerMonth);
+    return year + '-' + twoDigits(t.month) + '-' + twoDigits(t.day) + 'T' + twoDigits(t.hour) +
+           ':' + twoDigits(t.minute) + ':' + (t.second < 10 ? "0" : "") + text(SecondsValueOf(t));
+}
+
+std::string MeasuredGrsText(const MeasuredGrs& grs)
+{
+    return text(grs.longitude) + '@' + JstText(grs.at) + "+09:00," + text(grs.driftPerMonth);
 }
 
 double GrsAt(const MeasuredGrs& grs, Instant instant)
