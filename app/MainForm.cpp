@@ -239,8 +239,8 @@ void MainForm::setReadingTabOrder()
     QWidget* const rows[] = {
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
-        Jikoku, VSh, Hun, VSmin, Byo, VSsec, GrsSetting,
-        RTime, Command1, Option2, Option3, Command2, Check1, Slider1, Copysel,
+        Jikoku, VSh, Hun, VSmin, Byo, VSsec,
+        RTime, Command1, Option2, Option3, Command2, Check1, GrsSetting, Slider1, Copysel,
         Picture1,
         Option1[0], Option1[1],
     };
