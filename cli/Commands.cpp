@@ -344,10 +344,11 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             q("TIME"), q("Instants; \"-\" reads one a line from standard input."), q("[TIME...]"));
     } else if (name == "grs") {
         parser.addPositionalArgument(q("grs"), q("The command."), q("grs"));
-        parser.addPositionalArgument(
-            q("set"), q("Stores LONGITUDE@TIME[,DRIFT], as --grs of transits reads it."),
-            q("[set LONGITUDE@TIME[,DRIFT] | clear]"));
-        parser.addPositionalArgument(q("clear"), q("Forgets it: the built-in prediction is used."));
+        parser.addPositionalArgument(q("action"),
+                                     q("set LONGITUDE@TIME[,DRIFT] stores a measurement as "
+                                       "--grs of transits reads it; clear forgets it, for the "
+                                       "built-in prediction; none shows it."),
+                                     q("[set LONGITUDE@TIME[,DRIFT] | clear]"));
     } else {
         parser.addPositionalArgument(q(command.name), q("The command."), q(command.name));
         addRangeOptions(parser);

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(o.status, 0);
         QCOMPARE(o.err, QString());
         for (const char* example : {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
-                                    "tavorin transits --from "})
+                                    "tavorin transits --from ", "tavorin grs set "})
             QVERIFY2(o.out.contains(example), example);
     }
 
@@ -62,6 +62,7 @@ private slots:
         QTest::newRow("cm") << "cm" << QStringList{"--csv", "--json", "--utc"};
         QTest::newRow("table") << "table" << QStringList{"--from", "--to", "--step", "--utc"};
         QTest::newRow("transits") << "transits" << QStringList{"--from", "--to", "--grs", "--json"};
+        QTest::newRow("grs") << "grs" << QStringList{"set", "clear", "LONGITUDE@TIME"};
     }
 
     void commandHelpNamesItsOptions()
