@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 
-#include "app/toolkit/NumberText.h"
 #include "cli/Instant.h"
 #include "cli/RowWriter.h"
 #include "cli/StoredGrs.h"
@@ -8,7 +7,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cmath>
 #include <string>
 #include <unistd.h>
 #include <vector>
