@@ -2,6 +2,7 @@
 // The state the window's handlers share, with the types the computations rely on:
 // Long = int32_t, Single = float, Double = double.
 
+#include "cli/MeasuredGrs.h"
 #include "ephemeris/ephemeris.h"
 #include "figures/Figures.h"
 #include "skyview/DesignSizes.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct FormState {
     // The instant of the last successful recalculation and its results (degrees).
@@ -18,6 +20,8 @@ struct FormState {
     double jupiterJ = 0, phaseCorr = 0;
     double grsLong = 0;
     ephemeris::GrsTable grsTable{};
+    // The observer's measured GRS longitude, shown and drawn in place of the prediction.
+    std::optional<cli::MeasuredGrs> measuredGrs;
 
     // Days of months 1..12 (index 0 unused); February follows the year field.
     figures::MonthDays monthDays = figures::CommonYear;

@@ -190,6 +190,11 @@ void MainForm::createControls()
     Option1[1]->setChecked(true);
     Label4 = label(this, "Label4", u"北", 5760, 4560, 255, 255, DesignFace::PGothic, 12);
     Label10 = label(this, "Label10", u"Label10", 6840, 4560, 6255, 255, DesignFace::PGothic, 9.75);
+    // Under the GRS figure, in line with its end, clear of Taikei; no control the layout
+    // moves comes into this band.
+    GrsSetting = button(this, "GrsSetting", u"GRS…", 11475, 1950, 900, 315);
+    GrsSetting->setToolTip(QString::fromUtf16(
+        u"観測団体の報告などで測られた大赤斑の経度を入れると、予想経度の代わりに使います。"));
 }
 
 void MainForm::connectHandlers()
@@ -219,6 +224,7 @@ void MainForm::connectHandlers()
     connect(Slider1, &QSlider::valueChanged, this, &MainForm::Slider1_Change);
     connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
     connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
+    connect(GrsSetting, &QPushButton::clicked, this, &MainForm::GrsSetting_Click);
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
     connect(Picture1, &toolkit::PictureBox::MouseMove, this, &MainForm::Picture1_MouseMove);
     connect(Picture1, &toolkit::PictureBox::MouseUp, this, &MainForm::Picture1_MouseUp);
@@ -234,7 +240,7 @@ void MainForm::setReadingTabOrder()
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
         Jikoku, VSh, Hun, VSmin, Byo, VSsec,
-        RTime, Command1, Option2, Option3, Command2, Check1, Slider1, Copysel,
+        RTime, Command1, Option2, Option3, Command2, Check1, GrsSetting, Slider1, Copysel,
         Picture1,
         Option1[0], Option1[1],
     };

@@ -26,10 +26,12 @@
 //   Picture2    the moons' numerals under the sky    Option1(0)  双眼鏡: binoculars, upright
 //   Option1(1)  天体望遠鏡: telescope, inverted      Label4      compass label under the sky
 //   Label10     the note that sizes are enlarged
+//   GrsSetting  GRS…: the measured GRS longitude, beside the GRS figure in Taikei
 //
 // The handlers and routines, and the file each lives in:
 //   Form_Load                                     app/FormLoad.cpp
 //   Form_Unload, Cexit_Click                      app/MainForm.cpp
+//   GrsSetting_Click (and its dialog)             app/GrsDialog.cpp
 //   Recalc                                        app/Recalc.cpp
 //   Nen_, tuki_, Hi_, Jikoku_, Hun_, Byo_Change,
 //   VSmon_, VSday_, VSh_, VSmin_, VSsec_Change    timecontrol/FieldHandlers.cpp
@@ -88,6 +90,7 @@ public:
 
     // Recalculation.
     void Recalc();
+    void GrsSetting_Click();
 
     // Date and time control.
     void Nen_Change();
@@ -212,4 +215,5 @@ private:
     QButtonGroup* orientationGroup;
     toolkit::Label* Label4;
     toolkit::Label* Label10;
+    QPushButton* GrsSetting;
 };

@@ -1,5 +1,6 @@
 // The recalculation: the six JST fields become the instant in UT, its Julian Day, the
-// central meridians and the GRS prediction, shown in the two result labels and drawn.
+// central meridians and the GRS longitude (the prediction, or the observer's measurement),
+// shown in the two result labels and drawn.
 // Unusable input returns before anything is written.
 
 #include "app/MainForm.h"
@@ -7,6 +8,7 @@
 #include "figures/Figures.h"
 
 #include <QChar>
+#include <cmath>
 
 namespace {
 
@@ -50,7 +52,17 @@ void MainForm::Recalc()
     cmIII = f.corrected[2];
     jupiterJ = f.jupiterJ;
     phaseCorr = f.phaseCorr;
-    grsLong = f.grs;
+    // The observer's measurement, when there is one, carried to the JST instant shown.
+    if (measuredGrs) {
+        const int64_t midnight =
+            cli::InstantOf({*yearRead, *monthRead, *dayRead, 0, 0, 0, 0}).seconds;
+        const double seconds = std::floor(*secondsValue);
+        grsLong = cli::GrsAt(*measuredGrs,
+                             {midnight + *hourRead * 3600 + *minuteRead * 60 + int64_t(seconds),
+                              *secondsValue - seconds});
+    } else {
+        grsLong = f.grs;
+    }
 
     // The date-time pieces and the two captions.
     const QString dateTime = toolkit::formatNumber(ut.year, u16(u"0年 ")) +
@@ -68,7 +80,7 @@ void MainForm::Recalc()
                        u16(u"　        CMⅠcc= ") + toolkit::formatNumber(cmI, longitude) + cr +
                        u16(u" CM Ⅱ= ") + toolkit::formatNumber(f.geometric[1], longitude) +
                        u16(u"          CMⅡcc= ") + toolkit::formatNumber(cmII, longitude) +
-                       u16(u" (GRS予想経度 ") +
+                       u16(measuredGrs ? u" (GRS実測経度 " : u" (GRS予想経度 ") +
                        toolkit::formatNumber(grsLong, u16(figures::GrsPattern)) + u16(u")") + cr +
                        u16(u" CM Ⅲ= ") + toolkit::formatNumber(f.geometric[2], longitude) +
                        u16(u"          CMⅢcc= ") + toolkit::formatNumber(cmIII, longitude));

@@ -1,14 +1,13 @@
 #include "cli/Commands.h"
 
-#include "app/toolkit/NumberText.h"
 #include "cli/EventRows.h"
 #include "cli/Instant.h"
 #include "cli/RowWriter.h"
+#include "cli/StoredGrs.h"
 #include "cli/Transits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cmath>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,8 +18,6 @@ namespace {
 
 // More rows than this are refused: a year of minutes is 525,600.
 constexpr int64_t MaxRows = 10'000'000;
-// A measured drift beyond this is no drift of the spot; it also keeps the search sound.
-constexpr double MaxDriftPerMonth = 360;
 // The longest range of events: a century of them is some 300,000 rows.
 constexpr int64_t MaxEventYears = 100;
 constexpr int64_t SecondsPerJulianYear = 31'557'600;
@@ -40,7 +37,12 @@ Commands:
                                 at most 10000000 rows)
   transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
                                 the minutes at which the GRS crosses the central
-                                meridian (CM II), with CM II and the GRS longitude
+                                meridian (CM II), with CM II and the GRS longitude;
+                                without --grs, the stored measurement if any
+  grs [set LONGITUDE@TIME[,DRIFT] | clear]
+                                the measured GRS longitude the window and transits
+                                use: shown, stored, or forgotten for the built-in
+                                prediction
   events --from TIME --to TIME [--moon N[,N...]]
                                 the moons' transits (Tr.I, Tr.E), occultations (Oc.D,
                                 Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
@@ -59,6 +61,7 @@ Examples:
   tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
   tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
   tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
   tavorin events --from "$(date +%F)T18:00" --to "$(date -d +1day +%F)T06:00"
 
 'tavorin COMMAND --help' tells more of a command.)text";
@@ -75,13 +78,20 @@ const Command Commands[] = {
     {"table", "The figures of the window for every step of a range, --from to --to."},
     {"transits", "Every whole minute from --from to --to at which CM II (geometric) reaches "
                  "the GRS longitude: the first minute at which CM II - GRS, brought into "
-                 "-180..180, is no longer negative. Shown in JST, in UT first with --utc."},
+                 "-180..180, is no longer negative. Shown in JST, in UT first with --utc. "
+                 "Without --grs, the measured longitude stored with tavorin grs set, when "
+                 "there is one."},
     {"events", "The phenomena of the Galilean moons from --from to --to, to the second, in time "
                "order: Tr.I / Tr.E when the moon's centre crosses Jupiter's limb in front of "
                "the disk as seen from the Earth, Oc.D / Oc.R when it crosses it behind, Sh.I / "
                "Sh.E when it crosses the limb in front as seen from the Sun (its shadow's centre "
                "reaches the limb; given when the Earth sees it), Ec.D / Ec.R when it enters and "
                "leaves Jupiter's umbra. Years 1800 to 2200, at most 100 years at once."},
+    {"grs", "The measured GRS longitude the window and transits use in place of the built-in "
+            "prediction: shown, stored with set (as --grs of transits reads it, degrees "
+            "System II at a TIME and a drift in degrees a month of 30.436875 days), or "
+            "forgotten with clear. It is the one value the program stores, in its QSettings "
+            "file (on Linux $XDG_CONFIG_HOME/Tavorin/Tavorin.conf)."},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -104,11 +114,17 @@ void write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// A misused command line: one line on standard error.
-int misused(const Streams& s, const std::string& command, const std::string& message)
+// One line on standard error naming the fault; returns the exit status.
+int fault(const Streams& s, const std::string& command, const std::string& message, int status)
 {
     write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") + message + "\n");
-    return Misused;
+    return status;
+}
+
+// A misused command line.
+int misused(const Streams& s, const std::string& command, const std::string& message)
+{
+    return fault(s, command, message, Misused);
 }
 
 // Raised with the message of the first argument that cannot be followed.
@@ -137,33 +153,22 @@ void requireOrder(Instant from, Instant to)
         throw Misuse{"the range ends (--to) before it starts (--from)"};
 }
 
-std::optional<MeasuredGrs> measuredGrs(const QCommandLineParser& parser)
+// A measured GRS longitude, LONGITUDE@TIME[,DRIFT], as --grs and `grs set` take it.
+MeasuredGrs measuredGrs(const std::string& text, const std::string& where)
 {
-    if (!parser.isSet(q("grs")))
-        return std::nullopt;
-    const std::string text = utf8(parser.value(q("grs")));
-    const std::string unreadable = "--grs: unreadable '" + text +
-                                   "' (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or "
-                                   "45.5@2026-12-01T21:00,1.5)";
-    const std::size_t at = text.find('@');
-    if (at == std::string::npos)
-        throw Misuse{unreadable};
-    const std::optional<double> longitude = toolkit::readNumber(q(text.substr(0, at).c_str()));
-    std::string when = text.substr(at + 1);
-    std::optional<double> drift = 0.0;
-    if (const std::size_t comma = when.rfind(','); comma != std::string::npos) {
-        drift = toolkit::readNumber(q(when.substr(comma + 1).c_str()));
-        when.resize(comma);
-    }
-    if (!longitude || !drift)
-        throw Misuse{unreadable};
-    if (std::fabs(*drift) > MaxDriftPerMonth)
-        throw Misuse{"--grs: a drift of " + text.substr(text.rfind(',') + 1) +
-                     " degrees a month is beyond 360"};
-    const TimeReading r = ReadTime(when);
-    if (!r.error.empty())
-        throw Misuse{"--grs: " + r.error};
-    return MeasuredGrs{*longitude, r.instant, *drift};
+    const MeasuredGrsReading reading = ReadMeasuredGrs(text);
+    if (!reading.value)
+        throw Misuse{where + reading.error};
+    return *reading.value;
+}
+
+// The stored measurement; one line on standard error when a stored value is ignored.
+std::optional<MeasuredGrs> storedGrs(const Streams& s)
+{
+    const StoredGrs stored = ReadStoredGrs();
+    if (!stored.ignored.empty())
+        write(s.err, "tavorin: " + stored.ignored + "; the built-in prediction is used\n");
+    return stored.value;
 }
 
 // The instants of cm: its TIME arguments, each "-" standing for the lines of standard input.
@@ -270,12 +275,20 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
     const Format format = formatOf(parser);
     const Instant from = timeOption(parser, "from");
     const Instant to = timeOption(parser, "to");
-    const std::optional<MeasuredGrs> measured = measuredGrs(parser);
+    const bool given = parser.isSet(q("grs"));
+    std::optional<MeasuredGrs> measured;
+    if (given)
+        measured = measuredGrs(utf8(parser.value(q("grs"))), "--grs: ");
     requireOrder(from, to);
     if ((to.seconds - from.seconds) / 60 + 1 > MaxRows)
         throw Misuse{"the range holds more than " + std::to_string(MaxRows) + " minutes"};
 
-    const std::vector<Transit> found = Transits(from, to, measured, table);
+    const std::optional<MeasuredGrs> longitude = given ? measured : storedGrs(s);
+    const std::vector<Transit> found = Transits(from, to, longitude, table);
+    // The table says where a longitude it was not given comes from; CSV and JSON stay data.
+    if (!given && longitude && format == Format::Table)
+        write(s.out, "GRS longitude: the stored measurement " + MeasuredGrsText(*longitude) +
+                         " (tavorin grs)\n");
     RowWriter writer(s.out, format, RowWriter::Columns::Transit, parser.isSet(q("utc")));
     writer.header();
     for (const Transit& t : found)
@@ -328,6 +341,38 @@ int events(const QCommandLineParser& parser, const Streams& s)
     return Done;
 }
 
+// grs: the stored measurement shown, set or cleared, each change read back before it is
+// reported.
+int grs(const QCommandLineParser& parser, const Streams& s)
+{
+    const QStringList words = parser.positionalArguments();
+    const std::string action = words.isEmpty() ? "" : utf8(words.first());
+    if (words.isEmpty()) {
+        const std::optional<MeasuredGrs> stored = storedGrs(s);
+        write(s.out, (stored ? MeasuredGrsText(*stored) : "built-in prediction") + "\n");
+        return Done;
+    }
+    if (action == "set" && words.size() == 2) {
+        const MeasuredGrs value = measuredGrs(utf8(words[1]), "");
+        if (!StoreGrs(value))
+            return fault(s, "grs", "could not save the GRS longitude in " + StoredGrsLocation(),
+                         Failed);
+        write(s.out, "saved " + MeasuredGrsText(value) + " in " + StoredGrsLocation() + "\n");
+        return Done;
+    }
+    if (action == "clear" && words.size() == 1) {
+        if (!StoreGrs(std::nullopt))
+            return fault(s, "grs", "could not clear the GRS longitude in " + StoredGrsLocation(),
+                         Failed);
+        write(s.out, "cleared: the built-in prediction is used\n");
+        return Done;
+    }
+    if (action == "set")
+        throw Misuse{"set takes one LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01T21:00,1.5"};
+    throw Misuse{"unexpected argument '" + utf8(words.last()) +
+                 "' (write grs, grs set LONGITUDE@TIME[,DRIFT] or grs clear)"};
+}
+
 void addOutputOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
@@ -351,11 +396,19 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     QCommandLineParser parser;
     parser.setApplicationDescription(q(command.description));
     const QCommandLineOption help = setUp(parser);
-    addOutputOptions(parser);
+    if (name != "grs")
+        addOutputOptions(parser);
     if (name == "cm") {
         parser.addPositionalArgument(q("cm"), q("The command."), q("cm"));
         parser.addPositionalArgument(
             q("TIME"), q("Instants; \"-\" reads one a line from standard input."), q("[TIME...]"));
+    } else if (name == "grs") {
+        parser.addPositionalArgument(q("grs"), q("The command."), q("grs"));
+        parser.addPositionalArgument(q("action"),
+                                     q("set LONGITUDE@TIME[,DRIFT] stores a measurement as "
+                                       "--grs of transits reads it; clear forgets it, for the "
+                                       "built-in prediction; none shows it."),
+                                     q("[set LONGITUDE@TIME[,DRIFT] | clear]"));
     } else {
         parser.addPositionalArgument(q(command.name), q("The command."), q(command.name));
         addRangeOptions(parser);
@@ -380,7 +433,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
         write(s.out, utf8(parser.helpText()));
         return Done;
     }
-    if (name != "cm" && !parser.positionalArguments().isEmpty())
+    if (name != "cm" && name != "grs" && !parser.positionalArguments().isEmpty())
         return misused(s, name,
                        "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
 
@@ -393,6 +446,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return tableCommand(parser, s, table);
         if (name == "events")
             return events(parser, s);
+        if (name == "grs")
+            return grs(parser, s);
         return transits(parser, s, table);
     } catch (const Misuse& m) {
         return misused(s, name, m.message);
@@ -414,8 +469,9 @@ int Run(const QStringList& arguments, const Streams& s)
     parser.setApplicationDescription(q(Overview));
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(
-        q("command"), q("cm, table, transits or events; none opens the window."), q("[command]"));
+    parser.addPositionalArgument(q("command"),
+                                 q("cm, table, transits, events or grs; none opens the window."),
+                                 q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
     if (parser.isSet(help)) {
@@ -430,9 +486,10 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", "no command given (see tavorin --help)");
-    return misused(s, "",
-                   "unknown command '" + utf8(parser.positionalArguments().first()) +
-                       "' (the commands are cm, table, transits and events; see tavorin --help)");
+    return misused(
+        s, "",
+        "unknown command '" + utf8(parser.positionalArguments().first()) +
+            "' (the commands are cm, table, transits, events and grs; see tavorin --help)");
 }
 
 }  // namespace cli

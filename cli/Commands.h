@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: --help, --version and the observers' commands cm, table
-// and transits. Runs without a display: it needs no more than a QCoreApplication.
+// The program's command line: --help, --version and the observers' commands cm, table,
+// transits and grs. Runs without a display: it needs no more than a QCoreApplication.
 
 #include <QStringList>
 #include <cstdio>
@@ -13,8 +13,10 @@ struct Streams {
     std::FILE* err;
 };
 
-// Exit statuses: done, and a command line that cannot be followed.
+// Exit statuses: done, work that could not be done (a setting not saved), and a command
+// line that cannot be followed.
 constexpr int Done = 0;
+constexpr int Failed = 1;
 constexpr int Misused = 2;
 
 // Follows arguments (the first is the program) and returns the exit status. On a

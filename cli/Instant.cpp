@@ -92,8 +92,10 @@ std::optional<int64_t> readOffset(std::string_view text, std::size_t& at)
     return sign == '-' ? -offset : offset;
 }
 
+}  // namespace
+
 // Appended piece by piece: GCC 12 warns falsely of overlapping copies for "'" + text.
-std::string quoted(std::string_view text)
+std::string Quoted(std::string_view text)
 {
     std::string result;
     result.reserve(text.size() + 2);
@@ -102,8 +104,6 @@ std::string quoted(std::string_view text)
     result += '\'';
     return result;
 }
-
-}  // namespace
 
 CivilTime JstOf(Instant instant)
 {
@@ -135,7 +135,7 @@ TimeReading ReadTime(std::string_view text)
 {
     const std::string_view t = Trimmed(text);
     const TimeReading unreadable{{},
-                                 "unreadable time " + quoted(text) +
+                                 "unreadable time " + Quoted(text) +
                                      " (write it like 2026-12-22T21:30, "
                                      "2026-12-22 21:30:15 or 2026-12-22T12:30Z)"};
 
@@ -201,10 +201,10 @@ TimeReading ReadTime(std::string_view text)
     instant.seconds += JstOffsetSeconds - offset;
     const int32_t jstYear = JstOf(instant).year;
     if (jstYear < 1)
-        return {{}, "time " + quoted(text) + " lies before the year 1 in JST"};
+        return {{}, "time " + Quoted(text) + " lies before the year 1 in JST"};
     if (jstYear > figures::LastYear)
         return {{},
-                "time " + quoted(text) + " lies after the year " +
+                "time " + Quoted(text) + " lies after the year " +
                     std::to_string(figures::LastYear) + " in JST, the last the window computes"};
     return {instant, {}};
 }

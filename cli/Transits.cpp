@@ -8,7 +8,6 @@ namespace cli {
 namespace {
 
 constexpr int64_t Minute = 60;
-constexpr double DaysPerMonth = 30.436875;
 // The offset grows by about 36 degrees an hour (System II turns 870 degrees a day, the
 // spot hardly moves), so within an hour it crosses zero at most once and never wraps
 // back: a crossing lies between two hourly samples exactly when their signs show it.
@@ -20,13 +19,7 @@ int64_t floorToMinute(int64_t seconds) { return seconds - ((seconds % Minute) + 
 
 double GrsFor(const InstantFigures& f, const std::optional<MeasuredGrs>& measured)
 {
-    if (!measured)
-        return f.figures.grs;
-    const Instant now = InstantOf(f.jst);
-    const double days =
-        (double(now.seconds - measured->at.seconds) + (now.fraction - measured->at.fraction)) /
-        86400;
-    return ephemeris::Norm360(measured->longitude + measured->driftPerMonth * days / DaysPerMonth);
+    return measured ? GrsAt(*measured, InstantOf(f.jst)) : f.figures.grs;
 }
 
 double MeridianOffset(const InstantFigures& f, const std::optional<MeasuredGrs>& measured)

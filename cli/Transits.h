@@ -3,19 +3,12 @@
 // central meridian reaches the spot's longitude.
 
 #include "cli/InstantFigures.h"
+#include "cli/MeasuredGrs.h"
 
 #include <optional>
 #include <vector>
 
 namespace cli {
-
-// A GRS longitude the observer has measured: degrees System II at an instant, moving by
-// a drift in degrees per month of 30.436875 days, positive towards increasing longitude.
-struct MeasuredGrs {
-    double longitude;
-    Instant at;
-    double driftPerMonth;
-};
 
 // The GRS longitude a transit is found against: the measured one when given, the
 // window's prediction otherwise; in [0, 360] (the prediction as the window gives it).

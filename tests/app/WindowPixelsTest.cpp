@@ -66,7 +66,8 @@ class WindowPixelsTest : public QObject {
 private slots:
     // A pin against change: the checksums were taken from the window as it drew before its
     // drawing was made faster, with the fonts scripts/setup.sh installs. Changed pixels are a
-    // fault unless the change was meant, and then the pins are taken anew.
+    // fault unless the change was meant, and then the pins are taken anew. The window's pins
+    // were last taken for the GRS button; with it hidden the window gives the pins before it.
     void pinnedAgainstChange_data()
     {
         QTest::addColumn<toolkit::DateTime>("now");
@@ -76,27 +77,27 @@ private slots:
         QTest::addColumn<QString>("sky");
         QTest::addColumn<QString>("strip");
         QTest::newRow("opening view, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << "698e5e6029cad9ce"
+            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << "a84c2ece1804cd45"
             << "1761f78a7ce502b0"
             << "2f90effc26d8110f";
         QTest::newRow("wide, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << "f5658f107371d1f3"
+            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << "af02df952cad6316"
             << "5e330c1ddcf5cbbe"
             << "1781ee2a11c436e3";
         QTest::newRow("wide, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << "b95c818ce733eb2b"
+            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << "798022c5c2ee9477"
             << "36b337888314a7a1"
             << "6b3f6fb849ee9834";
         QTest::newRow("most magnified, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << "70f70ff44e3da5f2"
+            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << "2b76eaf58dca3dd7"
             << "e09093995ac0af06"
             << "2029f6f79bc02705";
         QTest::newRow("most magnified, binoculars")
-            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << "9e0dd74a80a26786"
+            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << "8aeb30f3cb82f24a"
             << "f7b390ded69ba0dc"
             << "0b91aa0b226ef574";
         QTest::newRow("least magnified, telescope, far past")
-            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << "0c6706ebdaa900c0"
+            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << "066d71bc5f89088f"
             << "2668a76331817c87"
             << "e5f8e513aef58235";
     }

@@ -1,9 +1,14 @@
 // The real executable from outside, as a shell runs it: help, version, misuse, standard
 // input, and no display needed for any of it.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -13,11 +18,15 @@ struct Outcome {
     QString err;
 };
 
-// Runs tavorin with no display at all: a mode that wanted one would fail to start.
-Outcome tavorin(const QStringList& arguments, const QByteArray& input = {})
+// Runs tavorin with no display at all: a mode that wanted one would fail to start. Its
+// settings are those of configHome when given, else the tests' own empty folder.
+Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
+                const QString& configHome = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!configHome.isEmpty())
+        env.insert("XDG_CONFIG_HOME", configHome);
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -41,8 +50,9 @@ private slots:
         const Outcome o = tavorin({"--help"});
         QCOMPARE(o.status, 0);
         QCOMPARE(o.err, QString());
-        for (const char* example : {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
-                                    "tavorin transits --from ", "tavorin events --from "})
+        for (const char* example :
+             {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
+              "tavorin transits --from ", "tavorin events --from ", "tavorin grs set "})
             QVERIFY2(o.out.contains(example), example);
     }
 
@@ -54,6 +64,7 @@ private slots:
         QTest::newRow("table") << "table" << QStringList{"--from", "--to", "--step", "--utc"};
         QTest::newRow("transits") << "transits" << QStringList{"--from", "--to", "--grs", "--json"};
         QTest::newRow("events") << "events" << QStringList{"--from", "--to", "--moon", "--csv"};
+        QTest::newRow("grs") << "grs" << QStringList{"set", "clear", "LONGITUDE@TIME"};
     }
 
     void commandHelpNamesItsOptions()
@@ -120,6 +131,15 @@ private slots:
         QTest::newRow("grs time beyond the limit")
             << QStringList{"transits"} + week + QStringList{"--grs", "45@9000-01-01"}
             << QByteArray() << "9000-01-01";
+        QTest::newRow("grs set without a value")
+            << QStringList{"grs", "set"} << QByteArray() << "LONGITUDE@TIME";
+        QTest::newRow("grs set longitude past 360")
+            << QStringList{"grs", "set", "360.5@2026-12-01"} << QByteArray() << "360.5";
+        QTest::newRow("grs set unreadable instant")
+            << QStringList{"grs", "set", "45@2026-02-30"} << QByteArray() << "2026-02-30";
+        QTest::newRow("grs set drift beyond 360")
+            << QStringList{"grs", "set", "45@2026-12-01,-400"} << QByteArray() << "-400";
+        QTest::newRow("grs unknown action") << QStringList{"grs", "show"} << QByteArray() << "show";
         QTest::newRow("two formats")
             << QStringList{"cm", "--csv", "--json", "2026-12-22"} << QByteArray() << "--json";
         QTest::newRow("events: unreadable time")
@@ -155,6 +175,118 @@ private slots:
         QCOMPARE(o.out, QString());
         QVERIFY2(o.err.endsWith(u'\n') && o.err.count(u'\n') == 1, qPrintable(o.err));
         QVERIFY2(o.err.startsWith("tavorin: ") && o.err.contains(named), qPrintable(o.err));
+    }
+
+    // Set, read and cleared from the command line; transits takes the stored value when
+    // given none, says so above its table and nowhere in CSV or JSON, and finds the
+    // transits --grs finds with the same value.
+    void grsIsSetReadAndCleared()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath("Tavorin/Tavorin.conf");
+        const QStringList week{"--from", "2026-12-22", "--to", "2026-12-29"};
+        const auto run = [&](const QStringList& arguments) {
+            return tavorin(arguments, {}, home.path());
+        };
+        QCOMPARE(run({"grs"}).out, "built-in prediction\n");
+        const QString builtIn = run(QStringList{"transits"} + week).out;
+
+        const Outcome set = run({"grs", "set", "45.5@2026-12-01 21:00,1.5"});
+        QCOMPARE(set.status, 0);
+        QCOMPARE(set.err, QString());
+        const QString value = "45.5@2026-12-01T21:00:00+09:00,1.5";
+        QCOMPARE(set.out, "saved " + value + " in " + file + "\n");
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), "[General]\nMeasuredGrs=\"" + value.toUtf8() + "\"\n");
+        QCOMPARE(run({"grs"}).out, value + "\n");
+
+        const QStringList table = run(QStringList{"transits"} + week).out.split(u'\n');
+        QCOMPARE(table.first(),
+                 "GRS longitude: the stored measurement " + value + " (tavorin grs)");
+        QCOMPARE(table.mid(1).join(u'\n'),
+                 tavorin(QStringList{"transits", "--grs", value} + week).out);
+        QVERIFY(table.mid(1).join(u'\n') != builtIn);
+        for (const char* format : {"--csv", "--json"})
+            QCOMPARE(run(QStringList{"transits", format} + week).out,
+                     tavorin(QStringList{"transits", format, "--grs", value} + week).out);
+
+        const Outcome cleared = run({"grs", "clear"});
+        QCOMPARE(cleared.status, 0);
+        QCOMPARE(run({"grs"}).out, "built-in prediction\n");
+        QCOMPARE(run(QStringList{"transits"} + week).out, builtIn);
+    }
+
+    // A stored text that is no measurement is ignored with one line on standard error:
+    // the figures are the built-in ones, and a new value replaces the damaged file.
+    void damagedSettingIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("longitude out of range")
+            << QByteArray("[General]\nMeasuredGrs=361@2026-12-01\n");
+        QTest::newRow("unreadable instant") << QByteArray("[General]\nMeasuredGrs=45@yesterday\n");
+        QTest::newRow("drift out of range")
+            << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,999\"\n");
+        QTest::newRow("not text") << QByteArray(
+            "[General]\nMeasuredGrs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+        QByteArray noise;
+        for (int i = 0; i < 2000; ++i)
+            noise.append(char((i * 7919 + 13) % 256));
+        QTest::newRow("noise with a value") << noise + "\nMeasuredGrs=1000@2026-12-01\n" + noise;
+    }
+
+    void damagedSettingIsIgnored()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("Tavorin"));
+        QFile stored(home.filePath("Tavorin/Tavorin.conf"));
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(file);
+        stored.close();
+        const QStringList week{"--from", "2026-12-22", "--to", "2026-12-29", "--csv"};
+
+        const Outcome shown = tavorin({"grs"}, {}, home.path());
+        QCOMPARE(shown.status, 0);
+        QCOMPARE(shown.out, "built-in prediction\n");
+        QVERIFY2(shown.err.startsWith("tavorin: ") && shown.err.count(u'\n') == 1,
+                 qPrintable(shown.err));
+        const Outcome transits = tavorin(QStringList{"transits"} + week, {}, home.path());
+        QCOMPARE(transits.out, tavorin(QStringList{"transits"} + week).out);
+        QCOMPARE(transits.err, shown.err);
+
+        QCOMPARE(tavorin({"grs", "set", "45@2026-12-01"}, {}, home.path()).status, 0);
+        const Outcome after = tavorin({"grs"}, {}, home.path());
+        QCOMPARE(after.out, "45@2026-12-01T00:00:00+09:00,0\n");
+        QCOMPARE(after.err, QString());
+    }
+
+    // Programs storing at once leave one whole value of theirs; each that says it saved
+    // read its own value back.
+    void simultaneousWritesLeaveOneWholeValue()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home.path());
+        std::vector<std::unique_ptr<QProcess>> writers;
+        QStringList values;
+        for (int i = 0; i < 12; ++i) {
+            values << QString::number(10 + i) + "@2026-12-01T00:00:00+09:00," + QString::number(i);
+            auto& p = writers.emplace_back(std::make_unique<QProcess>());
+            p->setProcessEnvironment(env);
+            p->start(TAVORIN_EXECUTABLE, {"grs", "set", values.last()});
+        }
+        int saved = 0;
+        for (auto& p : writers) {
+            QVERIFY(p->waitForFinished(60000));
+            const QString out = QString::fromUtf8(p->readAllStandardOutput());
+            QVERIFY(p->exitCode() == 0 || p->exitCode() == 1);
+            saved += p->exitCode() == 0 && out.startsWith("saved ");
+        }
+        QVERIFY(saved >= 1);
+        const Outcome now = tavorin({"grs"}, {}, home.path());
+        QCOMPARE(now.err, QString());
+        QVERIFY2(values.contains(now.out.trimmed()), qPrintable(now.out));
     }
 
     // A list of image time stamps goes straight through, with "-" or by a pipe alone.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <csignal>
@@ -28,6 +29,7 @@ constexpr QPoint VSminUpArrow(2040 + 100, 1320 + 75);
 constexpr QPoint Command1At(1920 + 470, 1920 + 240);
 constexpr QPoint Command2At(7320 + 352, 1920 + 180);
 constexpr QPoint Check1At(8040 + 100, 2040 + 100);
+constexpr QPoint GrsSettingAt(11475 + 450, 1950 + 157);
 constexpr QPoint SkyTopLeft(370, 2760);
 constexpr double CopyselWidth = 1575;
 constexpr double CopyselTop = 2400 + 170;
@@ -46,6 +48,7 @@ struct Rgb {
 constexpr Rgb DiskColour{0xFF, 0xBE, 0x4F};
 constexpr Rgb MoonColour[4] = {
     {0xFF, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0xFF}};
+constexpr Rgb SpotColour{0xFF, 0x00, 0x00};
 
 bool near(QRgb p, Rgb c, int tolerance = 60)
 {
@@ -372,6 +375,57 @@ private slots:
         const QPointF mirrored =
             sky.diskCentre - QPointF(sign * moons.X[checked], -sign * moons.Y[checked]) * perRadius;
         QVERIFY2(!colourAround(shot, mirrored, MoonColour[checked], 1), "the moon stands mirrored");
+    }
+
+    // GRS… opens its dialog on the real desktop: a longitude saved there half a turn from the
+    // prediction turns the spot away from the Earth, and it is in the window's own file.
+    void grsDialogTurnsTheSpot()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment settings;
+        settings.insert("XDG_CONFIG_HOME", home.path());
+        Tavorin app(*desktop, settings);
+        QVERIFY(app.waitShown());
+        // The prediction puts the spot near the central meridian: 053.0 against CM II 052.10.
+        typeInstant(app, {2024, 3, 1, 17, 0});
+        const auto spotPixels = [&] {
+            const QImage shot = desktop->screenshot();
+            const Sky sky = app.sky(shot);
+            const double r = sky.diskRadius * 0.9;
+            int n = 0;
+            for (double dy = -r; dy <= r; ++dy)
+                for (double dx = -r; dx <= r; ++dx)
+                    n += dx * dx + dy * dy <= r * r &&
+                         near(shot.pixel((sky.diskCentre + QPointF(dx, dy)).toPoint()), SpotColour);
+            return n;
+        };
+        QVERIFY(XDesktop::waitFor([&] { return spotPixels() > 0; }, 5000));
+
+        app.clickTwips(GrsSettingAt);
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         return !desktop
+                                     ->run("xdotool", {"search", "--onlyvisible", "--name", "^GRS"})
+                                     .trimmed()
+                                     .isEmpty();
+                     },
+                     10000),
+                 "GRS… opened no dialog");
+        // The dialog opens in its longitude field; the drift left as it is means none.
+        desktop->run("xdotool", {"type", "--delay", "20", "233"});
+        desktop->run("xdotool", {"key", "Tab"});
+        desktop->run("xdotool", {"type", "--delay", "20", "2024-03-01 17:00"});
+        desktop->run("xdotool", {"key", "Return"});
+        QVERIFY2(XDesktop::waitFor([&] { return spotPixels() == 0; }, 5000),
+                 "the spot still faces the Earth");
+
+        QProcess grs;
+        QProcessEnvironment env = desktop->environment();
+        env.insert("XDG_CONFIG_HOME", home.path());
+        grs.setProcessEnvironment(env);
+        grs.start(tavorinPath(), {"grs"});
+        QVERIFY(grs.waitForFinished(20000));
+        QCOMPARE(grs.readAllStandardOutput(), "233@2024-03-01T17:00:00+09:00,0\n");
     }
 
     // The minute's up arrow steps the minute; the field shows it.

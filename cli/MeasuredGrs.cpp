@@ -1,0 +1,98 @@
+#include "cli/MeasuredGrs.h"
+
+#include "app/toolkit/NumberText.h"
+#include "ephemeris/ephemeris.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+constexpr double DaysPerMonth = 30.436875;
+constexpr double FullTurn = 360;
+
+std::optional<double> number(std::string_view text)
+{
+    return toolkit::readNumber(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+std::string text(double value) { return toolkit::numberText(value).toStdString(); }
+
+std::string twoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+MeasuredGrsReading fault(MeasuredGrsReading::Fault fault, std::string error)
+{
+    return {std::nullopt, fault, std::move(error)};
+}
+
+}  // namespace
+
+MeasuredGrsReading ReadMeasuredGrs(std::string_view longitude, std::string_view time,
+                                   std::string_view drift)
+{
+    using Fault = MeasuredGrsReading::Fault;
+    const std::optional<double> degrees = number(longitude);
+    if (!degrees)
+        return fault(Fault::Longitude, "unreadable longitude " + Quoted(longitude));
+    if (*degrees < 0 || *degrees > FullTurn)
+        return fault(Fault::Longitude,
+                     "a longitude of " + text(*degrees) + " degrees lies outside 0..360");
+    const TimeReading at = ReadTime(time);
+    if (!at.error.empty())
+        return fault(Fault::Time, at.error);
+    const std::optional<double> perMonth = Trimmed(drift).empty() ? 0.0 : number(drift);
+    if (!perMonth)
+        return fault(Fault::Drift, "unreadable drift " + Quoted(drift));
+    if (std::fabs(*perMonth) > MaxDriftPerMonth)
+        return fault(Fault::Drift,
+                     "a drift of " + text(*perMonth) + " degrees a month is beyond 360");
+    return {MeasuredGrs{*degrees, at.instant, *perMonth}, Fault::None, {}};
+}
+
+MeasuredGrsReading ReadMeasuredGrs(std::string_view whole)
+{
+    const MeasuredGrsReading unreadable =
+        fault(MeasuredGrsReading::Fault::Unreadable,
+              "unreadable " + Quoted(whole) +
+                  " (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or "
+                  "45.5@2026-12-01T21:00,1.5)");
+    const std::size_t at = whole.find('@');
+    if (at == std::string_view::npos)
+        return unreadable;
+    std::string_view time = whole.substr(at + 1);
+    std::string_view drift = "0";
+    if (const std::size_t comma = time.rfind(','); comma != std::string_view::npos) {
+        drift = time.substr(comma + 1);
+        time = time.substr(0, comma);
+    }
+    // A number that is no number at all leaves the whole text unreadable.
+    if (!number(whole.substr(0, at)) || !number(drift))
+        return unreadable;
+    return ReadMeasuredGrs(whole.substr(0, at), time, drift);
+}
+
+std::string JstText(Instant instant)
+{
+    const CivilTime t = JstOf(instant);
+    std::string year = std::to_string(t.year);
+    year.insert(0, 4 - std::min<std::size_t>(year.size(), 4), '0');
+    return year + '-' + twoDigits(t.month) + '-' + twoDigits(t.day) + 'T' + twoDigits(t.hour) +
+           ':' + twoDigits(t.minute) + ':' + (t.second < 10 ? "0" : "") + text(SecondsValueOf(t));
+}
+
+std::string MeasuredGrsText(const MeasuredGrs& grs)
+{
+    return text(grs.longitude) + '@' + JstText(grs.at) + "+09:00," + text(grs.driftPerMonth);
+}
+
+double GrsAt(const MeasuredGrs& grs, Instant instant)
+{
+    const double days =
+        (double(instant.seconds - grs.at.seconds) + (instant.fraction - grs.at.fraction)) / 86400;
+    return ephemeris::Norm360(grs.longitude + grs.driftPerMonth * days / DaysPerMonth);
+}
+
+}  // namespace cli

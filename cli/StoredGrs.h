@@ -1,0 +1,26 @@
+#pragma once
+// The observer's measured GRS longitude as the program keeps it between runs: the one
+// stored setting, its text as --grs reads it. A stored text that is no such value is
+// ignored, never trusted, and the reading says why.
+
+#include "cli/MeasuredGrs.h"
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+struct StoredGrs {
+    std::optional<MeasuredGrs> value;  // nothing when none is stored or it is ignored
+    std::string ignored;               // why a stored value is ignored; empty when none is
+};
+
+StoredGrs ReadStoredGrs();
+
+// Stores the value, or forgets it given nothing; true once it reads back the same.
+bool StoreGrs(const std::optional<MeasuredGrs>& grs);
+
+// The file (or on Windows the registry path) that holds it.
+std::string StoredGrsLocation();
+
+}  // namespace cli

@@ -1,0 +1,276 @@
+// The observer's measured GRS longitude in the window: the caption and the spot follow it,
+// the dialog refuses what --grs would refuse and stores what it accepts, and a damaged
+// settings file is ignored with a note. The settings live in a folder of this test's own.
+
+#include "app/GrsDialog.h"
+#include "app/toolkit/Color.h"
+#include "app/toolkit/NumberText.h"
+#include "app/toolkit/Twips.h"
+#include "cli/StoredGrs.h"
+#include "skyview/DesignSizes.h"
+#include "tests/support/FormFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QColor Spot = toolkit::colorFromBgr(0x0000FF);
+
+// The spot's pixels in the sky: how many, and their mean column.
+struct SpotPixels {
+    int count = 0;
+    double meanX = 0;
+};
+
+SpotPixels spotIn(const QImage& sky)
+{
+    SpotPixels s;
+    for (int y = 0; y < sky.height(); ++y) {
+        for (int x = 0; x < sky.width(); ++x) {
+            if (sky.pixelColor(x, y) == Spot) {
+                ++s.count;
+                s.meanX += x;
+            }
+        }
+    }
+    if (s.count > 0)
+        s.meanX /= s.count;
+    return s;
+}
+
+cli::MeasuredGrs measured(double longitude)
+{
+    const cli::MeasuredGrsReading r = cli::ReadMeasuredGrs("0", "2024-03-01T21:00", "0");
+    return {ephemeris::Norm360(longitude), r.value->at, 0};
+}
+
+QImage skyWith(const std::optional<cli::MeasuredGrs>& value)
+{
+    if (!cli::StoreGrs(value))
+        qFatal("the test's settings folder takes no value");
+    FormFixture f;
+    return f.control<toolkit::PictureBox>("Picture1")->image();
+}
+
+}  // namespace
+
+class GrsSettingTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+
+    QString settingsFile() const { return QString::fromStdString(cli::StoredGrsLocation()); }
+
+private slots:
+    void initTestCase()
+    {
+        // Before anything reads a setting: Qt keeps the folder it first finds.
+        QVERIFY(settings_.isValid());
+        qputenv("XDG_CONFIG_HOME", settings_.path().toUtf8());
+        QVERIFY(settingsFile().startsWith(settings_.path()));
+    }
+
+    void init() { QVERIFY(cli::StoreGrs(std::nullopt)); }
+
+    void captionShowsTheMeasurement_data()
+    {
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("drift");
+        QTest::addColumn<QString>("shown");
+        // Measured at the fixture's instant, and 30.436875 days before it at 2 degrees a month.
+        QTest::newRow("at the instant") << 45.5 << 0.0 << "045.5";
+        QTest::newRow("a month of drift") << 358.9 << 2.0 << "000.9";
+    }
+
+    void captionShowsTheMeasurement()
+    {
+        QFETCH(double, longitude);
+        QFETCH(double, drift);
+        QFETCH(QString, shown);
+        const cli::MeasuredGrs at = measured(0);
+        const cli::Instant before{at.at.seconds - int64_t(30.436875 * 86400), 0};
+        QVERIFY(cli::StoreGrs(cli::MeasuredGrs{longitude, drift == 0 ? at.at : before, drift}));
+        FormFixture f;
+        QVERIFY2(f.caption("Taikei").contains(u16(u"(GRS実測経度 ") + shown + u')'),
+                 qPrintable(f.caption("Taikei")));
+        QVERIFY(!f.caption("Taikei").contains(u16(u"予想")));
+    }
+
+    void withoutAValueTheCaptionIsThePrediction()
+    {
+        FormFixture f;
+        QVERIFY(f.caption("Taikei").contains(
+            u16(u"(GRS予想経度 ") + toolkit::formatNumber(f.form->grsLong, u16(u"000.0")) + u')'));
+    }
+
+    // Drawn by the rule of the prediction: the prediction's own longitude stored as a
+    // measurement draws the very same sky; the spot follows the longitude across the disk
+    // and is hidden when it faces away.
+    void spotStandsAtTheMeasuredLongitude()
+    {
+        const QImage predicted = skyWith(std::nullopt);
+        FormFixture plain;
+        const double grs = plain.form->grsLong;
+        const double cm = plain.form->cmII;
+        QCOMPARE(skyWith(measured(grs)), predicted);
+
+        const SpotPixels centre = spotIn(skyWith(measured(cm)));
+        const SpotPixels east = spotIn(skyWith(measured(cm - 40)));
+        const SpotPixels west = spotIn(skyWith(measured(cm + 40)));
+        QVERIFY(centre.count > 0 && east.count > 0 && west.count > 0);
+        QVERIFY(std::abs(east.meanX - centre.meanX) > 5);
+        QVERIFY(std::abs((east.meanX + west.meanX) / 2 - centre.meanX) < 1.5);
+        QCOMPARE(spotIn(skyWith(measured(cm + 180))).count, 0);
+    }
+
+    void dialogRefusesWhatItCannotUse_data()
+    {
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("drift");
+        QTest::addColumn<QString>("named");  // in the dialog's note
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("longitude past 360") << "360.5"
+                                            << "2026-12-01 21:00"
+                                            << "0" << u16(u"経度") << "GrsLongitude";
+        QTest::newRow("negative longitude") << "-1"
+                                            << "2026-12-01 21:00"
+                                            << "0" << u16(u"経度") << "GrsLongitude";
+        QTest::newRow("no longitude") << ""
+                                      << "2026-12-01 21:00"
+                                      << "0" << u16(u"経度") << "GrsLongitude";
+        QTest::newRow("unreadable instant") << "45.5"
+                                            << "2026-12-32 21:00"
+                                            << "0" << u16(u"測定日時") << "GrsTime";
+        QTest::newRow("instant past 8500") << "45.5"
+                                           << "9000-01-01"
+                                           << "0" << u16(u"測定日時") << "GrsTime";
+        QTest::newRow("drift beyond 360") << "45.5"
+                                          << "2026-12-01 21:00"
+                                          << "-360.1" << u16(u"ドリフト") << "GrsDrift";
+        QTest::newRow("unreadable drift") << "45.5"
+                                          << "2026-12-01 21:00"
+                                          << "1,5" << u16(u"ドリフト") << "GrsDrift";
+    }
+
+    void dialogRefusesWhatItCannotUse()
+    {
+        QFETCH(QString, longitude);
+        QFETCH(QString, time);
+        QFETCH(QString, drift);
+        QFETCH(QString, named);
+        QFETCH(QString, focused);
+        FormFixture f;
+        const QString before = f.caption("Taikei");
+        f.control<QPushButton>("GrsSetting")->click();
+        auto* dialog = f.form->findChild<GrsDialog*>("GrsDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->findChild<QLineEdit*>("GrsLongitude")->setText(longitude);
+        dialog->findChild<QLineEdit*>("GrsTime")->setText(time);
+        dialog->findChild<QLineEdit*>("GrsDrift")->setText(drift);
+        dialog->findChild<QPushButton*>("GrsSave")->click();
+
+        QVERIFY(dialog->isVisible());
+        const QString note = dialog->findChild<QLabel*>("GrsNote")->text();
+        QVERIFY2(note.startsWith(named), qPrintable(note));
+        QCOMPARE(dialog->focusWidget()->objectName(), focused);
+        QVERIFY(!cli::ReadStoredGrs().value);
+        QCOMPARE(f.caption("Taikei"), before);
+    }
+
+    // Saved, the measurement is in the file and in the caption at once; 予想値に戻す
+    // forgets it and brings the prediction back.
+    void dialogStoresAndForgets()
+    {
+        FormFixture f;
+        const QString predicted = f.caption("Taikei");
+        f.control<QPushButton>("GrsSetting")->click();
+        auto* dialog = f.form->findChild<GrsDialog*>("GrsDialog");
+        dialog->findChild<QLineEdit*>("GrsLongitude")->setText(u16(u"４５．５"));
+        dialog->findChild<QLineEdit*>("GrsTime")->setText("2024-03-01 21:00");
+        dialog->findChild<QLineEdit*>("GrsDrift")->setText("");
+        dialog->findChild<QPushButton*>("GrsSave")->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(f.caption("Taikei").contains(u16(u"(GRS実測経度 045.5)")));
+        const cli::StoredGrs stored = cli::ReadStoredGrs();
+        QVERIFY(stored.value && stored.ignored.empty());
+        QCOMPARE(cli::MeasuredGrsText(*stored.value), "45.5@2024-03-01T21:00:00+09:00,0");
+
+        // The closed dialog is gone once the window's loop has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f.form->findChild<GrsDialog*>("GrsDialog"));
+        f.control<QPushButton>("GrsSetting")->click();
+        dialog = f.form->findChild<GrsDialog*>("GrsDialog");
+        QCOMPARE(dialog->findChild<QLineEdit*>("GrsTime")->text(), "2024-03-01 21:00:00");
+        dialog->findChild<QPushButton*>("GrsPrediction")->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.caption("Taikei"), predicted);
+        QVERIFY(!cli::ReadStoredGrs().value);
+    }
+
+    // Whatever the file holds, the window opens on the prediction and the dialog says why.
+    void damagedFileIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("longitude out of range")
+            << QByteArray("[General]\nMeasuredGrs=999@2026-12-01\n");
+        QTest::newRow("no measurement") << QByteArray("[General]\nMeasuredGrs=GRS\n");
+        QTest::newRow("drift out of range")
+            << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,400\"\n");
+        QTest::newRow("not text") << QByteArray(
+            "[General]\nMeasuredGrs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+    }
+
+    void damagedFileIsIgnored()
+    {
+        QFETCH(QByteArray, file);
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(file);
+        settings.close();
+
+        FormFixture f;
+        QVERIFY(f.caption("Taikei").contains(u16(u"(GRS予想経度 ")));
+        f.control<QPushButton>("GrsSetting")->click();
+        auto* dialog = f.form->findChild<GrsDialog*>("GrsDialog");
+        auto* note = dialog->findChild<QLabel*>("GrsNote");
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(u16(u"保存されていた値は読めない")),
+                 qPrintable(note->text()));
+        QVERIFY(dialog->findChild<QLineEdit*>("GrsLongitude")->text().isEmpty());
+        dialog->reject();
+    }
+
+    // Beside the figure it belongs to, clear of every other control, at every width.
+    void buttonOverlapsNoControl_data()
+    {
+        QTest::addColumn<double>("width");  // twips
+        QTest::newRow("design") << double(skyview::DesignWidth);
+        QTest::newRow("narrow") << 6000.0;
+        QTest::newRow("wide") << 26000.0;
+    }
+
+    void buttonOverlapsNoControl()
+    {
+        QFETCH(double, width);
+        FormFixture f;
+        toolkit::setWindowWidth(f.form.get(), width);
+        auto* button = f.control<QPushButton>("GrsSetting");
+        const QRect taikei = f.control("Taikei")->geometry();
+        QVERIFY(button->isVisible());
+        QVERIFY(button->geometry().top() >= taikei.bottom());
+        QVERIFY(std::abs(button->geometry().right() - taikei.right()) < 10);
+        for (QWidget* other : f.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != button && other->isVisible() && !other->isWindow())
+                QVERIFY2(!other->geometry().intersects(button->geometry()),
+                         qPrintable(other->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(GrsSettingTest)
+#include "GrsSettingTest.moc"
