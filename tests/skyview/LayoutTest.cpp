@@ -231,9 +231,10 @@ private slots:
             return;
         }
         // The sky is 9480 wide and 6334.72 - 4060 = 2274.72 high, half of 2275 is 1137:
-        // 0.8 x (7000 - 4740) x 1.01 and 0.8 x (500 - 1137) x 0.99.
-        QCOMPARE(sky->scaleLeft(), 1826.08f);
-        QCOMPARE(sky->scaleTop(), -504.504f);
+        // (0.8 x 7000 - 4740) x 1.01 and (0.8 x 500 - 1137) x 0.99, the scale a Single.
+        const double s = double(0.8f);
+        QCOMPARE(sky->scaleLeft(), float((s * 7000 - 4740) * 1.01));
+        QCOMPARE(sky->scaleTop(), float((s * 500 - 1137) * 0.99));
         QCOMPARE(strip->scaleLeft(), sky->scaleLeft());
         QCOMPARE(strip->scaleTop(), 0.0f);
     }
