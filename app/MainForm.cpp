@@ -190,6 +190,12 @@ void MainForm::createControls()
     Option1[1]->setChecked(true);
     Label4 = label(this, "Label4", u"北", 5760, 4560, 255, 255, DesignFace::PGothic, 12);
     Label10 = label(this, "Label10", u"Label10", 6840, 4560, 6255, 255, DesignFace::PGothic, 9.75);
+
+    // In the free space right of the pan box, under the central meridians and above the
+    // copy button's row, which no layout moves anything into.
+    Shadows =
+        named(new QCheckBox(QString::fromUtf16(u"影と食"), this), "Shadows", 9480, 1980, 1000, 255);
+    Shadows->setChecked(true);
 }
 
 void MainForm::connectHandlers()
@@ -218,6 +224,7 @@ void MainForm::connectHandlers()
     connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
     connect(Slider1, &QSlider::valueChanged, this, &MainForm::Slider1_Change);
     connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
+    connect(Shadows, &QCheckBox::stateChanged, this, &MainForm::Shadows_Click);
     connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
     connect(Picture1, &toolkit::PictureBox::MouseMove, this, &MainForm::Picture1_MouseMove);
@@ -234,7 +241,7 @@ void MainForm::setReadingTabOrder()
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
         Jikoku, VSh, Hun, VSmin, Byo, VSsec,
-        RTime, Command1, Option2, Option3, Command2, Check1, Slider1, Copysel,
+        RTime, Command1, Option2, Option3, Command2, Check1, Shadows, Slider1, Copysel,
         Picture1,
         Option1[0], Option1[1],
     };

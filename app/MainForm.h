@@ -25,7 +25,7 @@
 //   Label5      left compass label                   Label6      right compass label
 //   Picture2    the moons' numerals under the sky    Option1(0)  双眼鏡: binoculars, upright
 //   Option1(1)  天体望遠鏡: telescope, inverted      Label4      compass label under the sky
-//   Label10     the note that sizes are enlarged
+//   Label10     the note that sizes are enlarged   Shadows     影と食: shadows and eclipses
 //
 // The handlers and routines, and the file each lives in:
 //   Form_Load                                     app/FormLoad.cpp
@@ -41,6 +41,7 @@
 //   FillBodyStyles                                skyview/BodyStyles.cpp
 //   Form_Resize                                   skyview/Layout.cpp
 //   Option1_Click                                 skyview/Orientation.cpp
+//   Shadows_Click                                 skyview/Shadows.cpp
 //   DrawBand, Picture1_MouseDown, _MouseMove,
 //   _MouseUp, _KeyDown                            interaction/Selection.cpp
 //   Slider1_Change, Command2_Click                interaction/Zoom.cpp
@@ -112,6 +113,7 @@ public:
     void DrawBody(int32_t k);
     void Form_Resize();
     void Option1_Click(int index);
+    void Shadows_Click();
 
     // View interaction.
     void DrawBand(int32_t cornerX, int32_t cornerY);
@@ -163,6 +165,12 @@ private:
     void panView(float x, float y);
     // Records the sky's centre, from its origin now, for the layout of the magnified view.
     void keepViewCentre();
+    // What the sky shows of the moons' phenomena at currentJdUt, for the orientation.
+    void showPhenomena(bool telescope);
+    // The shadows on Jupiter's disk, drawn over it.
+    void drawShadows();
+    // Shadows is usable, and says so, only within the years the phenomena are computed for.
+    void offerShadowsFor(double jdUt);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
@@ -212,4 +220,5 @@ private:
     QButtonGroup* orientationGroup;
     toolkit::Label* Label4;
     toolkit::Label* Label10;
+    QCheckBox* Shadows;
 };

@@ -45,6 +45,8 @@ void MainForm::Recalc()
         figures::JstToUt({*yearRead, *monthRead, *dayRead, *hourRead, *minuteRead}, monthDays);
     const figures::Figures f = figures::FiguresAt(ut, *secondsValue, grsTable);
     currentJD = f.jd;
+    currentJdUt = f.jdUt;
+    offerShadowsFor(currentJdUt);
     cmI = f.corrected[0];
     cmII = f.corrected[1];
     cmIII = f.corrected[2];

@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(Height(sky), toolkit::windowHeight(&f) - 260 - 3800);
     }
 
+    // The controls added in the free space overlap no other, however wide the window.
+    void addedControlsOverlapNothing_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::newRow("design width") << 13100.0;
+        QTest::newRow("narrow") << 6000.0;
+        QTest::newRow("wide") << 30000.0;
+    }
+
+    void addedControlsOverlapNothing()
+    {
+        QFETCH(double, width);
+        FormFixture fx;
+        layOut(fx, width);
+        for (const char* added : {"Shadows"}) {
+            QWidget* control = fx.control(added);
+            // Its text fits in it, so its box is all it takes.
+            QVERIFY(control->sizeHint().width() <= control->width());
+            for (QWidget* other : fx.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != control && other->isVisible())
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(QString(added) + " meets " + other->objectName()));
+            }
+        }
+    }
+
     void twiceGivesTheSameLayout()
     {
         FormFixture fx;
