@@ -3,6 +3,7 @@
 #include "app/DesignFonts.h"
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
+#include "eventlist/EventsWindow.h"
 #include "interaction/ZoomCaptions.h"
 #include "timecontrol/AnimationCaptions.h"
 
@@ -196,6 +197,9 @@ void MainForm::createControls()
     Shadows =
         named(new QCheckBox(QString::fromUtf16(u"影と食"), this), "Shadows", 9480, 1980, 1000, 255);
     Shadows->setChecked(true);
+    Events = button(this, "Events", u"衛星現象", 10560, 1935, 1155, 375);
+    Events->setToolTip(QString::fromUtf16(u"表示している日の 12 時から翌日 12 時（日本標準時）"
+                                          u"までの衛星現象の一覧を開きます。"));
 }
 
 void MainForm::connectHandlers()
@@ -225,6 +229,7 @@ void MainForm::connectHandlers()
     connect(Slider1, &QSlider::valueChanged, this, &MainForm::Slider1_Change);
     connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
     connect(Shadows, &QCheckBox::stateChanged, this, &MainForm::Shadows_Click);
+    connect(Events, &QPushButton::clicked, this, &MainForm::Events_Click);
     connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
     connect(Picture1, &toolkit::PictureBox::MouseMove, this, &MainForm::Picture1_MouseMove);
@@ -241,7 +246,7 @@ void MainForm::setReadingTabOrder()
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
         Jikoku, VSh, Hun, VSmin, Byo, VSsec,
-        RTime, Command1, Option2, Option3, Command2, Check1, Shadows, Slider1, Copysel,
+        RTime, Command1, Option2, Option3, Command2, Check1, Shadows, Events, Slider1, Copysel,
         Picture1,
         Option1[0], Option1[1],
     };
@@ -330,6 +335,8 @@ void MainForm::Form_Unload(bool& cancel)
     platform_->endProgram();
     Timer1->stop();
     animating = false;
+    if (eventsWindow_)
+        eventsWindow_->close();
     QCoreApplication::quit();
 }
 

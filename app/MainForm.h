@@ -26,6 +26,8 @@
 //   Picture2    the moons' numerals under the sky    Option1(0)  双眼鏡: binoculars, upright
 //   Option1(1)  天体望遠鏡: telescope, inverted      Label4      compass label under the sky
 //   Label10     the note that sizes are enlarged   Shadows     影と食: shadows and eclipses
+//   Events      衛星現象: the night's phenomena,     EventsWindow  the window it opens
+//               in a window of their own
 //
 // The handlers and routines, and the file each lives in:
 //   Form_Load                                     app/FormLoad.cpp
@@ -42,6 +44,7 @@
 //   Form_Resize                                   skyview/Layout.cpp
 //   Option1_Click                                 skyview/Orientation.cpp
 //   Shadows_Click                                 skyview/Shadows.cpp
+//   Events_Click                                  eventlist/EventsHandlers.cpp
 //   DrawBand, Picture1_MouseDown, _MouseMove,
 //   _MouseUp, _KeyDown                            interaction/Selection.cpp
 //   Slider1_Change, Command2_Click                interaction/Zoom.cpp
@@ -54,6 +57,7 @@
 #include "app/toolkit/Platform.h"
 #include "app/toolkit/SpinBar.h"
 #include "app/toolkit/TextField.h"
+#include "eventlist/NightRows.h"
 
 #include <QSize>
 #include <QWidget>
@@ -69,6 +73,9 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimer;
+namespace eventlist {
+class EventsWindow;
+}
 
 class MainForm : public QWidget, public FormState {
     Q_OBJECT
@@ -114,6 +121,9 @@ public:
     void Form_Resize();
     void Option1_Click(int index);
     void Shadows_Click();
+
+    // The night's phenomena.
+    void Events_Click();
 
     // View interaction.
     void DrawBand(int32_t cornerX, int32_t cornerY);
@@ -171,6 +181,10 @@ private:
     void drawShadows();
     // Shadows is usable, and says so, only within the years the phenomena are computed for.
     void offerShadowsFor(double jdUt);
+    // The JST date of the instant shown, for the events window to follow.
+    void followNight(int32_t year, int32_t month, int32_t day);
+    // An activated event's instant, typed into the date-time fields.
+    void showEventInstant(const cli::CivilTime& jst);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
@@ -221,4 +235,7 @@ private:
     toolkit::Label* Label4;
     toolkit::Label* Label10;
     QCheckBox* Shadows;
+    QPushButton* Events;
+    eventlist::EventsWindow* eventsWindow_ = nullptr;  // made when first opened
+    eventlist::NightDate shownDate_{0, 0, 0};
 };

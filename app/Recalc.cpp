@@ -47,6 +47,7 @@ void MainForm::Recalc()
     currentJD = f.jd;
     currentJdUt = f.jdUt;
     offerShadowsFor(currentJdUt);
+    followNight(*yearRead, int32_t(*monthRead), int32_t(*dayRead));
     cmI = f.corrected[0];
     cmII = f.corrected[1];
     cmIII = f.corrected[2];

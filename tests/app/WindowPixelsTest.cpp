@@ -116,10 +116,11 @@ private slots:
             fx.wideView();
         else
             fx.control<QSlider>("Slider1")->setValue(view);
-        // The pins were taken before the window had its shadows box: the rest of the window,
-        // and the sky with the box ticked as it opens where nothing is in progress, must be
-        // as they were.
+        // The pins were taken before the window had its shadows box and events button: the
+        // rest of the window, and the sky with the box ticked as it opens where nothing is
+        // in progress, must be as they were.
         fx.control("Shadows")->hide();
+        fx.control("Events")->hide();
         settle();
 
         const QString window = checksum(fx.form->grab().toImage());

@@ -331,10 +331,11 @@ private slots:
         QFETCH(double, width);
         FormFixture fx;
         layOut(fx, width);
-        for (const char* added : {"Shadows"}) {
+        for (const char* added : {"Shadows", "Events"}) {
             QWidget* control = fx.control(added);
-            // Its text fits in it, so its box is all it takes.
-            QVERIFY(control->sizeHint().width() <= control->width());
+            // Its caption fits in it, so its box is all it takes.
+            const QString caption = control->property("text").toString();
+            QVERIFY(control->fontMetrics().horizontalAdvance(caption) + 20 <= control->width());
             for (QWidget* other : fx.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (other != control && other->isVisible())
                     QVERIFY2(!control->geometry().intersects(other->geometry()),

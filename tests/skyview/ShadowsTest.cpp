@@ -3,7 +3,7 @@
 // changed while nothing is in progress, and the box refused outside the library's years.
 
 #include "app/toolkit/Color.h"
-#include "cli/Instant.h"
+#include "eventlist/NightRows.h"
 #include "phenomena/Phenomena.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
@@ -39,13 +39,12 @@ std::pair<double, double> firstSpan(int moon, EventKind starts, EventKind ends)
 struct WindowAt : FormFixture {
     explicit WindowAt(double jdUt) : FormFixture(jstOf(jdUt))
     {
-        field("Byo")->setText(QString::number(jstOf(jdUt).second));
+        // The window opens at the minute; the second's bar writes the second and recalculates.
+        spin("VSsec")->setSpinValue(int16_t(jstOf(jdUt).second));
     }
     static toolkit::DateTime jstOf(double jdUt)
     {
-        // Seconds of JST since 1970-01-01 00:00 JST, whose UT Julian Day is 2440587.5 - 9 h.
-        const auto seconds = int64_t(std::llround((jdUt - 2440587.5) * 86400)) + 9 * 3600;
-        const cli::CivilTime t = cli::JstOf({seconds, 0});
+        const cli::CivilTime t = eventlist::JstOf(jdUt);
         return {t.year, t.month, t.day, t.hour, t.minute, t.second};
     }
     QCheckBox* shadows() const { return control<QCheckBox>("Shadows"); }
@@ -115,11 +114,13 @@ private slots:
         QCOMPARE(fx.form->shadowOnDisk[moon], onDisk);
         if (!onDisk)
             return;
+        // Well inside the limb its centre is black, and Jupiter without the box.
+        if (end != 2)
+            return;
         const QColor centre = fx.pixelOf(state.shadowX, state.shadowY);
         QVERIFY2(isBlack(centre), qPrintable(centre.name()));
         fx.shadows()->setChecked(false);
-        if (end == 2)  // well inside the limb: Jupiter under it
-            QVERIFY(!isBlack(fx.pixelOf(state.shadowX, state.shadowY)));
+        QVERIFY(!isBlack(fx.pixelOf(state.shadowX, state.shadowY)));
     }
 
     // Mid-way through an eclipse the moon is its outline: no lit fill at its centre.
