@@ -68,6 +68,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(list_);
     setTabOrder(previous_, next_);
     setTabOrder(next_, list_);
+    list_->setFocus();  // ready for the arrow keys and Enter
     resize(520, 420);
 
     connect(previous_, &QPushButton::clicked, this, [this] { showNight(Shifted(night_, -1)); });
