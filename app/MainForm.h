@@ -238,4 +238,5 @@ private:
     QPushButton* Events;
     eventlist::EventsWindow* eventsWindow_ = nullptr;  // made when first opened
     eventlist::NightDate shownDate_{0, 0, 0};
+    bool typingEventInstant_ = false;
 };

@@ -75,22 +75,29 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(next_, &QPushButton::clicked, this, [this] { showNight(Shifted(night_, +1)); });
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int index = list_->indexOfTopLevelItem(item);
-        if (index >= 0 && size_t(index) < rows_.size())
-            emit instantChosen(rows_[size_t(index)].jst);
+        if (index < 0 || size_t(index) >= rows_.size())
+            return;
+        // A copy: the rows may be listed anew while the instant is being shown.
+        const cli::CivilTime jst = rows_[size_t(index)].jst;
+        emit instantChosen(jst);
     });
 }
 
-void EventsWindow::follow(NightDate date)
+void EventsWindow::follow(NightDate date, double jdUt)
 {
     if (date == followed_)
         return;
     followed_ = date;
+    const NightSpan span = SpanOf(night_);
+    if (listed_ && jdUt >= span.fromJdUt && jdUt <= span.toJdUt)
+        return;
     showNight(date);
 }
 
 void EventsWindow::showNight(NightDate date)
 {
     night_ = date;
+    listed_ = true;
     rows_ = RowsOf(date);
     const NightDate nextDay = Shifted(date, 1);
     if (IsListed(date))

@@ -18,9 +18,10 @@ class EventsWindow : public QWidget {
 public:
     explicit EventsWindow(QWidget* parent);
 
-    // Shows the night of a date the main window moved to; the same date again leaves the
-    // night the buttons chose.
-    void follow(NightDate date);
+    // The main window's date and instant: a new date whose instant lies outside the night
+    // listed brings that date's night; the same date again leaves the night the buttons
+    // chose, and an instant still in the night listed (a row activated past midnight) keeps it.
+    void follow(NightDate date, double jdUt);
     void showNight(NightDate date);
     NightDate night() const { return night_; }
 
@@ -34,6 +35,7 @@ private:
     QTreeWidget* list_;
     NightDate night_{0, 0, 0};
     NightDate followed_{0, 0, 0};
+    bool listed_ = false;  // a night is shown
     std::vector<Row> rows_;
 };
 

@@ -96,10 +96,10 @@ private slots:
         fx.field("tuki")->setText("3");
         fx.field("Hi")->setText("31");
         QVERIFY(fx.window->night() == (eventlist::NightDate{2025, 3, 31}));
-        fx.window->showNight({2026, 2, 27});
-        const auto rows = eventlist::RowsOf({2026, 2, 27});
+        fx.window->showNight({2026, 12, 31});
+        const auto rows = eventlist::RowsOf({2026, 12, 31});
         QVERIFY(rows.size() > 2);
-        const int pick = int(rows.size()) - 1;  // past midnight: the next day, in February
+        const int pick = int(rows.size()) - 1;  // past midnight: New Year's Day
         QTreeWidgetItem* item = fx.list->topLevelItem(pick);
         fx.list->setCurrentItem(item);
         if (doubleClick) {
@@ -113,12 +113,15 @@ private slots:
             QTest::keyClick(fx.list, Qt::Key_Return);
         }
         const cli::CivilTime& t = rows[size_t(pick)].jst;
+        QCOMPARE(t.year, 2027);
         QCOMPARE(fx.fields(), QStringList({QString::number(t.year), QString::number(t.month),
                                            QString::number(t.day), QString::number(t.hour),
                                            QString::number(t.minute), QString::number(t.second)}));
         // The recalculation ran: the sky shows the row's instant, to the second.
         QVERIFY(std::abs(fx.form->currentJdUt - rows[size_t(pick)].jdUt) * 86400 <= 0.5 + 1e-3);
         QCOMPARE(fx.spin("VSday")->spinValue(), int16_t(t.day));
+        // The row's date is the next day, but its instant is in the night listed: it stays.
+        QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 31}));
     }
 
     void closesWithTheMainWindow()
