@@ -25,9 +25,8 @@
 //   Label5      left compass label                   Label6      right compass label
 //   Picture2    the moons' numerals under the sky    Option1(0)  双眼鏡: binoculars, upright
 //   Option1(1)  天体望遠鏡: telescope, inverted      Label4      compass label under the sky
-//   Label10     the note that sizes are enlarged   Shadows     影と食: shadows and eclipses
-//   Events      衛星現象: the night's phenomena,     EventsWindow  the window it opens
-//               in a window of their own
+//   Label10     the note that sizes are enlarged     Shadows     影と食: shadows and eclipses
+//   Events      衛星現象: opens EventsWindow, the night's phenomena in a window of their own
 //
 // The handlers and routines, and the file each lives in:
 //   Form_Load                                     app/FormLoad.cpp
