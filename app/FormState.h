@@ -34,6 +34,14 @@ struct FormState {
     float baseHeight = 0;
     int32_t centerX = 0, centerY = 0;
 
+    // That instant's Julian Day in UT, as the moons' phenomena count time.
+    double currentJdUt = 0;
+    // What the sky shows of the phenomena while Shadows is ticked, for the moons 1..4: each
+    // shadow on the disk and its centre (twips from Jupiter's, before magnification), and
+    // each eclipsed moon.
+    std::array<bool, 5> shadowOnDisk{}, moonEclipsed{};
+    std::array<int32_t, 5> shadowX{}, shadowY{};
+
     // The five bodies: 0 Jupiter, 1..4 the moons I..IV.
     std::array<int32_t, 5> bodyX{}, bodyY{};
     std::array<int32_t, 5> bodyRadius = skyview::BaseRadius;

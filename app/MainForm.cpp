@@ -3,6 +3,7 @@
 #include "app/DesignFonts.h"
 #include "app/toolkit/Color.h"
 #include "app/toolkit/Twips.h"
+#include "eventlist/EventsWindow.h"
 #include "interaction/ZoomCaptions.h"
 #include "timecontrol/AnimationCaptions.h"
 
@@ -195,6 +196,15 @@ void MainForm::createControls()
     GrsSetting = button(this, "GrsSetting", u"GRS…", 11475, 1950, 900, 315);
     GrsSetting->setToolTip(QString::fromUtf16(
         u"観測団体の報告などで測られた大赤斑の経度を入れると、予想経度の代わりに使います。"));
+
+    // In the free space right of the pan box and left of GRS…, under the central meridians
+    // and above the copy button's row, which no layout moves anything into.
+    Shadows =
+        named(new QCheckBox(QString::fromUtf16(u"影と食"), this), "Shadows", 9330, 1980, 870, 255);
+    Shadows->setChecked(true);
+    Events = button(this, "Events", u"衛星現象", 10260, 1935, 1140, 375);
+    Events->setToolTip(QString::fromUtf16(u"表示している日の 12 時から翌日 12 時（日本標準時）"
+                                          u"までの衛星現象の一覧を開きます。"));
 }
 
 void MainForm::connectHandlers()
@@ -223,6 +233,8 @@ void MainForm::connectHandlers()
     connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
     connect(Slider1, &QSlider::valueChanged, this, &MainForm::Slider1_Change);
     connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
+    connect(Shadows, &QCheckBox::stateChanged, this, &MainForm::Shadows_Click);
+    connect(Events, &QPushButton::clicked, this, &MainForm::Events_Click);
     connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
     connect(GrsSetting, &QPushButton::clicked, this, &MainForm::GrsSetting_Click);
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
@@ -240,7 +252,8 @@ void MainForm::setReadingTabOrder()
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
         Jikoku, VSh, Hun, VSmin, Byo, VSsec,
-        RTime, Command1, Option2, Option3, Command2, Check1, GrsSetting, Slider1, Copysel,
+        RTime, Command1, Option2, Option3, Command2, Check1, Shadows, Events, GrsSetting, Slider1,
+        Copysel,
         Picture1,
         Option1[0], Option1[1],
     };
@@ -329,6 +342,8 @@ void MainForm::Form_Unload(bool& cancel)
     platform_->endProgram();
     Timer1->stop();
     animating = false;
+    if (eventsWindow_)
+        eventsWindow_->close();
     QCoreApplication::quit();
 }
 

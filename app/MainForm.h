@@ -25,7 +25,8 @@
 //   Label5      left compass label                   Label6      right compass label
 //   Picture2    the moons' numerals under the sky    Option1(0)  双眼鏡: binoculars, upright
 //   Option1(1)  天体望遠鏡: telescope, inverted      Label4      compass label under the sky
-//   Label10     the note that sizes are enlarged
+//   Label10     the note that sizes are enlarged     Shadows     影と食: shadows and eclipses
+//   Events      衛星現象: opens EventsWindow, the night's phenomena in a window of their own
 //   GrsSetting  GRS…: the measured GRS longitude, beside the GRS figure in Taikei
 //
 // The handlers and routines, and the file each lives in:
@@ -43,6 +44,8 @@
 //   FillBodyStyles                                skyview/BodyStyles.cpp
 //   Form_Resize                                   skyview/Layout.cpp
 //   Option1_Click                                 skyview/Orientation.cpp
+//   Shadows_Click                                 skyview/Shadows.cpp
+//   Events_Click                                  eventlist/EventsHandlers.cpp
 //   DrawBand, Picture1_MouseDown, _MouseMove,
 //   _MouseUp, _KeyDown                            interaction/Selection.cpp
 //   Slider1_Change, Command2_Click                interaction/Zoom.cpp
@@ -55,6 +58,7 @@
 #include "app/toolkit/Platform.h"
 #include "app/toolkit/SpinBar.h"
 #include "app/toolkit/TextField.h"
+#include "eventlist/NightRows.h"
 
 #include <QSize>
 #include <QWidget>
@@ -70,6 +74,9 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimer;
+namespace eventlist {
+class EventsWindow;
+}
 
 class MainForm : public QWidget, public FormState {
     Q_OBJECT
@@ -115,6 +122,10 @@ public:
     void DrawBody(int32_t k);
     void Form_Resize();
     void Option1_Click(int index);
+    void Shadows_Click();
+
+    // The night's phenomena.
+    void Events_Click();
 
     // View interaction.
     void DrawBand(int32_t cornerX, int32_t cornerY);
@@ -166,6 +177,16 @@ private:
     void panView(float x, float y);
     // Records the sky's centre, from its origin now, for the layout of the magnified view.
     void keepViewCentre();
+    // What the sky shows of the moons' phenomena at currentJdUt, for the orientation.
+    void showPhenomena(bool telescope);
+    // The shadows on Jupiter's disk, drawn over it.
+    void drawShadows();
+    // Shadows is usable, and says so, only within the years the phenomena are computed for.
+    void offerShadowsFor(double jdUt);
+    // The JST date of the instant shown, for the events window to follow.
+    void followNight(int32_t year, int32_t month, int32_t day);
+    // An activated event's instant, typed into the date-time fields.
+    void showEventInstant(const cli::CivilTime& jst);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
@@ -216,4 +237,9 @@ private:
     toolkit::Label* Label4;
     toolkit::Label* Label10;
     QPushButton* GrsSetting;
+    QCheckBox* Shadows;
+    QPushButton* Events;
+    eventlist::EventsWindow* eventsWindow_ = nullptr;  // made when first opened
+    eventlist::NightDate shownDate_{0, 0, 0};
+    bool typingEventInstant_ = false;
 };

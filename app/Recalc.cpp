@@ -47,6 +47,9 @@ void MainForm::Recalc()
         figures::JstToUt({*yearRead, *monthRead, *dayRead, *hourRead, *minuteRead}, monthDays);
     const figures::Figures f = figures::FiguresAt(ut, *secondsValue, grsTable);
     currentJD = f.jd;
+    currentJdUt = f.jdUt;
+    offerShadowsFor(currentJdUt);
+    followNight(*yearRead, int32_t(*monthRead), int32_t(*dayRead));
     cmI = f.corrected[0];
     cmII = f.corrected[1];
     cmIII = f.corrected[2];

@@ -3,6 +3,7 @@
 #include "support/BenchForm.h"
 #include "support/RasterFloor.h"
 
+#include <QCheckBox>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,5 +36,24 @@ void BM_DrawSceneFloor(benchmark::State& state)
     atZoom(form, 1);
 }
 BENCHMARK(BM_DrawSceneFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// Arg: the shadows box unticked or ticked, at the magnification the window opens with,
+// while the shadows of Io and Europa cross the disk (22 December 2026, 13:00 UT): what the
+// phenomena at the instant add to a redraw.
+void BM_DrawSceneShadows(benchmark::State& state)
+{
+    MainForm& form = benchForm();
+    atZoom(form, 4);
+    auto* shadows = form.findChild<QCheckBox*>("Shadows");
+    shadows->setChecked(state.range(0) != 0);
+    const double jdUt = form.currentJdUt;
+    form.currentJdUt = 2461397.0416667;
+    for (auto _ : state)
+        form.DrawScene(form.currentJD);
+    form.currentJdUt = jdUt;
+    shadows->setChecked(true);
+    atZoom(form, 1);
+}
+BENCHMARK(BM_DrawSceneShadows)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,7 +28,7 @@ int64_t RoundHalfEven(double x)
 // D + 1720994.5 + B, with no year offset, Gregorian once year + month / 100 + day / 10000
 // reaches 1582.1015. The dynamical-time allowance at the end is the program's own, not
 // Meeus's Delta T.
-double JulianDay(int32_t year, int32_t month, double day)
+double CalendarJulianDay(int32_t year, int32_t month, double day)
 {
     // Years and months in 64 bits: year - 1 and m + 1 must not overflow for any int32.
     int64_t y = year;
@@ -52,10 +52,15 @@ double JulianDay(int32_t year, int32_t month, double day)
         jd = jd + static_cast<double>(b);
     }
 
+    return jd;
+}
+
+double JulianDay(int32_t year, int32_t month, double day)
+{
+    const double jd = CalendarJulianDay(year, month, day);
     // Linear allowance for dynamical time minus UT: zero at JD 2415020.0.
     const double t = (jd - 2451545.0) / 36525.0;
-    jd = jd + (t + 1.0) * 0.0007316;
-    return jd;
+    return jd + (t + 1.0) * 0.0007316;
 }
 
 double Norm360(double x)

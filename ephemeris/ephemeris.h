@@ -22,6 +22,8 @@ int64_t RoundHalfEven(double x);
 // day elapsed in UT. Julian calendar up to 4 October 1582, Gregorian from 15 October
 // 1582; astronomical year numbering. Defined for every int32 year.
 double JulianDay(int32_t year, int32_t month, double day);
+// The same calendar formula without the allowance: the Julian Day in UT.
+double CalendarJulianDay(int32_t year, int32_t month, double day);
 
 // x reduced to one turn, [0, 360), by division and floor (not by a remainder, so the
 // last digits follow the division; a tiny negative x can give exactly 360).

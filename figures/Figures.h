@@ -40,6 +40,7 @@ ClockDate JstToUt(ClockDate jst, const MonthDays& monthDays);
 
 struct Figures {
     double jd;                        // Julian Day, dynamical time
+    double jdUt;                      // Julian Day, UT
     std::array<double, 3> geometric;  // CM I, II, III including the unlit part, [0, 360)
     std::array<double, 3> corrected;  // the same for the lit face, not reduced again
     double jupiterJ;                  // decides the sign of the phase correction

@@ -1,5 +1,6 @@
-// One body of the sky view: Jupiter with its belts and, facing the Earth, the Great Red
-// Spot; a moon as a small disk with its numeral in the strip under the sky.
+// One body of the sky view: Jupiter with its belts, facing the Earth the Great Red Spot,
+// and the moons' shadows on it; a moon as a small disk with its numeral in the strip under
+// the sky, an eclipsed one as its outline.
 
 #include "app/MainForm.h"
 #include "skyview/SceneMath.h"
@@ -11,10 +12,33 @@ namespace {
 constexpr uint32_t BeltColor = 0x000080;
 constexpr uint32_t SpotColor = 0x0000FF;
 constexpr uint32_t OutlineAfter = 0xFFFFFF;  // the next moon's outline
+constexpr uint32_t ShadowColor = 0x000000;
 // The label's left edge stands this far left of its moon's centre.
 constexpr double LabelShift = 80;
 
 }  // namespace
+
+void MainForm::drawShadows()
+{
+    const int64_t z = zoomFactor;
+    const float x0 = float(double(z * centerX)), y0 = float(double(z * centerY));
+    bool clipped = false;
+    for (int i = 1; i <= 4; ++i) {
+        if (!shadowOnDisk[i])
+            continue;
+        // On the disk only: a shadow at the limb is cut by it.
+        if (!clipped)
+            Picture1->clipToEllipse(x0, y0, float(bodyRadius[0]), float(bodyAspect[0]));
+        clipped = true;
+        Picture1->setFillColor(ShadowColor);
+        Picture1->setForeColor(ShadowColor);
+        // Enlarged as the moon is drawn.
+        Picture1->circle(false, float(double(z * (int64_t(centerX) + shadowX[i]))),
+                         float(double(z * (int64_t(centerY) + shadowY[i]))), float(bodyRadius[i]));
+    }
+    if (clipped)
+        Picture1->unclip();
+}
 
 void MainForm::DrawBody(int32_t k)
 {
@@ -24,7 +48,9 @@ void MainForm::DrawBody(int32_t k)
     const auto scaled = [&](int64_t twips) { return s * double(z * twips); };
 
     Picture1->setFillColor(bodyColor[k]);
-    Picture1->setFillStyle(toolkit::PictureBox::SolidFill);
+    // An eclipsed moon has no sunlight to show: its outline alone.
+    Picture1->setFillStyle(moonEclipsed[k] ? toolkit::PictureBox::TransparentFill
+                                           : toolkit::PictureBox::SolidFill);
     Picture1->setCurrentX(float(double(z * centerX)));
     Picture1->setCurrentY(float(double(z * centerY)));
     if (k == 0)
@@ -47,6 +73,7 @@ void MainForm::DrawBody(int32_t k)
             Picture1->circle(true, float(at.x), float(at.y), float(double(bodyRadius[0]) * 0.25),
                              0.8f);
         }
+        drawShadows();
     }
 
     Picture1->setForeColor(OutlineAfter);

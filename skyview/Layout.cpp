@@ -35,8 +35,9 @@ void MainForm::Form_Resize()
         return;
 
     viewScale = skyview::viewScaleFor(toolkit::windowWidth(this));
+    const float askedHeight = skyview::windowHeightFor(baseHeight, viewScale, zoomFactor);
     // Setting the height runs this pass again, nested; that one finds the height right.
-    toolkit::setWindowHeight(this, skyview::windowHeightFor(baseHeight, viewScale, zoomFactor));
+    toolkit::setWindowHeight(this, askedHeight);
 
     toolkit::setWidth(Picture1, toolkit::windowWidth(this) - SkyMargin);
     toolkit::setLeft(Picture1, SkyLeft);
@@ -47,13 +48,21 @@ void MainForm::Form_Resize()
     toolkit::setLeft(Picture2, Left(Picture1));
     toolkit::setTop(Picture2, Top(Picture1) + Height(Picture1));
 
-    // The magnified view keeps its centre through a change of width.
+    // The magnified view keeps its centre through a change of width. The centre is kept
+    // divided by the scale, the sky's half is not: only the centre is scaled back.
     if (Command2->text() == interaction::wideViewCaption()) {
         const double s = viewScale;
-        Picture1->setScaleLeft(
-            float((s * double(int64_t(zoomCenterX) - halfOf(Width(Picture1)))) * 1.01));
-        Picture1->setScaleTop(
-            float((s * double(int64_t(zoomCenterY) - halfOf(Height(Picture1)))) * 0.99));
+        Picture1->setScaleLeft(float((s * zoomCenterX - halfOf(Width(Picture1))) * 1.01));
+        // Maximized, the window system gives the sky more height than the layout asks for.
+        // Jupiter's centre moves down zoomFactor times the extra half, the sky's middle once:
+        // the origin follows by the difference, so Jupiter keeps its place about the middle.
+        const double skyHeight = Height(Picture1);
+        const bool released = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const double laidOut =
+            released ? double(askedHeight) - StripHeight - OtherControlsHeight : skyHeight;
+        const int64_t extraHalf = int64_t(halfOf(skyHeight)) - halfOf(laidOut);
+        Picture1->setScaleTop(float((s * zoomCenterY - halfOf(laidOut)) * 0.99 +
+                                    double((int64_t(zoomFactor) - 1) * extraHalf)));
         Picture2->setScaleLeft(Picture1->scaleLeft());
     }
 

@@ -13,20 +13,21 @@ int32_t roundLong(double x)
     return int32_t(std::clamp<int64_t>(wide, INT32_MIN, INT32_MAX));
 }
 
-Offsets projectMoons(const ephemeris::MoonSet& moons, bool telescope, float viewScale)
+Offset project(double X, double Y, bool telescope, float viewScale)
 {
     const double s = viewScale;
+    if (telescope)
+        return {roundLong((-X * TwipsPerRadius) * s), roundLong((Y * TwipsPerRadius) * s)};
+    return {roundLong((X * TwipsPerRadius) * s), roundLong((-Y * TwipsPerRadius) * s)};
+}
+
+Offsets projectMoons(const ephemeris::MoonSet& moons, bool telescope, float viewScale)
+{
     Offsets o;
     for (int i = 1; i <= 4; ++i) {
-        const double X = moons.X[i - 1];
-        const double Y = moons.Y[i - 1];
-        if (telescope) {
-            o.x[i] = roundLong((-X * TwipsPerRadius) * s);
-            o.y[i] = roundLong((Y * TwipsPerRadius) * s);
-        } else {
-            o.x[i] = roundLong((X * TwipsPerRadius) * s);
-            o.y[i] = roundLong((-Y * TwipsPerRadius) * s);
-        }
+        const Offset p = project(moons.X[i - 1], moons.Y[i - 1], telescope, viewScale);
+        o.x[i] = p.x;
+        o.y[i] = p.y;
     }
     return o;
 }

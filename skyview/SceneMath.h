@@ -22,7 +22,13 @@ struct Offsets {
     std::array<int32_t, 5> x{}, y{};
 };
 
-// The telescope shows the sky inverted, binoculars upright: every offset changes sign.
+// A point of the moons' X, Y frame (Jupiter radii, X west, Y north) as an offset from
+// Jupiter's centre; the telescope shows the sky inverted, binoculars upright.
+struct Offset {
+    int32_t x, y;
+};
+Offset project(double X, double Y, bool telescope, float viewScale);
+// The moons' places so; every offset changes sign with the orientation.
 Offsets projectMoons(const ephemeris::MoonSet& moons, bool telescope, float viewScale);
 
 // A moon's orbital angle folded into 0..180: above 90 it is behind Jupiter.

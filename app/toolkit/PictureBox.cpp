@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QTextLayout>
 #include <qdrawutil.h>
@@ -108,6 +109,7 @@ struct PictureBox::State {
     float scaleTop = 0.0f;
     float currentX = 0.0f;
     float currentY = 0.0f;
+    std::optional<QPainterPath> clip;  // logical pixels
 
     void fit(const QWidget& widget);
     bool begin(QPainter& painter, const QWidget& widget);
@@ -211,6 +213,8 @@ bool PictureBox::State::begin(QPainter& painter, const QWidget& widget)
     if (image.isNull())
         return false;
     painter.begin(&image);
+    if (clip)
+        painter.setClipPath(*clip);
     if (inverting())
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     return true;
@@ -375,6 +379,17 @@ void PictureBox::circle(bool step, float x, float y, float r, float aspect)
     d->currentY = cy;
     update(contentsRect());
 }
+
+void PictureBox::clipToEllipse(float x, float y, float r, float aspect)
+{
+    const double radius = std::abs(double(r)) / TwipsPerPixel;
+    QPainterPath path;
+    path.addEllipse(d->point(x, y), clampCoordinate(radius),
+                    clampCoordinate(radius * std::abs(double(aspect))));
+    d->clip = path;
+}
+
+void PictureBox::unclip() { d->clip.reset(); }
 
 void PictureBox::line(bool step1, float x1, float y1, bool step2, float x2, float y2,
                       std::optional<uint32_t> color, BoxStyle box)

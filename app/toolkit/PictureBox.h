@@ -69,6 +69,10 @@ public:
     // Ellipse centred at (x, y), or at the current point + (x, y) with step; r is the
     // horizontal radius, aspect = vertical / horizontal. The current point becomes the centre.
     void circle(bool step, float x, float y, float r, float aspect = 1.0f);
+    // Drawing from now on stays inside the ellipse given as circle() takes one (no step),
+    // until unclip().
+    void clipToEllipse(float x, float y, float r, float aspect);
+    void unclip();
     // Line or box from the first point to the second. Step on the first point makes it
     // relative to the current point, on the second relative to the first point. No colour
     // means the fore colour. The current point becomes the second point.

@@ -66,38 +66,39 @@ class WindowPixelsTest : public QObject {
 private slots:
     // A pin against change: the checksums were taken from the window as it drew before its
     // drawing was made faster, with the fonts scripts/setup.sh installs. Changed pixels are a
-    // fault unless the change was meant, and then the pins are taken anew. The window's pins
-    // were last taken for the GRS button; with it hidden the window gives the pins before it.
+    // fault unless the change was meant, and then the pins are taken anew.
     void pinnedAgainstChange_data()
     {
         QTest::addColumn<toolkit::DateTime>("now");
         QTest::addColumn<bool>("telescope");
         QTest::addColumn<int>("view");  // 0 wide, else the slider's magnification
+        // Io's shadow is on the disk in the far past: the pins are of the sky without it.
+        QTest::addColumn<bool>("shadows");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("sky");
         QTest::addColumn<QString>("strip");
         QTest::newRow("opening view, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << "a84c2ece1804cd45"
+            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << true << "698e5e6029cad9ce"
             << "1761f78a7ce502b0"
             << "2f90effc26d8110f";
         QTest::newRow("wide, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << "af02df952cad6316"
+            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << true << "f5658f107371d1f3"
             << "5e330c1ddcf5cbbe"
             << "1781ee2a11c436e3";
         QTest::newRow("wide, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << "798022c5c2ee9477"
+            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << true << "b95c818ce733eb2b"
             << "36b337888314a7a1"
             << "6b3f6fb849ee9834";
         QTest::newRow("most magnified, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << "2b76eaf58dca3dd7"
+            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << true << "70f70ff44e3da5f2"
             << "e09093995ac0af06"
             << "2029f6f79bc02705";
         QTest::newRow("most magnified, binoculars")
-            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << "8aeb30f3cb82f24a"
+            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << true << "9e0dd74a80a26786"
             << "f7b390ded69ba0dc"
             << "0b91aa0b226ef574";
         QTest::newRow("least magnified, telescope, far past")
-            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << "066d71bc5f89088f"
+            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << false << "0c6706ebdaa900c0"
             << "2668a76331817c87"
             << "e5f8e513aef58235";
     }
@@ -107,12 +108,20 @@ private slots:
         QFETCH(toolkit::DateTime, now);
         QFETCH(bool, telescope);
         QFETCH(int, view);
+        QFETCH(bool, shadows);
         FormFixture fx(now);
+        fx.control<QCheckBox>("Shadows")->setChecked(shadows);
         fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->click();
         if (view == 0)
             fx.wideView();
         else
             fx.control<QSlider>("Slider1")->setValue(view);
+        // The pins were taken before the window had its shadows box, events button and GRS
+        // button: with those hidden the rest of the window, and the sky with the box ticked as
+        // it opens where nothing is in progress, must be as they were.
+        fx.control("Shadows")->hide();
+        fx.control("Events")->hide();
+        fx.control("GrsSetting")->hide();
         settle();
 
         const QString window = checksum(fx.form->grab().toImage());

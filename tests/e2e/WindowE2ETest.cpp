@@ -4,6 +4,7 @@
 
 #include "XDesktop.h"
 #include "ephemeris/ephemeris.h"
+#include "eventlist/NightRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ constexpr QPoint Command1At(1920 + 470, 1920 + 240);
 constexpr QPoint Command2At(7320 + 352, 1920 + 180);
 constexpr QPoint Check1At(8040 + 100, 2040 + 100);
 constexpr QPoint GrsSettingAt(11475 + 450, 1950 + 157);
+constexpr QPoint EventsAt(10260 + 570, 1935 + 187);
 constexpr QPoint SkyTopLeft(370, 2760);
 constexpr double CopyselWidth = 1575;
 constexpr double CopyselTop = 2400 + 170;
@@ -538,21 +540,19 @@ private slots:
                  qPrintable(QString("%1 x %2").arg(pasted.width()).arg(pasted.height())));
     }
 
-    // Maximized, the window takes the screen's height and the sky grows with it, the disk
-    // whole; restored, the window's height follows its width again.
+    // Maximized in the magnified view it opens in, the window takes the screen's height and
+    // the sky grows with it, the disk whole and in the sky's middle; restored, the window's
+    // height follows its width again.
     void maximizeGivesTheSkyTheHeight()
     {
         Tavorin app(*desktop);
         QVERIFY(app.waitShown());
-        // In the wide view: the magnified view keeps its origin through a change of width by
-        // a rule that, at twice the width, leaves Jupiter outside the sky.
-        app.clickTwips(Command2At);
         Sky restored;
         QVERIFY(XDesktop::waitFor(
             [&] {
                 app.readGeometry();
                 restored = app.sky(desktop->screenshot());
-                return restored.diskFound && app.zoomShown(restored) == 1;
+                return restored.diskFound && app.zoomShown(restored) == OpeningZoom;
             },
             5000));
         const QRect normalFrame = app.frame();
@@ -577,6 +577,12 @@ private slots:
         QVERIFY2(diskTop > maximized.area.top() &&
                      maximized.diskCentre.y() + maximized.diskRadius < maximized.area.bottom(),
                  "the disk is cut off");
+        const QPointF off = maximized.diskCentre - QPointF(maximized.area.center());
+        QVERIFY2(std::abs(off.x()) < maximized.area.width() / 6.0 &&
+                     std::abs(off.y()) < maximized.area.height() / 6.0,
+                 qPrintable(QString("the disk's centre is %1, %2 px from the sky's middle")
+                                .arg(off.x())
+                                .arg(off.y())));
 
         app.click(app.titleBar(), 2);
         QVERIFY2(XDesktop::waitFor(
@@ -590,6 +596,72 @@ private slots:
                                 .arg(app.frame().height())
                                 .arg(normalFrame.width())
                                 .arg(normalFrame.height())));
+    }
+
+    // The events list of a night with shadow transits: a row activated with the keyboard
+    // brings its instant to the sky, where the shadow now darkens the disk.
+    void eventsListBringsAShadowToTheSky()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        // 22 December 2026, 19:00 JST: nothing in progress yet.
+        typeInstant(app, {2026, 12, 22, 19, 0});
+        const auto shadowPixels = [&](const QImage& shot, const Sky& s) {
+            int n = 0;
+            const double r = s.diskRadius * 0.85;
+            for (int y = int(s.diskCentre.y() - r); y <= int(s.diskCentre.y() + r); ++y)
+                for (int x = int(s.diskCentre.x() - r); x <= int(s.diskCentre.x() + r); ++x)
+                    if (std::hypot(x - s.diskCentre.x(), (y - s.diskCentre.y()) / 0.94) < r &&
+                        isSkyBlack(shot.pixel(x, y)))
+                        ++n;
+            return n;
+        };
+        QImage shot;
+        Sky before;
+        QVERIFY(XDesktop::waitFor(
+            [&] {
+                shot = desktop->screenshot();
+                before = app.sky(shot);
+                return before.diskFound;
+            },
+            5000));
+        QCOMPARE(shadowPixels(shot, before), 0);
+
+        // The first row after which a shadow is well inside the disk.
+        const auto rows = eventlist::RowsOf({2026, 12, 22});
+        int pick = -1;
+        for (size_t i = 0; i < rows.size() && pick < 0; ++i) {
+            for (const phenomena::MoonState& m : phenomena::StateAt(rows[i].jdUt)) {
+                if (m.shadowInTransit && std::abs(m.shadowX) < 0.6)
+                    pick = int(i);
+            }
+        }
+        QVERIFY(pick > 0);
+
+        app.clickTwips(EventsAt);
+        // Open, and given the focus by the window manager.
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         return desktop->run("xdotool", {"getactivewindow", "getwindowname"})
+                             .contains(QString::fromUtf16(u"衛星現象").toUtf8());
+                     },
+                     5000),
+                 "the events window did not open");
+        for (int i = 0; i < pick; ++i)
+            desktop->run("xdotool", {"key", "Down"});
+        desktop->run("xdotool", {"key", "Return"});
+
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         shot = desktop->screenshot();
+                         const Sky after = app.sky(shot);
+                         return after.diskFound && shadowPixels(shot, after) > 4;
+                     },
+                     5000),
+                 "no shadow on the disk");
+        const cli::CivilTime& t = rows[size_t(pick)].jst;
+        QCOMPARE(app.fieldText(HunAt), QString::number(t.minute));
+        QCOMPARE(app.fieldText(ByoAt), QString::number(t.second));
     }
 
     // The close box while the animation runs ends the program at once, with status 0.

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(f.zoomCenterX, 23545);
         QCOMPARE(f.zoomCenterY, 5587);
         const double s = double(0.8f);
-        compareOrigin(fx, (s * (23545 - 4740)) * 1.01, (s * (5587 - 1137)) * 0.99);
+        compareOrigin(fx, (s * 23545 - 4740) * 1.01, (s * 5587 - 1137) * 0.99);
     }
 
     void sliderChoosesForTheNextZoomOnly()
@@ -183,7 +183,46 @@ private slots:
         f.Form_Resize();
         QCOMPARE(f.zoomCenterX, 24200);  // unchanged by the layout
         const double s = double(0.8f);
-        compareOrigin(fx, (s * (24200 - 4740)) * 1.01, (s * (5695 - 1137)) * 0.99);
+        compareOrigin(fx, (s * 24200 - 4740) * 1.01, (s * 5695 - 1137) * 0.99);
+    }
+
+    // Wider, narrower, maximized or full screen, the magnified view keeps Jupiter whole in
+    // the sky and its centre in the sky's middle third.
+    void magnifiedJupiterStaysInTheMiddle_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("design width") << 13100.0 << Qt::WindowNoState;
+        QTest::newRow("narrower") << 9000.0 << Qt::WindowNoState;
+        QTest::newRow("twice as wide") << 26200.0 << Qt::WindowNoState;
+        QTest::newRow("maximized") << 13100.0 << Qt::WindowMaximized;
+        QTest::newRow("full screen") << 13100.0 << Qt::WindowFullScreen;
+    }
+
+    void magnifiedJupiterStaysInTheMiddle()
+    {
+        QFETCH(double, width);
+        QFETCH(Qt::WindowState, state);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        auto* sky = fx.control<toolkit::PictureBox>("Picture1");
+        QVERIFY(toolkit::setWindowWidth(&f, width));
+        f.Form_Resize();
+        if (state != Qt::WindowNoState) {
+            const int restored = f.height();
+            f.setWindowState(state);
+            QTRY_VERIFY(f.height() > restored);
+        }
+        QVERIFY(f.zoomed);
+        const double w = toolkit::Width(sky), h = toolkit::Height(sky);
+        // Jupiter's centre on the sky, from the sky's top-left corner.
+        const double x = double(f.zoomFactor) * f.centerX - sky->scaleLeft();
+        const double y = double(f.zoomFactor) * f.centerY - sky->scaleTop();
+        const double r = f.bodyRadius[0];
+        const QString where =
+            QString("centre %1, %2 of %3 x %4, radius %5").arg(x).arg(y).arg(w).arg(h).arg(r);
+        QVERIFY2(x - r > 0 && x + r < w && y - r > 0 && y + r < h, qPrintable(where));
+        QVERIFY2(std::abs(x - w / 2) < w / 6 && std::abs(y - h / 2) < h / 6, qPrintable(where));
     }
 };
 

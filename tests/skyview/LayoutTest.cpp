@@ -231,9 +231,10 @@ private slots:
             return;
         }
         // The sky is 9480 wide and 6334.72 - 4060 = 2274.72 high, half of 2275 is 1137:
-        // 0.8 x (7000 - 4740) x 1.01 and 0.8 x (500 - 1137) x 0.99.
-        QCOMPARE(sky->scaleLeft(), 1826.08f);
-        QCOMPARE(sky->scaleTop(), -504.504f);
+        // (0.8 x 7000 - 4740) x 1.01 and (0.8 x 500 - 1137) x 0.99, the scale a Single.
+        const double s = double(0.8f);
+        QCOMPARE(sky->scaleLeft(), float((s * 7000 - 4740) * 1.01));
+        QCOMPARE(sky->scaleTop(), float((s * 500 - 1137) * 0.99));
         QCOMPARE(strip->scaleLeft(), sky->scaleLeft());
         QCOMPARE(strip->scaleTop(), 0.0f);
     }
@@ -314,6 +315,33 @@ private slots:
         QVERIFY(qAbs(toolkit::windowHeight(&f) - forced) <= 15);
         QVERIFY(f.height() <= restored);
         QCOMPARE(Height(sky), toolkit::windowHeight(&f) - 260 - 3800);
+    }
+
+    // The controls added in the free space overlap no other, however wide the window.
+    void addedControlsOverlapNothing_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::newRow("design width") << 13100.0;
+        QTest::newRow("narrow") << 6000.0;
+        QTest::newRow("wide") << 30000.0;
+    }
+
+    void addedControlsOverlapNothing()
+    {
+        QFETCH(double, width);
+        FormFixture fx;
+        layOut(fx, width);
+        for (const char* added : {"Shadows", "Events"}) {
+            QWidget* control = fx.control(added);
+            // Its caption fits in it, so its box is all it takes.
+            const QString caption = control->property("text").toString();
+            QVERIFY(control->fontMetrics().horizontalAdvance(caption) + 20 <= control->width());
+            for (QWidget* other : fx.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != control && other->isVisible())
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(QString(added) + " meets " + other->objectName()));
+            }
+        }
     }
 
     void twiceGivesTheSameLayout()

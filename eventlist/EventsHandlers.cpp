@@ -1,0 +1,47 @@
+// The main window's side of the events window: the button that opens it, the date it
+// follows, and the instant of an activated row typed into the six date-time fields.
+
+#include "app/MainForm.h"
+#include "eventlist/EventsWindow.h"
+
+#include <QPushButton>
+
+void MainForm::Events_Click()
+{
+    if (!eventsWindow_) {
+        eventsWindow_ = new eventlist::EventsWindow(this);
+        connect(eventsWindow_, &eventlist::EventsWindow::instantChosen, this,
+                &MainForm::showEventInstant);
+    }
+    eventsWindow_->follow(shownDate_, currentJdUt);
+    eventsWindow_->show();
+    eventsWindow_->raise();
+    eventsWindow_->activateWindow();
+}
+
+void MainForm::followNight(int32_t year, int32_t month, int32_t day)
+{
+    shownDate_ = {year, month, day};
+    if (eventsWindow_ && !typingEventInstant_)
+        eventsWindow_->follow(shownDate_, currentJdUt);
+}
+
+void MainForm::showEventInstant(const cli::CivilTime& jst)
+{
+    // The list keeps its night while the fields pass through the dates on the way.
+    typingEventInstant_ = true;
+    // Through the fields' own handlers, larger units first, as a user would type them.
+    const std::pair<toolkit::TextField*, int32_t> fields[] = {
+        {Nen, jst.year}, {tuki, jst.month}, {Hi, jst.day}, {Jikoku, jst.hour}, {Hun, jst.minute}};
+    for (auto [field, value] : fields) {
+        if (!ending())
+            field->setText(QString::number(value));
+    }
+    // A typed second waits for the next recalculation; the second's bar writes it and
+    // recalculates, even when it already stands there.
+    if (!ending())
+        settleSpinBar(VSsec, int16_t(jst.second), &MainForm::VSsec_Change);
+    typingEventInstant_ = false;
+    if (eventsWindow_ && !ending())
+        eventsWindow_->follow(shownDate_, currentJdUt);
+}

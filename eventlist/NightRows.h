@@ -1,0 +1,50 @@
+#pragma once
+// The moons' phenomena of one observing night as the events window lists them: from
+// 12:00 JST of a date to 12:00 JST of the next day, each event at its JST to the whole
+// second, with the moon and the event in Japanese and the event's code.
+
+#include "cli/Instant.h"
+#include "phenomena/Phenomena.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace eventlist {
+
+// The JST date a night begins on.
+struct NightDate {
+    int32_t year, month, day;
+    bool operator==(const NightDate&) const = default;
+};
+
+// The night's ends as UT Julian Days.
+struct NightSpan {
+    double fromJdUt, toJdUt;
+};
+NightSpan SpanOf(NightDate date);
+
+// The date days later (earlier when negative), in the Gregorian calendar.
+NightDate Shifted(NightDate date, int days);
+
+// Whether the phenomena library answers for the whole night.
+bool IsListed(NightDate date);
+
+// The JST of a UT instant, rounded to the nearest second.
+cli::CivilTime JstOf(double jdUt);
+
+struct Row {
+    double jdUt;
+    cli::CivilTime jst;
+    int moon;  // 1 Io .. 4 Callisto
+    phenomena::EventKind kind;
+};
+// Every event of the four moons in the night, in time order; none when it is not listed.
+std::vector<Row> RowsOf(NightDate date);
+
+// "Ⅰ イオ" .. "Ⅳ カリスト".
+QString MoonName(int moon);
+// "経過 始", "影の経過 終", ... the observers' Japanese terms.
+QString TermOf(phenomena::EventKind kind);
+
+}  // namespace eventlist
