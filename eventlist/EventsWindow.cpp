@@ -1,5 +1,7 @@
 #include "eventlist/EventsWindow.h"
 
+#include "cli/EventRows.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,7 +111,8 @@ void EventsWindow::showNight(NightDate date)
     list_->clear();
     for (const Row& row : rows_) {
         list_->addTopLevelItem(
-            new QTreeWidgetItem({jstText(row.jst), MoonName(row.moon), TermOf(row.kind),
+            new QTreeWidgetItem({jstText(row.jst), QString::fromUtf8(cli::MoonNameOf(row.moon)),
+                                 QString::fromUtf8(cli::EventTermOf(row.kind)),
                                  QString::fromLatin1(phenomena::CodeOf(row.kind))}));
     }
     if (list_->topLevelItemCount() > 0)

@@ -1,12 +1,11 @@
 #pragma once
 // The moons' phenomena of one observing night as the events window lists them: from
 // 12:00 JST of a date to 12:00 JST of the next day, each event at its JST to the whole
-// second, with the moon and the event in Japanese and the event's code.
+// second, as `tavorin events` gives it (the names and terms are cli/EventRows's).
 
 #include "cli/Instant.h"
 #include "phenomena/Phenomena.h"
 
-#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +29,6 @@ NightDate Shifted(NightDate date, int days);
 // Whether the phenomena library answers for the whole night.
 bool IsListed(NightDate date);
 
-// The JST of a UT instant, rounded to the nearest second.
-cli::CivilTime JstOf(double jdUt);
-
 struct Row {
     double jdUt;
     cli::CivilTime jst;
@@ -41,10 +37,5 @@ struct Row {
 };
 // Every event of the four moons in the night, in time order; none when it is not listed.
 std::vector<Row> RowsOf(NightDate date);
-
-// "Ⅰ イオ" .. "Ⅳ カリスト".
-QString MoonName(int moon);
-// "経過 始", "影の経過 終", ... the observers' Japanese terms.
-QString TermOf(phenomena::EventKind kind);
 
 }  // namespace eventlist

@@ -1,5 +1,6 @@
 // The rows of `tavorin events`: the night's phenomena in each format, the same instants in
 // all of them, and the moons kept.
+#include "cli/EventRows.h"
 #include "tests/cli/CliRun.h"
 
 #include <QJsonDocument>
@@ -64,6 +65,24 @@ private slots:
         }
         QCOMPARE(runCli(Evening + QStringList{"--csv", "--moon", "1,2", "--moon", "3"}).outLines(),
                  all);
+    }
+
+    void japaneseNames()
+    {
+        using phenomena::EventKind;
+        QCOMPARE(QString::fromUtf8(cli::MoonNameOf(1)), QString::fromUtf16(u"Ⅰ イオ"));
+        QCOMPARE(QString::fromUtf8(cli::MoonNameOf(4)), QString::fromUtf16(u"Ⅳ カリスト"));
+        const std::pair<EventKind, const char16_t*> terms[] = {
+            {EventKind::TransitIngress, u"経過 始"},
+            {EventKind::TransitEgress, u"経過 終"},
+            {EventKind::OccultationDisappearance, u"掩蔽 始"},
+            {EventKind::OccultationReappearance, u"掩蔽 終"},
+            {EventKind::ShadowIngress, u"影の経過 始"},
+            {EventKind::ShadowEgress, u"影の経過 終"},
+            {EventKind::EclipseDisappearance, u"食 始"},
+            {EventKind::EclipseReappearance, u"食 終"}};
+        for (auto [kind, term] : terms)
+            QCOMPARE(QString::fromUtf8(cli::EventTermOf(kind)), QString::fromUtf16(term));
     }
 
     void aRangeWithoutEventsPrintsTheHeaderOnly()

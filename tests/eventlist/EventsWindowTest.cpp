@@ -2,6 +2,7 @@
 // the nights before and after; the main window's date followed; a row activated by Enter or
 // a double click typed into the six fields; and closed with the main window.
 
+#include "cli/EventRows.h"
 #include "eventlist/EventsWindow.h"
 #include "tests/support/FormFixture.h"
 
@@ -55,8 +56,8 @@ private slots:
                                         .arg(twoDigits(row.jst.month), twoDigits(row.jst.day),
                                              twoDigits(row.jst.hour), twoDigits(row.jst.minute),
                                              twoDigits(row.jst.second)));
-            QCOMPARE(item->text(1), eventlist::MoonName(row.moon));
-            QCOMPARE(item->text(2), eventlist::TermOf(row.kind));
+            QCOMPARE(item->text(1), QString::fromUtf8(cli::MoonNameOf(row.moon)));
+            QCOMPARE(item->text(2), QString::fromUtf8(cli::EventTermOf(row.kind)));
             QCOMPARE(item->text(3), QString::fromLatin1(phenomena::CodeOf(row.kind)));
         }
         QVERIFY(!fx.list->accessibleName().isEmpty());

@@ -1,8 +1,10 @@
 // The night's rows: its ends at 12:00 JST, the dates before and after it across months and
 // years, the JST of an instant to the nearest second, and every event of the library's
-// search between the ends, named in Japanese.
+// search between the ends, as the command lists them.
 
 #include "ephemeris/ephemeris.h"
+#include "cli/Commands.h"
+#include "cli/EventRows.h"
 #include "eventlist/NightRows.h"
 
 #include <QTest>
@@ -61,7 +63,7 @@ private slots:
         QFETCH(int, second);
         const double jd =
             ephemeris::CalendarJulianDay(2026, 12, 22 + (12.5 * 3600 + seconds) / 86400);
-        const cli::CivilTime t = eventlist::JstOf(jd);
+        const cli::CivilTime t = cli::JstOf(cli::NearestSecondOf(jd));
         QCOMPARE(QList<int>({t.year, t.month, t.day, t.hour, t.minute, t.second}),
                  QList<int>({2026, 12, 22, 21, minute, second}));
     }
@@ -90,22 +92,30 @@ private slots:
         QVERIFY(eventlist::IsListed({2200, 6, 1}));
     }
 
-    void japaneseNames()
+    // The window lists what the command prints for the same night.
+    void rowsAreTheCommandsRows()
     {
-        using phenomena::EventKind;
-        QCOMPARE(eventlist::MoonName(1), QString::fromUtf16(u"Ⅰ イオ"));
-        QCOMPARE(eventlist::MoonName(4), QString::fromUtf16(u"Ⅳ カリスト"));
-        const std::pair<EventKind, const char16_t*> terms[] = {
-            {EventKind::TransitIngress, u"経過 始"},
-            {EventKind::TransitEgress, u"経過 終"},
-            {EventKind::OccultationDisappearance, u"掩蔽 始"},
-            {EventKind::OccultationReappearance, u"掩蔽 終"},
-            {EventKind::ShadowIngress, u"影の経過 始"},
-            {EventKind::ShadowEgress, u"影の経過 終"},
-            {EventKind::EclipseDisappearance, u"食 始"},
-            {EventKind::EclipseReappearance, u"食 終"}};
-        for (auto [kind, term] : terms)
-            QCOMPARE(eventlist::TermOf(kind), QString::fromUtf16(term));
+        std::FILE* out = std::tmpfile();
+        QCOMPARE(cli::Run({"tavorin", "events", "--from", "2026-12-22T12:00", "--to",
+                           "2026-12-23T12:00", "--csv"},
+                          {stdin, out, stderr}),
+                 cli::Done);
+        std::rewind(out);
+        QStringList lines;
+        for (char line[256]; std::fgets(line, sizeof line, out);)
+            lines << QString::fromUtf8(line).trimmed();
+        std::fclose(out);
+        const auto rows = eventlist::RowsOf({2026, 12, 22});
+        QCOMPARE(qsizetype(rows.size()), lines.size() - 1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const cli::CivilTime& t = rows[i].jst;
+            const QString jst = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d+09:00", t.year,
+                                                  t.month, t.day, t.hour, t.minute, t.second);
+            const QStringList fields = lines[qsizetype(i) + 1].split(u',');
+            QCOMPARE(fields[0], jst);
+            QCOMPARE(fields[2], QString::number(rows[i].moon));
+            QCOMPARE(fields[3], QString(phenomena::CodeOf(rows[i].kind)));
+        }
     }
 };
 

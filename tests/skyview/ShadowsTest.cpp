@@ -3,7 +3,7 @@
 // changed while nothing is in progress, and the box refused outside the library's years.
 
 #include "app/toolkit/Color.h"
-#include "eventlist/NightRows.h"
+#include "cli/EventRows.h"
 #include "phenomena/Phenomena.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
@@ -44,7 +44,7 @@ struct WindowAt : FormFixture {
     }
     static toolkit::DateTime jstOf(double jdUt)
     {
-        const cli::CivilTime t = eventlist::JstOf(jdUt);
+        const cli::CivilTime t = cli::JstOf(cli::NearestSecondOf(jdUt));
         return {t.year, t.month, t.day, t.hour, t.minute, t.second};
     }
     QCheckBox* shadows() const { return control<QCheckBox>("Shadows"); }
