@@ -55,12 +55,16 @@ double CalendarJulianDay(int32_t year, int32_t month, double day)
     return jd;
 }
 
+double DynamicalJulianDay(double jdUt)
+{
+    // Linear allowance for dynamical time minus UT: zero at JD 2415020.0.
+    const double t = (jdUt - 2451545.0) / 36525.0;
+    return jdUt + (t + 1.0) * 0.0007316;
+}
+
 double JulianDay(int32_t year, int32_t month, double day)
 {
-    const double jd = CalendarJulianDay(year, month, day);
-    // Linear allowance for dynamical time minus UT: zero at JD 2415020.0.
-    const double t = (jd - 2451545.0) / 36525.0;
-    return jd + (t + 1.0) * 0.0007316;
+    return DynamicalJulianDay(CalendarJulianDay(year, month, day));
 }
 
 double Norm360(double x)

@@ -24,6 +24,9 @@ int64_t RoundHalfEven(double x);
 double JulianDay(int32_t year, int32_t month, double day);
 // The same calendar formula without the allowance: the Julian Day in UT.
 double CalendarJulianDay(int32_t year, int32_t month, double day);
+// The program's dynamical-time Julian Day of a UT one: JulianDay is
+// DynamicalJulianDay(CalendarJulianDay(...)).
+double DynamicalJulianDay(double jdUt);
 
 // x reduced to one turn, [0, 360), by division and floor (not by a remainder, so the
 // last digits follow the division; a tiny negative x can give exactly 360).

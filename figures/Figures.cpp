@@ -37,8 +37,8 @@ Figures FiguresAt(const ClockDate& ut, double secondsValue, const ephemeris::Grs
     Figures f{};
     const double dayWithFraction =
         (double(ut.hour) * 3600 + double(ut.minute) * 60 + secondsValue) / 86400 + ut.day;
-    f.jd = ephemeris::JulianDay(ut.year, ut.month, dayWithFraction);
     f.jdUt = ephemeris::CalendarJulianDay(ut.year, ut.month, dayWithFraction);
+    f.jd = ephemeris::DynamicalJulianDay(f.jdUt);
     ephemeris::CentralMeridian(f.jd, f.geometric[0], f.geometric[1], f.geometric[2], f.jupiterJ,
                                f.phaseCorr);
     // Towards the lit face: subtracted before Jupiter's J reaches 180, added after it.
