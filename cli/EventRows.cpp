@@ -34,7 +34,8 @@ std::string padded(const std::string& text, int columns)
     return text + std::string(std::size_t(std::max(columns - columnsOf(text), 0)), ' ');
 }
 
-std::string twoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// 0 to 99 as two digits.
+std::string twoDigits(int32_t n) { return {char('0' + n / 10), char('0' + n % 10)}; }
 
 std::string stampOf(const CivilTime& t, const char* offset)
 {
@@ -105,7 +106,8 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
             text += stamps(jst, ut, ",") + ',' + std::to_string(e.moon) + ',' + code + '\n';
             break;
         case Format::Json:
-            text += "{" + stamps("\"jst\":\"" + jst + '"', "\"ut\":\"" + ut + '"', ",") +
+            text += '{';
+            text += stamps("\"jst\":\"" + jst + '"', "\"ut\":\"" + ut + '"', ",") +
                     ",\"moon\":" + std::to_string(e.moon) + ",\"event\":\"" + code + "\"}\n";
             break;
         }
