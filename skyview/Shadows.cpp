@@ -31,6 +31,9 @@ void MainForm::Shadows_Click() { DrawScene(currentJD); }
 void MainForm::offerShadowsFor(double jdUt)
 {
     const bool accepted = phenomena::IsAccepted(jdUt);
+    // Said once per change: every recalculation passes here, and each new tool tip is an event.
+    if (accepted == Shadows->isEnabled() && !Shadows->toolTip().isEmpty())
+        return;
     Shadows->setEnabled(accepted);
     Shadows->setToolTip(
         accepted ? QString::fromUtf16(u"木星面を通過中の衛星の影を黒く、木星の影に入った（食の）"
