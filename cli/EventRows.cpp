@@ -34,17 +34,6 @@ std::string padded(const std::string& text, int columns)
     return text + std::string(std::size_t(std::max(columns - columnsOf(text), 0)), ' ');
 }
 
-// 0 to 99 as two digits.
-std::string twoDigits(int32_t n) { return {char('0' + n / 10), char('0' + n % 10)}; }
-
-std::string stampOf(const CivilTime& t, const char* offset)
-{
-    std::string year = std::to_string(t.year);
-    year.insert(0, std::size_t(std::max(0, 4 - int(year.size()))), '0');
-    return year + '-' + twoDigits(t.month) + '-' + twoDigits(t.day) + 'T' + twoDigits(t.hour) +
-           ':' + twoDigits(t.minute) + ':' + twoDigits(t.second) + offset;
-}
-
 }  // namespace
 
 double JdUtOf(Instant instant)
@@ -94,8 +83,9 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
         text += stamps("jst", "ut", ",") + ",moon,event\n";
     for (const phenomena::Event& e : events) {
         const Instant at = NearestSecondOf(e.jdUt);
-        const std::string jst = stampOf(JstOf(at), "+09:00");
-        const std::string ut = stampOf(JstOf({at.seconds - JstOffsetSeconds, 0}), "+00:00");
+        // Whole seconds: the stamps have no fraction.
+        const std::string jst = JstText(at) + "+09:00";
+        const std::string ut = JstText({at.seconds - JstOffsetSeconds, 0}) + "+00:00";
         const char* code = phenomena::CodeOf(e.kind);
         switch (format) {
         case Format::Table:

@@ -131,6 +131,19 @@ double SecondsValueOf(const CivilTime& jst)
     return double(jst.second) + jst.fraction;
 }
 
+std::string JstText(Instant instant)
+{
+    const CivilTime t = JstOf(instant);
+    const auto twoDigits = [](int32_t n) {
+        return std::string{char('0' + n / 10), char('0' + n % 10)};
+    };
+    std::string year = std::to_string(t.year);
+    year.insert(0, 4 - std::min<std::size_t>(year.size(), 4), '0');
+    return year + '-' + twoDigits(t.month) + '-' + twoDigits(t.day) + 'T' + twoDigits(t.hour) +
+           ':' + twoDigits(t.minute) + ':' + (t.second < 10 ? "0" : "") +
+           toolkit::numberText(SecondsValueOf(t)).toStdString();
+}
+
 TimeReading ReadTime(std::string_view text)
 {
     const std::string_view t = Trimmed(text);

@@ -34,6 +34,10 @@ Instant InstantOf(const CivilTime& jst);
 // The seconds value of the JST time: the second of the minute with its fraction.
 double SecondsValueOf(const CivilTime& jst);
 
+// The instant as JST clock time without its zone, "2026-12-01T21:00:00", as ReadTime
+// reads it back; the seconds keep their fraction.
+std::string JstText(Instant instant);
+
 // What reading a time gave: the instant, or a message saying what is wrong with it.
 struct TimeReading {
     Instant instant;

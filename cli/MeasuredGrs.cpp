@@ -21,8 +21,6 @@ std::optional<double> number(std::string_view text)
 
 std::string text(double value) { return toolkit::numberText(value).toStdString(); }
 
-std::string twoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 MeasuredGrsReading fault(MeasuredGrsReading::Fault fault, std::string error)
 {
     return {std::nullopt, fault, std::move(error)};
@@ -72,15 +70,6 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view whole)
     if (!number(whole.substr(0, at)) || !number(drift))
         return unreadable;
     return ReadMeasuredGrs(whole.substr(0, at), time, drift);
-}
-
-std::string JstText(Instant instant)
-{
-    const CivilTime t = JstOf(instant);
-    std::string year = std::to_string(t.year);
-    year.insert(0, 4 - std::min<std::size_t>(year.size(), 4), '0');
-    return year + '-' + twoDigits(t.month) + '-' + twoDigits(t.day) + 'T' + twoDigits(t.hour) +
-           ':' + twoDigits(t.minute) + ':' + (t.second < 10 ? "0" : "") + text(SecondsValueOf(t));
 }
 
 std::string MeasuredGrsText(const MeasuredGrs& grs)

@@ -41,10 +41,6 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view text);
 // "45.5@2026-12-01T21:00:00+09:00,1.5".
 std::string MeasuredGrsText(const MeasuredGrs& grs);
 
-// The instant as JST clock time without its zone, "2026-12-01T21:00:00", as ReadTime
-// reads it back; the seconds keep their fraction.
-std::string JstText(Instant instant);
-
 // The longitude at an instant, carried by the drift from the measured one; [0, 360).
 double GrsAt(const MeasuredGrs& grs, Instant instant);
 
