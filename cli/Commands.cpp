@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/EventRows.h"
+#include "cli/MutualRows.h"
 #include "cli/Night.h"
 #include "observer/Instant.h"
 #include "cli/RowWriter.h"
@@ -62,6 +63,15 @@ Commands:
                                 --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
                                 4 Callisto; --visible those that can be seen
                                 (Jupiter 10 deg up, the Sun 6 deg down)
+  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons' mutual events, one moon occulting
+                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
+                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
+                                second, type, magnitude, drop in light, whether
+                                Jupiter hides them, and the altitudes at maximum;
+                                for about a year around each equinox of Jupiter,
+                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
   night [DATE] [--site LAT,LON]
                                 the night from 12:00 JST of DATE (the night in
                                 progress without one): sunset, twilights, Jupiter's
@@ -89,6 +99,7 @@ Examples:
   tavorin site set 34.69,135.50,大阪
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
 
 'tavorin COMMAND --help' tells more of a command.)text";
 
@@ -123,6 +134,27 @@ const Command Commands[] = {
                "and the Sun's (sun_alt: its centre, geometric), in degrees; the table marks the "
                "events that cannot be seen, and --visible keeps only those at which Jupiter is "
                "at least --min-altitude up and the Sun at least --sun-below down."},
+    {"mutual",
+     "The mutual events of the Galilean moons from --from to --to, in order of maximum: one "
+     "moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: "
+     "Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede's "
+     "shadow on Europa). Each has its begin and end at the exterior contacts of the two "
+     "disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, "
+     "in JST and UT (the table gives the maximum in both and the begin and end as clock "
+     "times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, "
+     "the share of the dimmed moon's diameter covered at maximum, to two decimals (0 for "
+     "Q); its drop, the share of that moon's light lost at maximum, in whole percent "
+     "(events under 1 % are left out); hidden: behind when at maximum the dimmed moon is "
+     "behind Jupiter, shadow in Jupiter's shadow, transit in front of its disk, where it "
+     "cannot be measured; and Jupiter's and the Sun's altitude at maximum, as events gives "
+     "them. Mutual events happen for about a year around each of Jupiter's equinoxes, every "
+     "5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 "
+     "make the season of 2026-27 the best placed for years. The times of slow, grazing "
+     "events are uncertain by minutes: their light changes little near the contacts and "
+     "the maximum. The table marks the events that cannot be seen, and --visible keeps "
+     "only those that Jupiter does not hide and at whose maximum Jupiter is at least "
+     "--min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to "
+     "2201-01-01T12:00 JST, at most 100 years at once."},
     {"night", "The night that begins on DATE, from 12:00 JST to 12:00 JST the next day (without "
               "DATE, the night in progress: before noon, the one that began the day before), "
               "for the site: in time order sunset, the end of civil, nautical and astronomical "
@@ -477,26 +509,59 @@ double degreesOption(const QCommandLineParser& parser, const char* option, doubl
     return *value;
 }
 
-int events(const QCommandLineParser& parser, const Streams& s)
+// --min-altitude and --sun-below, or the defaults.
+SeeingLimits seeingLimits(const QCommandLineParser& parser)
 {
-    const Format format = formatOf(parser);
-    const observer::Instant from = timeOption(parser, "from");
-    const observer::Instant to = timeOption(parser, "to");
-    const std::array<bool, 4> moons = moonsOption(parser);
     SeeingLimits limits;
     limits.minJupiterAltitude = degreesOption(parser, "min-altitude", limits.minJupiterAltitude);
     // Given as how far down the Sun has to be: --sun-below 12 is the Sun at -12 deg.
     limits.maxSunAltitude = -degreesOption(parser, "sun-below", -limits.maxSunAltitude);
+    return limits;
+}
+
+// The range of events and mutual, as UT Julian Days: --from and --to within the listed
+// nights, in order, at most a century apart.
+struct JdRange {
+    double from, to;
+};
+
+JdRange listedRange(observer::Instant from, observer::Instant to)
+{
     requireListedInstant(from, "from");
     requireListedInstant(to, "to");
     requireOrder(from, to);
     if (to.seconds - from.seconds > MaxEventYears * SecondsPerJulianYear)
         throw Misuse{"the range is longer than " + std::to_string(MaxEventYears) +
                      " years (split it into shorter ones)"};
+    return {JdUtOf(from), JdUtOf(to)};
+}
+
+int events(const QCommandLineParser& parser, const Streams& s)
+{
+    const Format format = formatOf(parser);
+    const observer::Instant from = timeOption(parser, "from");
+    const observer::Instant to = timeOption(parser, "to");
+    const std::array<bool, 4> moons = moonsOption(parser);
+    const SeeingLimits limits = seeingLimits(parser);
+    const JdRange range = listedRange(from, to);
     const phenomena::Site site = siteInUse(parser, format, s);
     WriteEvents(s.out, format, parser.isSet(q("utc")),
-                phenomena::FindEvents(JdUtOf(from), JdUtOf(to), moons), site, limits,
+                phenomena::FindEvents(range.from, range.to, moons), site, limits,
                 parser.isSet(q("visible")));
+    return Done;
+}
+
+int mutual(const QCommandLineParser& parser, const Streams& s)
+{
+    const Format format = formatOf(parser);
+    const observer::Instant from = timeOption(parser, "from");
+    const observer::Instant to = timeOption(parser, "to");
+    const SeeingLimits limits = seeingLimits(parser);
+    const JdRange range = listedRange(from, to);
+    const phenomena::Site site = siteInUse(parser, format, s);
+    WriteMutualEvents(s.out, format, parser.isSet(q("utc")),
+                      phenomena::FindMutualEvents(range.from, range.to), site, limits,
+                      parser.isSet(q("visible")));
     return Done;
 }
 
@@ -669,7 +734,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
                                 "separated by commas (all four if left out)."),
                               q("N[,N...]")});
     }
-    if (name == "events") {
+    if (name == "events" || name == "mutual") {
         parser.addOptions({
             {q("visible"), q("Only the events that can be seen from the site.")},
             {q("min-altitude"),
@@ -679,7 +744,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
              q("How far below the horizon the Sun has to be, degrees (6 if left out)."), q("DEG")},
         });
     }
-    if (name == "events" || name == "night")
+    if (name == "events" || name == "mutual" || name == "night")
         parser.addOption({q("site"),
                           q("The observer's site, degrees north and east, in place of the "
                             "stored one or the default (Tokyo)."),
@@ -711,6 +776,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return tableCommand(parser, s, table);
         if (name == "events")
             return events(parser, s);
+        if (name == "mutual")
+            return mutual(parser, s);
         if (name == "grs")
             return grs(parser, s);
         if (name == "site")
@@ -739,7 +806,8 @@ int Run(const QStringList& arguments, const Streams& s)
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
-        q("command"), q("cm, table, transits, grs, site, events or night; none opens the window."),
+        q("command"),
+        q("cm, table, transits, grs, site, events, mutual or night; none opens the window."),
         q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
@@ -755,10 +823,11 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", "no command given (see tavorin --help)");
-    return misused(s, "",
-                   "unknown command '" + utf8(parser.positionalArguments().first()) +
-                       "' (the commands are cm, table, transits, grs, site, events and night; see "
-                       "tavorin --help)");
+    return misused(
+        s, "",
+        "unknown command '" + utf8(parser.positionalArguments().first()) +
+            "' (the commands are cm, table, transits, grs, site, events, mutual and night; see "
+            "tavorin --help)");
 }
 
 }  // namespace cli

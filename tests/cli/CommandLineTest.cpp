@@ -70,9 +70,10 @@ private slots:
         const Outcome o = tavorin({"--help"});
         QCOMPARE(o.status, 0);
         QCOMPARE(o.err, QString());
-        for (const char* example : {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
-                                    "tavorin transits --from ", "tavorin events --from ",
-                                    "tavorin grs set ", "tavorin site set ", "tavorin night "})
+        for (const char* example :
+             {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
+              "tavorin transits --from ", "tavorin events --from ", "tavorin grs set ",
+              "tavorin site set ", "tavorin night ", "tavorin mutual --from "})
             QVERIFY2(o.out.contains(example), example);
     }
 
@@ -85,6 +86,17 @@ private slots:
         QTest::newRow("transits") << "transits" << QStringList{"--from", "--to", "--grs", "--json"};
         QTest::newRow("events") << "events" << QStringList{"--from", "--to", "--moon", "--csv"};
         QTest::newRow("grs") << "grs" << QStringList{"set", "clear", "LONGITUDE@TIME"};
+        QTest::newRow("mutual") << "mutual" << QStringList{"--from",
+                                                           "--to",
+                                                           "--site",
+                                                           "--visible",
+                                                           "--min-altitude",
+                                                           "--sun-below",
+                                                           "--csv",
+                                                           "two decimals",
+                                                           "whole percent",
+                                                           "17 December 2026",
+                                                           "uncertain by minutes"};
     }
 
     void commandHelpNamesItsOptions()
@@ -183,6 +195,30 @@ private slots:
         QTest::newRow("events: over a century")
             << QStringList{"events", "--from", "1900-01-01", "--to", "2000-01-03"} << QByteArray()
             << "100 years";
+        // mutual takes the range, site and limits as events does, and no --moon.
+        const QStringList mutual{"mutual", "--from", "2027-01-01", "--to", "2027-01-08"};
+        QTest::newRow("mutual: no --from")
+            << QStringList{"mutual", "--to", "2027-01-08"} << QByteArray() << "--from";
+        QTest::newRow("mutual: unreadable time")
+            << QStringList{"mutual", "--from", "2027-01-01", "--to", "next week"} << QByteArray()
+            << "--to";
+        QTest::newRow("mutual: range ending before it starts")
+            << QStringList{"mutual", "--from", "2027-01-08", "--to", "2027-01-01"} << QByteArray()
+            << "before it starts";
+        QTest::newRow("mutual: past the last night's morning")
+            << QStringList{"mutual", "--from", "2200-12-31", "--to", "2201-01-02"} << QByteArray()
+            << "2201-01-01T12:00 JST";
+        QTest::newRow("mutual: over a century")
+            << QStringList{"mutual", "--from", "1900-01-01", "--to", "2000-01-03"} << QByteArray()
+            << "100 years";
+        QTest::newRow("mutual --site unreadable")
+            << mutual + QStringList{"--site", "35.7"} << QByteArray() << "--site";
+        QTest::newRow("mutual --min-altitude past the zenith")
+            << mutual + QStringList{"--min-altitude", "95"} << QByteArray() << "--min-altitude";
+        QTest::newRow("mutual --moon")
+            << mutual + QStringList{"--moon", "1"} << QByteArray() << "moon";
+        QTest::newRow("mutual with an argument")
+            << mutual + QStringList{"tonight"} << QByteArray() << "'tonight'";
         const QStringList night{"night", "2026-12-25"};
         QTest::newRow("site set latitude past 90")
             << QStringList{"site", "set", "90.5,139"} << QByteArray() << "90.5";
