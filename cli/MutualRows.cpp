@@ -133,10 +133,10 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
             text += firstStamp(e.maxJdUt) + "  " + secondStamp(e.maxJdUt) + "  " +
                     LeftAligned(clockOf(firstStamp(e.beginJdUt)), ClockWidth) + "  " +
                     LeftAligned(clockOf(firstStamp(e.endJdUt)), ClockWidth) + "  " +
-                    LeftAligned(MutualTermOf(e), TermWidth) + "  " +
-                    LeftAligned(code, CodeWidth) + "  " + LeftAligned(type, TypeWidth) + "  " +
-                    RightAligned(magnitude, 9) + "  " + RightAligned(drop + "%", 4) + "  " +
-                    RightAligned(jupiter, 11) + "  " + RightAligned(sun, 7);
+                    LeftAligned(MutualTermOf(e), TermWidth) + "  " + LeftAligned(code, CodeWidth) +
+                    "  " + LeftAligned(type, TypeWidth) + "  " + RightAligned(magnitude, 9) + "  " +
+                    RightAligned(drop + "%", 4) + "  " + RightAligned(jupiter, 11) + "  " +
+                    RightAligned(sun, 7);
             if (!seen)
                 text += "  not visible: " + whyNotSeen(e, sky, limits);
             text += '\n';

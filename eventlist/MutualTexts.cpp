@@ -41,8 +41,8 @@ QString MutualDetailsOf(const phenomena::MutualEvent& event)
                              ? active + u16(u"が") + passive + u16(u"を隠す掩蔽")
                              : active + u16(u"の影が") + passive + u16(u"にかかる食");
     return what + u16(u"：始 %1、極大 %2、終 %3（日本標準時）、%4、等級 %5、減光 %6%")
-                      .arg(clockOf(event.beginJdUt), clockOf(event.maxJdUt),
-                           clockOf(event.endJdUt), u16(typeTermOf(event.type)),
+                      .arg(clockOf(event.beginJdUt), clockOf(event.maxJdUt), clockOf(event.endJdUt),
+                           u16(typeTermOf(event.type)),
                            QString::fromStdString(cli::MagnitudeText(event.magnitude)),
                            QString::fromStdString(cli::DropPercentText(event.drop)));
 }

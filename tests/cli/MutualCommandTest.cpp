@@ -10,8 +10,9 @@
 
 namespace {
 
-// The first week of January 2027, at the height of the season.
-const QStringList Week{"mutual", "--from", "2027-01-01", "--to", "2027-01-08"};
+// December 2026 and January 2027, at the height of the season: partial, annular and
+// penumbral events, occultations and eclipses, some of them hidden by Jupiter.
+const QStringList Season{"mutual", "--from", "2026-12-01", "--to", "2027-02-01"};
 
 const QStringList JstFirst{"begin_jst", "max_jst", "end_jst", "begin_ut", "max_ut", "end_ut"};
 const QStringList UtFirst{"begin_ut", "max_ut", "end_ut", "begin_jst", "max_jst", "end_jst"};
@@ -42,9 +43,9 @@ class MutualCommandTest : public QObject {
 private slots:
     void csvHeaderNamesTheColumnsInOrder()
     {
-        QCOMPARE(runCli(Week + QStringList{"--csv"}).outLines().value(0),
+        QCOMPARE(runCli(Season + QStringList{"--csv"}).outLines().value(0),
                  (JstFirst + Rest).join(u','));
-        QCOMPARE(runCli(Week + QStringList{"--csv", "--utc"}).outLines().value(0),
+        QCOMPARE(runCli(Season + QStringList{"--csv", "--utc"}).outLines().value(0),
                  (UtFirst + Rest).join(u','));
         const CliRun quiet =
             runCli({"mutual", "--from", "2019-06-01", "--to", "2019-06-08", "--csv"});
@@ -52,11 +53,11 @@ private slots:
         QCOMPARE(quiet.outLines(), QStringList{(JstFirst + Rest).join(u',')});
     }
 
-    // Every row of the week: begin, maximum and end in order, the same instants in both
+    // Every row of the season: begin, maximum and end in order, the same instants in both
     // zones, in order of maximum, and each field in its form.
     void everyRowIsWellFormed()
     {
-        const auto rows = csvRows(Week);
+        const auto rows = csvRows(Season);
         QVERIFY(rows.size() > 5);
         const QRegularExpression code("^([1-4])([oe])([1-4])$");
         QDateTime previous;
@@ -91,8 +92,8 @@ private slots:
 
     void csvAndJsonGiveTheSameRows()
     {
-        const QStringList csv = runCli(Week + QStringList{"--csv"}).outLines();
-        const QStringList json = runCli(Week + QStringList{"--json", "--utc"}).outLines();
+        const QStringList csv = runCli(Season + QStringList{"--csv"}).outLines();
+        const QStringList json = runCli(Season + QStringList{"--json", "--utc"}).outLines();
         QCOMPARE(csv.size(), json.size() + 1);
         const QStringList names = csv.first().split(u',');
         for (qsizetype i = 0; i < json.size(); ++i) {
@@ -112,9 +113,9 @@ private slots:
     // clock times of the first, and the observers' term of each CSV row's event.
     void tableGivesTheObserversTerms()
     {
-        const auto rows = csvRows(Week);
+        const auto rows = csvRows(Season);
         for (const bool utc : {false, true}) {
-            QStringList lines = runCli(utc ? Week + QStringList{"--utc"} : Week).outLines();
+            QStringList lines = runCli(utc ? Season + QStringList{"--utc"} : Season).outLines();
             QVERIFY(lines.takeFirst().startsWith("site: "));
             const QString header = lines.takeFirst();
             QVERIFY2(header.startsWith(utc ? "max_ut " : "max_jst ") &&
@@ -192,18 +193,18 @@ private slots:
     void halvesListTheWhole_data()
     {
         QTest::addColumn<QString>("split");
-        QTest::newRow("an evening") << "2027-01-03T20:00";
+        QTest::newRow("an evening") << "2026-12-20T20:00";
         QTest::newRow("a morning in UT") << "2027-01-05T04:17:31Z";
     }
 
     void halvesListTheWhole()
     {
         QFETCH(QString, split);
-        const QStringList whole = runCli(Week + QStringList{"--csv"}).outLines().mid(1);
+        const QStringList whole = runCli(Season + QStringList{"--csv"}).outLines().mid(1);
         const QStringList first =
-            runCli({"mutual", "--from", "2027-01-01", "--to", split, "--csv"}).outLines().mid(1);
+            runCli({"mutual", "--from", "2026-12-01", "--to", split, "--csv"}).outLines().mid(1);
         const QStringList second =
-            runCli({"mutual", "--from", split, "--to", "2027-01-08", "--csv"}).outLines().mid(1);
+            runCli({"mutual", "--from", split, "--to", "2027-02-01", "--csv"}).outLines().mid(1);
         QVERIFY(!first.isEmpty() && !second.isEmpty());
         QCOMPARE(first + second, whole);
     }
