@@ -156,6 +156,11 @@ CaptureReading fitsTimes(const FitsCards& cards)
 
 }  // namespace
 
+observer::Instant NearestSecond(observer::Instant instant)
+{
+    return {instant.seconds + (instant.fraction >= 0.5 ? 1 : 0), 0};
+}
+
 observer::Instant Later(observer::Instant instant, double seconds)
 {
     const double whole = std::floor(instant.fraction + seconds);

@@ -70,6 +70,9 @@ CaptureReading ReadCapture(const std::string& path, double maxSpanSeconds = Defa
 // The warning's code, "no_frame_times", as the command's CSV and JSON give it.
 const char* WarningCode(Warning warning);
 
+// The instant to the nearest second, as the figures are given for it.
+observer::Instant NearestSecond(observer::Instant instant);
+
 // The instant later by seconds, and the seconds from a to b.
 observer::Instant Later(observer::Instant instant, double seconds);
 double SecondsBetween(observer::Instant a, observer::Instant b);

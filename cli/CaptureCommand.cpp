@@ -109,8 +109,7 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     const Cell jst{"jst", isoText(t.mid, false)};
     const Cell ut{"ut", isoText(t.mid, true)};
     // The figures of the mid-time to the second, as cm gives them for that second.
-    const observer::Instant second{t.mid.seconds + (t.mid.fraction >= 0.5 ? 1 : 0), 0};
-    const InstantFigures f = FiguresOf(second, grsTable);
+    const InstantFigures f = FiguresOf(capture::NearestSecond(t.mid), grsTable);
     std::vector<Cell> numbers;
     for (RowWriter::Cell& c : figures.figureCells(f, GrsFor(f, measured)))
         numbers.push_back({c.key, std::move(c.text), false, true});

@@ -60,7 +60,9 @@ private slots:
     void csvGivesEveryColumnInItsOrder()
     {
         const QString ser = video("2026-12-25-1620_5-Jupiter.ser");
-        Write(file("still.ser").toStdString(), Ser{.utc = Ticks(2026, 12, 25, 16, 30)});
+        Ser still;
+        still.utc = Ticks(2026, 12, 25, 16, 30);
+        Write(file("still.ser").toStdString(), still);
         WriteFits(file("frame.fits").toStdString(),
                   {StringCard("DATE-OBS", "2026-12-25T16:40:00"), NumberCard("NAXIS3", "50")});
         const Outcome o = tavorin({"capture", "--csv", ser, file("still.ser"), file("frame.fits")});
@@ -145,7 +147,9 @@ private slots:
     void aFileUnreadIsNamedAndTheOthersListed()
     {
         const QString good = video("good.ser");
-        Write(file("cut.ser").toStdString(), Ser{.stamps = {1, 2, 3}, .cutTo = 190});
+        Ser cut;
+        cut.cutTo = 190;
+        Write(file("cut.ser").toStdString(), cut);
         const Outcome o = tavorin({"capture", "--csv", file("cut.ser"), good, file("missing.ser")});
         QCOMPARE(o.status, 1);
         QCOMPARE(lines(o.out).size(), 2);
