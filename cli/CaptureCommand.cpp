@@ -138,7 +138,9 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
             text += '{';
             for (std::size_t i = 0; i < row.size(); ++i) {
                 const Cell& c = row[i];
-                text += (i ? "," : "") + jsonString(c.key) + ':' +
+                if (i)
+                    text += ',';
+                text += jsonString(c.key) + ':' +
                         (c.text.empty() && !c.quoted ? "null"
                          : c.quoted                  ? jsonString(c.text)
                                                      : c.text);
@@ -148,8 +150,11 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
     } else if (format == Format::Csv) {
         for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
             const std::vector<Cell>& row = rows[r == 0 ? 0 : r - 1];
-            for (std::size_t i = 0; i < row.size(); ++i)
-                text += (i ? "," : "") + csvField(r == 0 ? row[i].key : row[i].text);
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (i)
+                    text += ',';
+                text += csvField(r == 0 ? row[i].key : row[i].text);
+            }
             text += '\n';
         }
     } else if (!rows.empty()) {
@@ -166,7 +171,9 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
                 const std::string& t = header ? row[i].key : row[i].text;
                 const std::string pad(widths[i] - std::min(widths[i], t.size()), ' ');
                 const bool last = i + 1 == row.size();
-                l += (i ? "  " : "") + (row[i].rightAligned ? pad + t : t + (last ? "" : pad));
+                if (i)
+                    l += "  ";
+                l += row[i].rightAligned ? pad + t : t + (last ? "" : pad);
             }
             return l + '\n';
         };
