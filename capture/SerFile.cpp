@@ -1,7 +1,10 @@
 #include "capture/SerFile.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
-#include <vector>
+#include <functional>
+#include <memory>
 
 namespace capture {
 
@@ -121,20 +124,31 @@ SerReading ReadSer(std::ifstream& file, int64_t fileSize)
         return {times, Fault::NoTime, {}};
     }
 
-    std::vector<unsigned char> trailer(static_cast<std::size_t>(stamps));
+    // Read as they lie on a little-endian machine, converted byte by byte elsewhere.
+    std::unique_ptr<int64_t[]> trailer(new int64_t[std::size_t(frames)]);
     file.seekg(SerHeaderSize + allFrames);
-    if (!file.read(reinterpret_cast<char*>(trailer.data()), std::streamsize(stamps)))
+    if (!file.read(reinterpret_cast<char*>(trailer.get()), std::streamsize(stamps)))
         return faultOf(Fault::SerTruncated);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (int64_t i = 0; i < frames; ++i) {
+            unsigned char bytes[StampSize];
+            std::memcpy(bytes, &trailer[std::size_t(i)], StampSize);
+            trailer[std::size_t(i)] = littleEndian(bytes, StampSize);
+        }
+    }
     times.hasStamps = true;
-    times.firstStamp = littleEndian(trailer.data(), StampSize);
-    times.earliestStamp = times.latestStamp = times.firstStamp;
-    int64_t previous = times.firstStamp;
-    for (int64_t i = 1; i < frames; ++i) {
-        const int64_t stamp = littleEndian(trailer.data() + i * StampSize, StampSize);
-        times.increasing = times.increasing && stamp > previous;
-        times.earliestStamp = std::min(times.earliestStamp, stamp);
-        times.latestStamp = std::max(times.latestStamp, stamp);
-        previous = stamp;
+    times.firstStamp = trailer[0];
+    const int64_t* first = trailer.get();
+    const int64_t* last = first + frames;
+    // Stamps that increase are bounded by the first and the last; only others need a search.
+    times.increasing = std::adjacent_find(first, last, std::greater_equal<>()) == last;
+    if (times.increasing) {
+        times.earliestStamp = *first;
+        times.latestStamp = *(last - 1);
+    } else {
+        const auto [earliest, latest] = std::minmax_element(first, last);
+        times.earliestStamp = *earliest;
+        times.latestStamp = *latest;
     }
     return {times, Fault::NoTime, {}};
 }
