@@ -34,8 +34,8 @@ std::optional<observer::Instant> NameTime(std::string_view name)
     const std::string minute(name.substr(13, 2));
     if (std::stoi(hour) > 23 || std::stoi(minute) > 59)
         return std::nullopt;
-    char second[3];
-    std::snprintf(second, sizeof second, "%02d", tenths * int(SecondsATenth));
+    const int seconds = tenths * int(SecondsATenth);
+    const std::string second{char('0' + seconds / 10), char('0' + seconds % 10)};
     // ReadTime checks the date against its month's length and the years computed.
     const observer::TimeReading reading = observer::ReadTime(
         std::string(name.substr(0, 10)) + "T" + hour + ":" + minute + ":" + second + "Z");
