@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/CaptureCommand.h"
 #include "cli/EventRows.h"
 #include "cli/MutualRows.h"
 #include "cli/Night.h"
@@ -77,6 +78,10 @@ Commands:
                                 progress without one): sunset, twilights, Jupiter's
                                 rise, transit and set, sunrise, and the observing
                                 window; the nights of 1800-01-01 to 2200-12-31
+  capture FILE... [--max-span SECONDS]
+                                each SER video's, FITS image's or named file's
+                                mid-time, read from the file, with cm's figures for
+                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -100,6 +105,7 @@ Examples:
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
 
 'tavorin COMMAND --help' tells more of a command.)text";
 
@@ -172,6 +178,17 @@ const Command Commands[] = {
              "in degrees, north and east positive, as --site reads it), or forgotten with clear "
              "for the default, Tokyo (35.6895 N, 139.6917 E, 東京). It is kept beside the GRS "
              "measurement in the program's QSettings file."},
+    {"capture",
+     "The mid-time of each FILE, read from the file itself, in the order given: a SER video's "
+     "earliest and latest frame stamps (source frames), else its name's time (name) or its "
+     "header's UTC start (header); a FITS image's DATE-AVG, the middle of DATE-OBS and "
+     "DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS (fits); any other "
+     "file's name (name). A name that begins YYYY-MM-DD-HHMM_T is that UT, T the tenth of a "
+     "minute. With each, the start and end in UT when known, the span, the frames, the "
+     "mid-time in JST and UT to the millisecond, cm's figures for it to the second, the name "
+     "it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, "
+     "extra_bytes, no_duration, span, name. A file without a time is named on standard "
+     "error and the status is 1."},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -480,6 +497,28 @@ void requireListedNight(observer::Instant start)
                      " is not listed: " + listedNightsText() + " are"};
 }
 
+int captureCommand(const QCommandLineParser& parser, const Streams& s,
+                   const ephemeris::GrsTable& table)
+{
+    CaptureRequest request;
+    request.format = formatOf(parser);
+    request.utFirst = parser.isSet(q("utc"));
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        throw Misuse{"no FILE given (name the SER videos, FITS images or named files)"};
+    for (const QString& file : files)
+        request.files.push_back(utf8(file));
+    if (parser.isSet(q("max-span"))) {
+        const std::string text = utf8(parser.value(q("max-span")));
+        const std::optional<double> seconds = toolkit::readNumber(QString::fromStdString(text));
+        if (!seconds || !(*seconds > 0))
+            throw Misuse{"--max-span: " + observer::Quoted(text) +
+                         " is no positive number of seconds"};
+        request.maxSpanSeconds = *seconds;
+    }
+    return WriteCaptures(request, grsInUse(std::nullopt, request.format, s), table, s);
+}
+
 // The site a command uses: --site, else the stored one, else the default; the table names
 // it in a line above its header (CSV and JSON stay data).
 phenomena::Site siteInUse(const QCommandLineParser& parser, Format format, const Streams& s)
@@ -718,6 +757,14 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     } else if (name == "site") {
         addKeptValueArguments(parser, "site", SiteForm, "stores a site as --site reads it",
                               "forgets it, for the default (Tokyo)", "the site in use");
+    } else if (name == "capture") {
+        parser.addPositionalArgument(q("capture"), q("The command."), q("capture"));
+        parser.addPositionalArgument(
+            q("FILE"), q("SER videos, FITS images or files whose names give the time."),
+            q("FILE..."));
+        parser.addOption({q("max-span"),
+                          q("The longest capture, start to end, not warned of (120 if left out)."),
+                          q("SECONDS")});
     } else if (name == "night") {
         parser.addPositionalArgument(q("night"), q("The command."), q("night"));
         parser.addPositionalArgument(
@@ -763,7 +810,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
         write(s.out, utf8(parser.helpText()));
         return Done;
     }
-    if (name != "cm" && name != "night" && !setting && !parser.positionalArguments().isEmpty())
+    if (name != "cm" && name != "night" && name != "capture" && !setting &&
+        !parser.positionalArguments().isEmpty())
         return misused(s, name,
                        "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
 
@@ -784,6 +832,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return site(parser, s);
         if (name == "night")
             return night(parser, s);
+        if (name == "capture")
+            return captureCommand(parser, s, table);
         return transits(parser, s, table);
     } catch (const Misuse& m) {
         return misused(s, name, m.message);
@@ -805,10 +855,10 @@ int Run(const QStringList& arguments, const Streams& s)
     parser.setApplicationDescription(q(Overview));
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(
-        q("command"),
-        q("cm, table, transits, grs, site, events, mutual or night; none opens the window."),
-        q("[command]"));
+    parser.addPositionalArgument(q("command"),
+                                 q("cm, table, transits, grs, site, events, mutual, night or "
+                                   "capture; none opens the window."),
+                                 q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
     if (parser.isSet(help)) {
@@ -823,11 +873,11 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", "no command given (see tavorin --help)");
-    return misused(
-        s, "",
-        "unknown command '" + utf8(parser.positionalArguments().first()) +
-            "' (the commands are cm, table, transits, grs, site, events, mutual and night; see "
-            "tavorin --help)");
+    return misused(s, "",
+                   "unknown command '" + utf8(parser.positionalArguments().first()) +
+                       "' (the commands are cm, table, transits, grs, site, events, mutual, night "
+                       "and capture; see "
+                       "tavorin --help)");
 }
 
 }  // namespace cli
