@@ -808,9 +808,9 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
 
     // The command's own name stands where the parser expects the program.
     if (!parser.parse(arguments.mid(1)))
-        return misused(s, name,
-                       utf8(parser.errorText()) + " " +
-                           utf8(Words::tr("See tavorin %1 --help.").arg(q(command.name))));
+        return misused(
+            s, name,
+            utf8(Words::tr("%1 See tavorin %2 --help.").arg(parser.errorText(), q(command.name))));
     if (parser.isSet(help)) {
         write(s.out, utf8(parser.helpText()));
         return Done;
@@ -862,8 +862,7 @@ int Run(const QStringList& arguments, const Streams& s)
         Words::tr("cm, table, transits, grs, site, events or night; none opens the window."),
         q("[command]"));
     if (!parser.parse(arguments))
-        return misused(s, "",
-                       utf8(parser.errorText()) + " " + utf8(Words::tr("See tavorin --help.")));
+        return misused(s, "", utf8(Words::tr("%1 See tavorin --help.").arg(parser.errorText())));
     if (parser.isSet(help)) {
         write(s.out, utf8(parser.helpText()));
         return Done;

@@ -287,20 +287,12 @@
         <translation>保存した実測値や内蔵の予想値の代わりに使う、TIME での大赤斑の実測経度（体系Ⅱ、度）と、30.436875 日を 1 か月とするドリフト（度／月、省くと 0）。</translation>
     </message>
     <message>
-        <source>See tavorin %1 --help.</source>
-        <translation>tavorin %1 --help を見てください。</translation>
-    </message>
-    <message>
         <source>unexpected argument %1</source>
         <translation>余分な引数 %1 があります</translation>
     </message>
     <message>
         <source>cm, table, transits, grs, site, events or night; none opens the window.</source>
         <translation>cm、table、transits、grs、site、events、night のいずれか。なしではウィンドウを開きます。</translation>
-    </message>
-    <message>
-        <source>See tavorin --help.</source>
-        <translation>tavorin --help を見てください。</translation>
     </message>
     <message>
         <source>no command given (see tavorin --help)</source>
@@ -444,6 +436,14 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
   tavorin events --from today --to 2026-12-31 --moon io,ganymede
 
 各コマンドの詳細は 'tavorin COMMAND --help' で表示します。</translation>
+    </message>
+    <message>
+        <source>%1 See tavorin %2 --help.</source>
+        <translation>%1tavorin %2 --help を見てください。</translation>
+    </message>
+    <message>
+        <source>%1 See tavorin --help.</source>
+        <translation>%1tavorin --help を見てください。</translation>
     </message>
 </context>
 <context>
