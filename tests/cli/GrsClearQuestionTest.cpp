@@ -110,8 +110,8 @@ private slots:
         const QString english = "Clear the stored measurement " + Stored + "? [y/N] ";
         const QString japanese = "保存した実測値 " + Stored + " を消去しますか？ [y/N] ";
         QTest::newRow("no") << "C" << QStringList{} << QByteArray("n\n") << english << false;
-        QTest::newRow("Enter alone is no") << "C" << QStringList{} << QByteArray("\n") << english
-                                           << false;
+        QTest::newRow("Enter alone is no")
+            << "C" << QStringList{} << QByteArray("\n") << english << false;
         QTest::newRow("the end of input is no")
             << "C" << QStringList{} << QByteArray("\x04") << english << false;
         QTest::newRow("something else is no")

@@ -22,7 +22,10 @@ private:
     observer::Clock previous_ = nullptr;
 };
 
-std::string jstOf(std::string_view text) { return observer::JstText(observer::ReadTime(text).instant); }
+std::string jstOf(std::string_view text)
+{
+    return observer::JstText(observer::ReadTime(text).instant);
+}
 
 struct PresentCase {
     const char* name;
