@@ -1,5 +1,7 @@
 #include "cli/EventRows.h"
 
+#include "cli/Words.h"
+
 #include "app/toolkit/NumberText.h"
 
 #include <array>
@@ -155,8 +157,10 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
             if (!seen) {
                 const bool low = sky.jupiter < limits.minJupiterAltitude;
                 const bool light = sky.sun > limits.maxSunAltitude;
-                text += std::string("  not visible: ") + (low ? "Jupiter low" : "") +
-                        (low && light ? ", " : "") + (light ? "sky too light" : "");
+                const QString why = low && light ? Words::tr("Jupiter low, sky too light")
+                                    : low        ? Words::tr("Jupiter low")
+                                                 : Words::tr("sky too light");
+                text += "  " + Words::tr("not visible: %1").arg(why).toStdString();
             }
             text += '\n';
             break;

@@ -445,6 +445,54 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
         <source>%1 See tavorin --help.</source>
         <translation>%1tavorin --help を見てください。</translation>
     </message>
+    <message>
+        <source>Jupiter low, sky too light</source>
+        <translation>木星が低く、空が明るい</translation>
+    </message>
+    <message>
+        <source>Jupiter low</source>
+        <translation>木星が低い</translation>
+    </message>
+    <message>
+        <source>sky too light</source>
+        <translation>空が明るい</translation>
+    </message>
+    <message>
+        <source>not visible: %1</source>
+        <translation>見えない: %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>the Sun stays up all night</source>
+        <translation>太陽は一晩中沈みません</translation>
+    </message>
+    <message>
+        <source>the Sun stays down all night</source>
+        <translation>太陽は一晩中昇りません</translation>
+    </message>
+    <message>
+        <source>Jupiter stays up all night</source>
+        <translation>木星は一晩中沈みません</translation>
+    </message>
+    <message>
+        <source>Jupiter stays below the horizon all night</source>
+        <translation>木星は一晩中地平線の下です</translation>
+    </message>
+    <message>
+        <source>Jupiter %1 deg up or higher, the Sun %2 deg down or lower</source>
+        <translation>木星の高度 %1 度以上、太陽 −%2 度以下</translation>
+    </message>
+    <message>
+        <source>observing window: none (%1)</source>
+        <translation>観測できる時間帯: なし（%1）</translation>
+    </message>
+    <message>
+        <source>observing window: %1 to %2, %3 (%4)</source>
+        <translation>観測できる時間帯: %1 から %2 まで、%3（%4）</translation>
+    </message>
 </context>
 <context>
     <name>observer</name>
