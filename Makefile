@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan fuzz bench package format format-check clean
+.PHONY: setup build run test asan fuzz bench package format format-check translations clean
 
 setup:
 	@bash scripts/setup.sh
@@ -55,6 +55,12 @@ format: setup
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 format-check: setup
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# The command line's Japanese brought up to date with the sources: new texts come into
+# translations/tavorin_ja.ts unfinished, to be worded there.
+translations: setup
+	cmake --preset default
+	cmake --build --preset default --target update_translations
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/toolkit/CloseOnSignals.h"
 #include "cli/Commands.h"
+#include "cli/Words.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -110,6 +111,7 @@ int main(int argc, char* argv[])
     // Any argument asks for the command line, which needs no display.
     if (argc > 1) {
         QCoreApplication app(argc, argv);
+        cli::UseTheReadersLanguage();
         return cli::Run(QCoreApplication::arguments(), {stdin, stdout, stderr});
     }
     if (noDisplayNamed()) {

@@ -8,11 +8,11 @@
 #include "cli/RowWriter.h"
 #include "app/settings/ObserverSettings.h"
 #include "cli/Transits.h"
+#include "cli/Words.h"
 #include "app/toolkit/NumberText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -29,7 +29,8 @@ constexpr int64_t MaxRows = 10'000'000;
 constexpr int64_t MaxEventYears = 100;
 constexpr int64_t SecondsPerJulianYear = 31'557'600;
 
-const char* const Overview =
+const char* const Overview = QT_TRANSLATE_NOOP(
+    "Words",
     R"text(Jupiter's central meridians, the Great Red Spot and the Galilean moons for an
 instant in Japan Standard Time. Without a command it opens the window; with one it
 prints the observers' tables, with the figures the window shows for each instant.
@@ -46,14 +47,15 @@ Commands:
   transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
                                 the minutes at which the GRS crosses the central
                                 meridian (CM II), with CM II and the GRS longitude
-  grs [set LONGITUDE@TIME[,DRIFT] | clear]
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
                                 the measured GRS longitude the window, cm, table
                                 and transits use: shown, stored, or forgotten for
-                                the built-in prediction
+                                the built-in prediction (clear asks first on a
+                                terminal)
   site [set LAT,LON[,NAME] | clear]
                                 the observer's site events and night use: shown,
                                 stored, or forgotten for the default, Tokyo
-  events --from TIME --to TIME [--moon N[,N...]] [--site LAT,LON] [--visible]
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
          [--min-altitude DEG] [--sun-below DEG]
                                 the moons' transits (Tr.I, Tr.E), occultations (Oc.D,
                                 Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
@@ -62,7 +64,8 @@ Commands:
                                 2201-01-01T12:00 JST (the nights of 1800 to 2200 to
                                 the last one's morning), at most 100 years at once;
                                 --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
-                                4 Callisto; --visible those that can be seen
+                                4 Callisto (by number or name); --visible those
+                                that can be seen
                                 (Jupiter 10 deg up, the Sun 6 deg down)
   mutual --from TIME --to TIME [--site LAT,LON] [--visible]
          [--min-altitude DEG] [--sun-below DEG]
@@ -89,12 +92,14 @@ one, as the window does, and the table says so in a line above its header. Witho
 and the table names it in a line above its header.
 
 TIME is ISO 8601: 2026-12-22T21:30, "2026-12-22 21:30:15", 2026-12-22T12:30Z,
-2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST.
-Years 1 to 8500. Output is an aligned table; --csv gives CSV with a header row,
---json one object a line, --utc puts UT before JST.
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
+the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
+an aligned table; --csv gives CSV with a header row, --json one object a line,
+--utc puts UT before JST.
 
 Examples:
   tavorin cm 2026-12-22T21:30
+  tavorin cm now
   tavorin cm --csv < stamps.txt         (the time stamps of a night's images)
   tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
   tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
@@ -104,10 +109,11 @@ Examples:
   tavorin site set 34.69,135.50,大阪
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
   tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
 
-'tavorin COMMAND --help' tells more of a command.)text";
+'tavorin COMMAND --help' tells more of a command.)text");
 
 struct Command {
     const char* name;
@@ -115,83 +121,106 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"cm", "The figures of the window for each TIME: the JST and UT date-time, the Julian Day, "
-           "CM I, II, III geometric (cm1..cm3) and phase-corrected (cm1_cc..cm3_cc), and the "
-           "GRS longitude the window shows (grs), with where it comes from (grs_source): "
-           "measured, from --grs or else the value stored with tavorin grs set, or predicted, "
-           "the built-in prediction."},
-    {"table", "The figures of the window for every step of a range, --from to --to, as cm "
-              "gives them; the GRS longitude from --grs, the stored measurement or the "
-              "prediction."},
-    {"transits", "Every whole minute from --from to --to at which CM II (geometric) reaches "
-                 "the GRS longitude: the first minute at which CM II - GRS, brought into "
-                 "-180..180, is no longer negative. Shown in JST, in UT first with --utc. "
-                 "Without --grs, the measured longitude stored with tavorin grs set, when "
-                 "there is one."},
-    {"events", "The phenomena of the Galilean moons from --from to --to, to the second, in time "
-               "order: Tr.I / Tr.E when the moon's centre crosses Jupiter's limb in front of "
-               "the disk as seen from the Earth, Oc.D / Oc.R when it crosses it behind, Sh.I / "
-               "Sh.E when it crosses the limb in front as seen from the Sun (its shadow's centre "
-               "reaches the limb; given when the Earth sees it), Ec.D / Ec.R when it enters and "
-               "leaves Jupiter's umbra. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, the "
-               "nights of 1800 to 2200 to the morning the last one ends, at most 100 years at "
-               "once. With each, "
-               "Jupiter's altitude for the site (jupiter_alt: its centre, apparent, refracted) "
-               "and the Sun's (sun_alt: its centre, geometric), in degrees; the table marks the "
-               "events that cannot be seen, and --visible keeps only those at which Jupiter is "
-               "at least --min-altitude up and the Sun at least --sun-below down."},
+    {"cm", QT_TRANSLATE_NOOP(
+               "Words",
+               "The figures of the window for each TIME: the JST and UT date-time, the Julian Day, "
+               "CM I, II, III geometric (cm1..cm3) and phase-corrected (cm1_cc..cm3_cc), and the "
+               "GRS longitude the window shows (grs), with where it comes from (grs_source): "
+               "measured, from --grs or else the value stored with tavorin grs set, or predicted, "
+               "the built-in prediction.")},
+    {"table",
+     QT_TRANSLATE_NOOP("Words",
+                       "The figures of the window for every step of a range, --from to --to, as cm "
+                       "gives them; the GRS longitude from --grs, the stored measurement or the "
+                       "prediction.")},
+    {"transits",
+     QT_TRANSLATE_NOOP("Words",
+                       "Every whole minute from --from to --to at which CM II (geometric) reaches "
+                       "the GRS longitude: the first minute at which CM II - GRS, brought into "
+                       "-180..180, is no longer negative. Shown in JST, in UT first with --utc. "
+                       "Without --grs, the measured longitude stored with tavorin grs set, when "
+                       "there is one.")},
+    {"events",
+     QT_TRANSLATE_NOOP(
+         "Words",
+         "The phenomena of the Galilean moons from --from to --to, to the second, in time "
+         "order: Tr.I / Tr.E when the moon's centre crosses Jupiter's limb in front of "
+         "the disk as seen from the Earth, Oc.D / Oc.R when it crosses it behind, Sh.I / "
+         "Sh.E when it crosses the limb in front as seen from the Sun (its shadow's centre "
+         "reaches the limb; given when the Earth sees it), Ec.D / Ec.R when it enters and "
+         "leaves Jupiter's umbra. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, the "
+         "nights of 1800 to 2200 to the morning the last one ends, at most 100 years at "
+         "once. With each, "
+         "Jupiter's altitude for the site (jupiter_alt: its centre, apparent, refracted) "
+         "and the Sun's (sun_alt: its centre, geometric), in degrees; the table marks the "
+         "events that cannot be seen, and --visible keeps only those at which Jupiter is "
+         "at least --min-altitude up and the Sun at least --sun-below down.")},
     {"mutual",
-     "The mutual events of the Galilean moons from --from to --to, in order of maximum: one "
-     "moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: "
-     "Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede's "
-     "shadow on Europa). Each has its begin and end at the exterior contacts of the two "
-     "disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, "
-     "in JST and UT (the table gives the maximum in both and the begin and end as clock "
-     "times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, "
-     "the share of the dimmed moon's diameter covered at maximum, to two decimals (0 for "
-     "Q); its drop, the share of that moon's light lost at maximum, in whole percent "
-     "(events under 1 % are left out); hidden: behind when at maximum the dimmed moon is "
-     "behind Jupiter, shadow in Jupiter's shadow, transit in front of its disk, where it "
-     "cannot be measured; and Jupiter's and the Sun's altitude at maximum, as events gives "
-     "them. Mutual events happen for about a year around each of Jupiter's equinoxes, every "
-     "5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 "
-     "make the season of 2026-27 the best placed for years. The times of slow, grazing "
-     "events are uncertain by minutes: their light changes little near the contacts and "
-     "the maximum. The table marks the events that cannot be seen, and --visible keeps "
-     "only those that Jupiter does not hide and at whose maximum Jupiter is at least "
-     "--min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to "
-     "2201-01-01T12:00 JST, at most 100 years at once."},
-    {"night", "The night that begins on DATE, from 12:00 JST to 12:00 JST the next day (without "
-              "DATE, the night in progress: before noon, the one that began the day before), "
-              "for the site: in time order sunset, the end of civil, nautical and astronomical "
-              "twilight, Jupiter's rise, transit and set, the dawn twilights and sunrise, and "
-              "the observing window's start and end (Jupiter at least 10 deg up with the Sun at "
-              "least 6 deg down), each with Jupiter's apparent altitude. The table ends with "
-              "the window's length, or none, and says when the Sun or Jupiter stays up or down "
-              "all night. The nights of 1800-01-01 to 2200-12-31."},
-    {"grs", "The measured GRS longitude the window, cm, table and transits use in place of the "
-            "built-in prediction: shown, stored with set (as --grs reads it, degrees "
-            "System II at a TIME and a drift in degrees a month of 30.436875 days), or "
-            "forgotten with clear. It is kept beside the site, in the program's QSettings "
-            "file (on Linux $XDG_CONFIG_HOME/Tavorin/Tavorin.conf)."},
-    {"site", "The observer's site events and night use: shown, stored with set (LAT,LON[,NAME] "
-             "in degrees, north and east positive, as --site reads it), or forgotten with clear "
-             "for the default, Tokyo (35.6895 N, 139.6917 E, 東京). It is kept beside the GRS "
-             "measurement in the program's QSettings file."},
+     QT_TRANSLATE_NOOP(
+         "Words",
+         "The mutual events of the Galilean moons from --from to --to, in order of maximum: one "
+         "moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: "
+         "Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede's "
+         "shadow on Europa). Each has its begin and end at the exterior contacts of the two "
+         "disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, "
+         "in JST and UT (the table gives the maximum in both and the begin and end as clock "
+         "times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, "
+         "the share of the dimmed moon's diameter covered at maximum, to two decimals (0 for "
+         "Q); its drop, the share of that moon's light lost at maximum, in whole percent "
+         "(events under 1 % are left out); hidden: behind when at maximum the dimmed moon is "
+         "behind Jupiter, shadow in Jupiter's shadow, transit in front of its disk, where it "
+         "cannot be measured; and Jupiter's and the Sun's altitude at maximum, as events gives "
+         "them. Mutual events happen for about a year around each of Jupiter's equinoxes, every "
+         "5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 "
+         "make the season of 2026-27 the best placed for years. The times of slow, grazing "
+         "events are uncertain by minutes: their light changes little near the contacts and "
+         "the maximum. The table marks the events that cannot be seen, and --visible keeps "
+         "only those that Jupiter does not hide and at whose maximum Jupiter is at least "
+         "--min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to "
+         "2201-01-01T12:00 JST, at most 100 years at once.")},
+    {"night",
+     QT_TRANSLATE_NOOP(
+         "Words",
+         "The night that begins on DATE, from 12:00 JST to 12:00 JST the next day (without "
+         "DATE, the night in progress: before noon, the one that began the day before), "
+         "for the site: in time order sunset, the end of civil, nautical and astronomical "
+         "twilight, Jupiter's rise, transit and set, the dawn twilights and sunrise, and "
+         "the observing window's start and end (Jupiter at least 10 deg up with the Sun at "
+         "least 6 deg down), each with Jupiter's apparent altitude. The table ends with "
+         "the window's length, or none, and says when the Sun or Jupiter stays up or down "
+         "all night. The nights of 1800-01-01 to 2200-12-31.")},
+    {"grs", QT_TRANSLATE_NOOP(
+                "Words",
+                "The measured GRS longitude the window, cm, table and transits use in place of the "
+                "built-in prediction: shown, stored with set (as --grs reads it, degrees "
+                "System II at a TIME and a drift in degrees a month of 30.436875 days), or "
+                "forgotten with clear. It is kept beside the site, in the program's QSettings "
+                "file (on Linux $XDG_CONFIG_HOME/Tavorin/Tavorin.conf).")},
+    {"site",
+     QT_TRANSLATE_NOOP(
+         "Words",
+         "The observer's site events and night use: shown, stored with set (LAT,LON[,NAME] "
+         "in degrees, north and east positive, as --site reads it), or forgotten with clear "
+         "for the default, Tokyo (35.6895 N, 139.6917 E, 東京). It is kept beside the GRS "
+         "measurement in the program's QSettings file.")},
     {"capture",
-     "The mid-time of each FILE, read from the file itself, in the order given: a SER video's "
-     "earliest and latest frame stamps (source frames), else its name's time (name) or its "
-     "header's UTC start (header); a FITS image's DATE-AVG, the middle of DATE-OBS and "
-     "DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS (fits); any other "
-     "file's name (name). A name that begins YYYY-MM-DD-HHMM_T is that UT, T the tenth of a "
-     "minute. With each, the start and end in UT when known, the span, the frames, the "
-     "mid-time in JST and UT to the millisecond, cm's figures for it to the second, the name "
-     "it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, "
-     "extra_bytes, no_duration, span, name. A file without a time is named on standard "
-     "error and the status is 1."},
+     QT_TRANSLATE_NOOP(
+         "Words",
+         "The mid-time of each FILE, read from the file itself, in the order given: a SER video's "
+         "earliest and latest frame stamps (source frames), else its name's time (name) or its "
+         "header's UTC start (header); a FITS image's DATE-AVG, the middle of DATE-OBS and "
+         "DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS (fits); any other "
+         "file's name (name). A name that begins YYYY-MM-DD-HHMM_T is that UT, T the tenth of a "
+         "minute. With each, the start and end in UT when known, the span, the frames, the "
+         "mid-time in JST and UT to the millisecond, cm's figures for it to the second, the name "
+         "it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, "
+         "extra_bytes, no_duration, span, name. A file without a time is named on standard "
+         "error and the status is 1.")},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Sets a parser up as every mode reads its arguments and returns its help option. Qt's
 // own help option would also offer --help-all for Qt's options, which no mode takes; a
@@ -199,12 +228,10 @@ QString q(const char* text) { return QString::fromUtf8(text); }
 QCommandLineOption setUp(QCommandLineParser& parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({q("h"), q("help")}, q("Shows this help."));
+    const QCommandLineOption help({q("h"), q("help")}, Words::tr("Shows this help."));
     parser.addOption(help);
     return help;
 }
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 void write(std::FILE* stream, const std::string& text)
 {
@@ -232,10 +259,10 @@ struct Misuse {
 observer::Instant timeOption(const QCommandLineParser& parser, const char* option)
 {
     if (!parser.isSet(q(option)))
-        throw Misuse{std::string("--") + option + " is missing"};
+        throw Misuse{utf8(Words::tr("--%1 is missing").arg(q(option)))};
     const observer::TimeReading r = observer::ReadTime(utf8(parser.value(q(option))));
     if (!r.error.empty())
-        throw Misuse{std::string("--") + option + ": " + r.error};
+        throw Misuse{std::string("--") + option + ": " + utf8(Worded(r.error))};
     return r.instant;
 }
 
@@ -247,7 +274,7 @@ bool isBefore(observer::Instant a, observer::Instant b)
 void requireOrder(observer::Instant from, observer::Instant to)
 {
     if (isBefore(to, from))
-        throw Misuse{"the range ends (--to) before it starts (--from)"};
+        throw Misuse{utf8(Words::tr("the range ends (--to) before it starts (--from)"))};
 }
 
 // A measured GRS longitude, LONGITUDE@TIME[,DRIFT], as --grs and `grs set` take it.
@@ -255,7 +282,7 @@ observer::MeasuredGrs measuredGrs(const std::string& text, const std::string& wh
 {
     const observer::MeasuredGrsReading reading = observer::ReadMeasuredGrs(text);
     if (!reading.value)
-        throw Misuse{where + reading.error};
+        throw Misuse{where + utf8(Worded(reading.error))};
     return *reading.value;
 }
 
@@ -264,7 +291,7 @@ observer::Site givenSite(const std::string& text, const std::string& where)
 {
     const observer::SiteReading reading = observer::ReadSite(text);
     if (!reading.value)
-        throw Misuse{where + reading.error};
+        throw Misuse{where + utf8(Worded(reading.error))};
     return *reading.value;
 }
 
@@ -273,7 +300,10 @@ std::optional<observer::MeasuredGrs> storedGrs(const Streams& s)
 {
     const settings::StoredGrs stored = settings::ReadStoredGrs();
     if (!stored.ignored.empty())
-        write(s.err, "tavorin: " + stored.ignored + "; the built-in prediction is used\n");
+        write(s.err, "tavorin: " +
+                         utf8(Words::tr("%1; the built-in prediction is used")
+                                  .arg(QString::fromStdString(stored.ignored))) +
+                         "\n");
     return stored.value;
 }
 
@@ -288,11 +318,14 @@ SiteInUse storedSite(const Streams& s)
 {
     const settings::StoredSite stored = settings::ReadStoredSite();
     const observer::Site site = stored.value.value_or(observer::DefaultSite());
+    const QString description = QString::fromStdString(observer::SiteDescription(site));
     const std::string told =
-        observer::SiteDescription(site) + (stored.value ? "" : ", the default");
+        stored.value ? utf8(description) : utf8(Words::tr("%1, the default").arg(description));
     if (!stored.ignored.empty())
-        write(s.err, "tavorin: " + stored.ignored + "; the default site, " +
-                         observer::SiteDescription(site) + ", is used\n");
+        write(s.err, "tavorin: " +
+                         utf8(Words::tr("%1; the default site, %2, is used")
+                                  .arg(QString::fromStdString(stored.ignored), description)) +
+                         "\n");
     return {site, told};
 }
 
@@ -314,8 +347,9 @@ std::optional<observer::MeasuredGrs> grsInUse(const std::optional<observer::Meas
         return given;
     const std::optional<observer::MeasuredGrs> stored = storedGrs(s);
     if (stored && format == Format::Table)
-        write(s.out, "GRS longitude: the stored measurement " + observer::MeasuredGrsText(*stored) +
-                         " (tavorin grs)\n");
+        write(s.out, utf8(Words::tr("GRS longitude: the stored measurement %1 (tavorin grs)")
+                              .arg(QString::fromStdString(observer::MeasuredGrsText(*stored)))) +
+                         "\n");
     return stored;
 }
 
@@ -326,7 +360,7 @@ std::vector<observer::Instant> cmInstants(const QStringList& times, const Stream
     const auto add = [&](const std::string& text, const std::string& where) {
         const observer::TimeReading r = observer::ReadTime(text);
         if (!r.error.empty())
-            throw Misuse{where + r.error};
+            throw Misuse{where + utf8(Worded(r.error))};
         instants.push_back(r.instant);
     };
     const auto readInput = [&] {
@@ -339,7 +373,7 @@ std::vector<observer::Instant> cmInstants(const QStringList& times, const Stream
             }
             ++number;
             if (!observer::Trimmed(line).empty())
-                add(line, "line " + std::to_string(number) + " of standard input: ");
+                add(line, utf8(Words::tr("line %1 of standard input: ").arg(number)));
             line.clear();
             if (c == EOF)
                 break;
@@ -347,8 +381,8 @@ std::vector<observer::Instant> cmInstants(const QStringList& times, const Stream
     };
     if (times.isEmpty()) {
         if (isatty(fileno(s.in)))
-            throw Misuse{
-                "no TIME given (write it like 2026-12-22T21:30, or \"-\" to read standard input)"};
+            throw Misuse{utf8(Words::tr("no TIME given (write it like 2026-12-22T21:30 or now, "
+                                        "or \"-\" to read standard input)"))};
         readInput();
     }
     for (const QString& time : times) {
@@ -365,7 +399,7 @@ Format formatOf(const QCommandLineParser& parser)
     const bool csv = parser.isSet(q("csv"));
     const bool json = parser.isSet(q("json"));
     if (csv && json)
-        throw Misuse{"--csv and --json exclude each other"};
+        throw Misuse{utf8(Words::tr("--csv and --json exclude each other"))};
     return csv ? Format::Csv : json ? Format::Json : Format::Table;
 }
 
@@ -409,22 +443,26 @@ int tableCommand(const QCommandLineParser& parser, const Streams& s,
     const observer::Instant from = timeOption(parser, "from");
     const observer::Instant to = timeOption(parser, "to");
     if (!parser.isSet(q("step")))
-        throw Misuse{"--step is missing (like --step 10m)"};
+        throw Misuse{utf8(Words::tr("--step is missing (like --step 10m)"))};
     const std::string stepText = utf8(parser.value(q("step")));
     const std::optional<int64_t> step = observer::ReadStepSeconds(stepText);
     if (!step)
-        throw Misuse{"--step: unreadable '" + stepText + "' (write it like 30s, 10m, 1h or 1d)"};
+        throw Misuse{utf8(Words::tr("--step: unreadable %1 (write it like 30s, 10m, 1h or 1d)")
+                              .arg(QString::fromStdString(observer::Quoted(stepText))))};
     if (*step <= 0)
-        throw Misuse{"--step: '" + stepText + "' is not a positive step"};
+        throw Misuse{utf8(Words::tr("--step: %1 is not a positive step")
+                              .arg(QString::fromStdString(observer::Quoted(stepText))))};
     const std::optional<observer::MeasuredGrs> given = grsOption(parser);
     requireOrder(from, to);
     int64_t last = (to.seconds - from.seconds) / *step;
     if (from.seconds + last * *step == to.seconds && from.fraction > to.fraction)
         --last;
     if (last + 1 > MaxRows)
-        throw Misuse{"--step " + stepText + " gives " + std::to_string(last + 1) +
-                     " rows from --from to --to, more than the limit of " +
-                     std::to_string(MaxRows)};
+        throw Misuse{
+            utf8(Words::tr("--step %1 gives %2 rows from --from to --to, more than the limit of %3")
+                     .arg(QString::fromStdString(stepText))
+                     .arg(last + 1)
+                     .arg(MaxRows))};
     return printFigures(parser, format, s, given, table, last + 1, [&](int64_t k) {
         return observer::Instant{from.seconds + k * *step, from.fraction};
     });
@@ -438,7 +476,7 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
     const std::optional<observer::MeasuredGrs> given = grsOption(parser);
     requireOrder(from, to);
     if ((to.seconds - from.seconds) / 60 + 1 > MaxRows)
-        throw Misuse{"the range holds more than " + std::to_string(MaxRows) + " minutes"};
+        throw Misuse{utf8(Words::tr("the range holds more than %1 minutes").arg(MaxRows))};
 
     const std::optional<observer::MeasuredGrs> measured = grsInUse(given, format, s);
     const std::vector<Transit> found = Transits(from, to, measured, table);
@@ -450,7 +488,18 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
     return Done;
 }
 
-// --moon N[,N...]: the moons to keep; all four when it is not given.
+// The names --moon takes for moons 1 to 4, beside their numbers: English in any case, and
+// Japanese.
+struct MoonNames {
+    const char16_t* english;
+    const char16_t* japanese;
+};
+constexpr MoonNames MoonNamesOf[] = {{u"io", u"イオ"},
+                                     {u"europa", u"エウロパ"},
+                                     {u"ganymede", u"ガニメデ"},
+                                     {u"callisto", u"カリスト"}};
+
+// --moon MOON[,MOON...]: the moons to keep; all four when it is not given.
 std::array<bool, 4> moonsOption(const QCommandLineParser& parser)
 {
     if (!parser.isSet(q("moon")))
@@ -459,10 +508,18 @@ std::array<bool, 4> moonsOption(const QCommandLineParser& parser)
     for (const QString& value : parser.values(q("moon"))) {
         for (const QString& part : value.split(u',')) {
             const QString moon = part.trimmed();
-            if (moon.size() != 1 || moon[0] < u'1' || moon[0] > u'4')
-                throw Misuse{"--moon: '" + utf8(moon) +
-                             "' is not a moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)"};
-            moons[std::size_t(moon[0].unicode() - u'1')] = true;
+            std::size_t found = moons.size();
+            for (std::size_t i = 0; i < moons.size(); ++i) {
+                if (moon == QString::number(i + 1) ||
+                    moon.compare(QStringView(MoonNamesOf[i].english), Qt::CaseInsensitive) == 0 ||
+                    moon == QStringView(MoonNamesOf[i].japanese))
+                    found = i;
+            }
+            if (found == moons.size())
+                throw Misuse{utf8(
+                    Words::tr("--moon: %1 is not a moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)")
+                        .arg(QString::fromStdString(observer::Quoted(utf8(moon)))))};
+            moons[found] = true;
         }
     }
     return moons;
@@ -471,8 +528,9 @@ std::array<bool, 4> moonsOption(const QCommandLineParser& parser)
 // "the nights of 1800-01-01 to 2200-12-31", as the messages name them.
 std::string listedNightsText()
 {
-    return "the nights of " + std::to_string(phenomena::FirstYear) + "-01-01 to " +
-           std::to_string(phenomena::LastYear) + "-12-31";
+    return utf8(Words::tr("the nights of %1-01-01 to %2-12-31")
+                    .arg(phenomena::FirstYear)
+                    .arg(phenomena::LastYear));
 }
 
 // An instant of --from or --to within the listed nights' span.
@@ -484,17 +542,21 @@ void requireListedInstant(observer::Instant instant, const char* option)
         return observer::JstText(end).substr(0, 16) + " JST";
     };
     if (isBefore(instant, span.first) || isBefore(span.last, instant))
-        throw Misuse{std::string("--") + option + ": " + observer::JstText(instant) +
-                     " JST lies outside " + minute(span.first) + " .. " + minute(span.last) + ": " +
-                     listedNightsText() + ", the last ending at 12:00 JST the next day"};
+        throw Misuse{utf8(Words::tr("--%1: %2 JST lies outside %3 .. %4: %5, the last ending at "
+                                    "12:00 JST the next day")
+                              .arg(q(option), QString::fromStdString(observer::JstText(instant)),
+                                   QString::fromStdString(minute(span.first)),
+                                   QString::fromStdString(minute(span.last)),
+                                   QString::fromStdString(listedNightsText())))};
 }
 
 // A night of `night` among the listed ones.
 void requireListedNight(observer::Instant start)
 {
     if (!IsListedNight(start))
-        throw Misuse{"DATE: the night of " + observer::JstText(start).substr(0, 10) +
-                     " is not listed: " + listedNightsText() + " are"};
+        throw Misuse{utf8(Words::tr("DATE: the night of %1 is not listed: %2 are")
+                              .arg(QString::fromStdString(observer::JstText(start).substr(0, 10)),
+                                   QString::fromStdString(listedNightsText())))};
 }
 
 int captureCommand(const QCommandLineParser& parser, const Streams& s,
@@ -526,12 +588,16 @@ phenomena::Site siteInUse(const QCommandLineParser& parser, Format format, const
     if (parser.isSet(q("site"))) {
         const observer::Site given = givenSite(utf8(parser.value(q("site"))), "--site: ");
         if (format == Format::Table)
-            write(s.out, "site: " + observer::SiteDescription(given) + " (--site)\n");
+            write(s.out, utf8(Words::tr("site: %1 (--site)")
+                                  .arg(QString::fromStdString(observer::SiteDescription(given)))) +
+                             "\n");
         return given.place;
     }
     const SiteInUse stored = storedSite(s);
     if (format == Format::Table)
-        write(s.out, "site: " + stored.told + " (tavorin site)\n");
+        write(s.out,
+              utf8(Words::tr("site: %1 (tavorin site)").arg(QString::fromStdString(stored.told))) +
+                  "\n");
     return stored.site.place;
 }
 
@@ -543,8 +609,8 @@ double degreesOption(const QCommandLineParser& parser, const char* option, doubl
     const std::string text = utf8(parser.value(q(option)));
     const std::optional<double> value = toolkit::readNumber(QString::fromStdString(text));
     if (!value || std::fabs(*value) > 90)
-        throw Misuse{std::string("--") + option + ": " + observer::Quoted(text) +
-                     " is no altitude in degrees, -90..90"};
+        throw Misuse{utf8(Words::tr("--%1: %2 is no altitude in degrees, -90..90")
+                              .arg(q(option), QString::fromStdString(observer::Quoted(text))))};
     return *value;
 }
 
@@ -570,8 +636,9 @@ JdRange listedRange(observer::Instant from, observer::Instant to)
     requireListedInstant(to, "to");
     requireOrder(from, to);
     if (to.seconds - from.seconds > MaxEventYears * SecondsPerJulianYear)
-        throw Misuse{"the range is longer than " + std::to_string(MaxEventYears) +
-                     " years (split it into shorter ones)"};
+        throw Misuse{
+            utf8(Words::tr("the range is longer than %1 years (split it into shorter ones)")
+                     .arg(MaxEventYears))};
     return {JdUtOf(from), JdUtOf(to)};
 }
 
@@ -610,15 +677,15 @@ int night(const QCommandLineParser& parser, const Streams& s)
     const Format format = formatOf(parser);
     const QStringList words = parser.positionalArguments();
     if (words.size() > 1)
-        throw Misuse{"unexpected argument '" + utf8(words[1]) + "' (night takes one DATE)"};
+        throw Misuse{utf8(Words::tr("unexpected argument %1 (night takes one DATE)")
+                              .arg(QString::fromStdString(observer::Quoted(utf8(words[1])))))};
     observer::Instant start;
     if (words.isEmpty()) {
-        // Seconds of JST clock time count from 1970-01-01 00:00 JST, nine hours before UT's.
-        start = NightStartOf({QDateTime::currentSecsSinceEpoch() + 9 * 3600, 0});
+        start = NightStartOf(observer::Now());
     } else {
         const observer::TimeReading date = observer::ReadTime(utf8(words.first()));
         if (!date.error.empty())
-            throw Misuse{date.error};
+            throw Misuse{utf8(Worded(date.error))};
         const observer::CivilTime jst = observer::JstOf(date.instant);
         start = NightStartOn(jst.year, jst.month, jst.day);
     }
@@ -633,14 +700,15 @@ int night(const QCommandLineParser& parser, const Streams& s)
 template <typename Value>
 struct KeptValue {
     const char* command;                            // "grs", "site"
-    const char* what;                               // as the messages name it: "the GRS longitude"
+    QString what;                                   // as the messages name it: "the GRS longitude"
     const char* form;                               // as set takes it: "LONGITUDE@TIME[,DRIFT]"
     const char* example;                            // of the form
     std::function<std::string()> shown;             // what is in use, as shown
     std::function<Value(const std::string&)> read;  // a Misuse when the text is no value
     std::string (*text)(const Value&);
     bool (*store)(const std::optional<Value>&);
-    std::string cleared;  // what is used once none is stored
+    QString cleared;                  // what is used once none is stored
+    std::function<bool()> mayForget;  // false when clear is to keep the value
 };
 
 template <typename Value>
@@ -649,11 +717,12 @@ int keptValueCommand(const QCommandLineParser& parser, const Streams& s,
 {
     const QStringList words = parser.positionalArguments();
     const std::string action = words.isEmpty() ? "" : utf8(words.first());
-    const auto notStored = [&](const char* verb) {
-        return fault(s, kept.command,
-                     std::string("could not ") + verb + " " + kept.what + " in " +
-                         settings::SettingsLocation() + ": " + settings::WhyNotStored(),
-                     Failed);
+    const QString location = QString::fromStdString(settings::SettingsLocation());
+    const auto notStored = [&](const QString& form) {
+        return fault(
+            s, kept.command,
+            utf8(form.arg(kept.what, location, QString::fromStdString(settings::WhyNotStored()))),
+            Failed);
     };
     if (words.isEmpty()) {
         write(s.out, kept.shown() + "\n");
@@ -662,79 +731,114 @@ int keptValueCommand(const QCommandLineParser& parser, const Streams& s,
     if (action == "set" && words.size() == 2) {
         const Value value = kept.read(utf8(words[1]));
         if (!kept.store(value))
-            return notStored("save");
-        write(s.out, "saved " + kept.text(value) + " in " + settings::SettingsLocation() + "\n");
+            return notStored(Words::tr("could not save %1 in %2: %3"));
+        write(s.out, utf8(Words::tr("saved %1 in %2")
+                              .arg(QString::fromStdString(kept.text(value)), location)) +
+                         "\n");
         return Done;
     }
     if (action == "clear" && words.size() == 1) {
+        if (kept.mayForget && !kept.mayForget())
+            return Done;
         if (!kept.store(std::nullopt))
-            return notStored("clear");
-        write(s.out, "cleared: " + kept.cleared + "\n");
+            return notStored(Words::tr("could not clear %1 in %2: %3"));
+        write(s.out, utf8(Words::tr("cleared: %1").arg(kept.cleared)) + "\n");
         return Done;
     }
     if (action == "set")
-        throw Misuse{std::string("set takes one ") + kept.form + ", like " + kept.example};
-    const std::string command = kept.command;
-    throw Misuse{"unexpected argument '" + utf8(words.last()) + "' (write " + command + ", " +
-                 command + " set " + kept.form + " or " + command + " clear)"};
+        throw Misuse{
+            utf8(Words::tr("set takes one %1, like %2").arg(q(kept.form), q(kept.example)))};
+    throw Misuse{utf8(Words::tr("unexpected argument %1 (write %2, %2 set %3 or %2 clear)")
+                          .arg(QString::fromStdString(observer::Quoted(utf8(words.last()))),
+                               q(kept.command), q(kept.form)))};
 }
 
 constexpr const char* GrsForm = "LONGITUDE@TIME[,DRIFT]";
 constexpr const char* SiteForm = "LAT,LON[,NAME]";
 
+// Whether the reader at a terminal answers yes to question (y, yes or はい in either
+// language); no unless they say so.
+bool answersYes(const Streams& s, const QString& question)
+{
+    write(s.err, utf8(question));
+    std::fflush(s.err);
+    std::string line;
+    for (int c; (c = std::fgetc(s.in)) != EOF && c != '\n';)
+        line.push_back(char(c));
+    const QString answer = QString::fromStdString(line).trimmed();
+    return answer.compare(u"y", Qt::CaseInsensitive) == 0 ||
+           answer.compare(u"yes", Qt::CaseInsensitive) == 0 || answer == u"はい";
+}
+
 int grs(const QCommandLineParser& parser, const Streams& s)
 {
+    // The measurement is the one thing the observer keeps: a person at a terminal is asked
+    // before it goes; --yes and a script's standard input are not.
+    const auto mayForget = [&] {
+        if (parser.isSet(q("yes")) || !isatty(fileno(s.in)))
+            return true;
+        const std::optional<observer::MeasuredGrs> stored = settings::ReadStoredGrs().value;
+        if (!stored)
+            return true;
+        const QString text = QString::fromStdString(observer::MeasuredGrsText(*stored));
+        if (answersYes(s, Words::tr("Clear the stored measurement %1? [y/N] ").arg(text)))
+            return true;
+        write(s.out, utf8(Words::tr("kept: %1").arg(text)) + "\n");
+        return false;
+    };
     return keptValueCommand<observer::MeasuredGrs>(
         parser, s,
-        {"grs", "the GRS longitude", GrsForm, "45.5@2026-12-01T21:00,1.5",
+        {"grs", Words::tr("the GRS longitude"), GrsForm, "45.5@2026-12-01T21:00,1.5",
          [&] {
              const std::optional<observer::MeasuredGrs> stored = storedGrs(s);
              return stored ? observer::MeasuredGrsText(*stored) : "built-in prediction";
          },
          [](const std::string& text) { return measuredGrs(text, ""); }, observer::MeasuredGrsText,
-         settings::StoreGrs, "the built-in prediction is used"});
+         settings::StoreGrs, Words::tr("the built-in prediction is used"), mayForget});
 }
 
 int site(const QCommandLineParser& parser, const Streams& s)
 {
     return keptValueCommand<observer::Site>(
         parser, s,
-        {"site", "the site", SiteForm, "34.69,135.50,大阪",
+        {"site",
+         Words::tr("the site"),
+         SiteForm,
+         "34.69,135.50,大阪",
          [&] {
              const SiteInUse inUse = storedSite(s);
              return observer::SiteText(inUse.site) + " (" + inUse.told + ")";
          },
-         [](const std::string& text) { return givenSite(text, ""); }, observer::SiteText,
+         [](const std::string& text) { return givenSite(text, ""); },
+         observer::SiteText,
          settings::StoreSite,
-         "the default site, " + observer::SiteDescription(observer::DefaultSite()) + ", is used"});
+         Words::tr("the default site, %1, is used")
+             .arg(QString::fromStdString(observer::SiteDescription(observer::DefaultSite()))),
+         {}});
 }
 
 // The arguments of `grs` and `site`: the command's name, then set FORM, clear or nothing.
 void addKeptValueArguments(QCommandLineParser& parser, const char* command, const char* form,
-                           const std::string& setStores, const std::string& clearGoesBackTo,
-                           const std::string& noneShows)
+                           const QString& meaning)
 {
-    const std::string meaning = std::string("set ") + form + " " + setStores + "; clear " +
-                                clearGoesBackTo + "; none shows " + noneShows + ".";
-    const std::string syntax = std::string("[set ") + form + " | clear]";
-    parser.addPositionalArgument(q(command), q("The command."), q(command));
-    parser.addPositionalArgument(q("action"), q(meaning.c_str()), q(syntax.c_str()));
+    parser.addPositionalArgument(q(command), Words::tr("The command."), q(command));
+    parser.addPositionalArgument(q("action"), meaning, q("[set ") + q(form) + q(" | clear]"));
 }
 
 void addOutputOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
-        {q("csv"), q("CSV with a header row.")},
-        {q("json"), q("One JSON object a line.")},
-        {q("utc"), q("UT before JST.")},
+        {q("csv"), Words::tr("CSV with a header row.")},
+        {q("json"), Words::tr("One JSON object a line.")},
+        {q("utc"), Words::tr("UT before JST.")},
     });
 }
 
 void addRangeOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
-        {q("from"), q("The first instant."), q("TIME")},
-        {q("to"), q("The last instant."), q("TIME")},
+        {q("from"), Words::tr("The first instant."), q("TIME")},
+        {q("to"), Words::tr("The last instant."), q("TIME")},
     });
 }
 
@@ -742,70 +846,88 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
 {
     const std::string name = command.name;
     QCommandLineParser parser;
-    parser.setApplicationDescription(q(command.description));
+    parser.setApplicationDescription(Words::tr(command.description));
     const QCommandLineOption help = setUp(parser);
     const bool setting = name == "grs" || name == "site";
     if (!setting)
         addOutputOptions(parser);
     if (name == "cm") {
-        parser.addPositionalArgument(q("cm"), q("The command."), q("cm"));
+        parser.addPositionalArgument(q("cm"), Words::tr("The command."), q("cm"));
         parser.addPositionalArgument(
-            q("TIME"), q("Instants; \"-\" reads one a line from standard input."), q("[TIME...]"));
+            q("TIME"),
+            Words::tr("Instants (now, today or ISO 8601); \"-\" reads one a line from standard "
+                      "input."),
+            q("[TIME...]"));
     } else if (name == "grs") {
-        addKeptValueArguments(parser, "grs", GrsForm, "stores a measurement as --grs reads it",
-                              "forgets it, for the built-in prediction", "it");
+        addKeptValueArguments(parser, "grs", GrsForm,
+                              Words::tr("set %1 stores a measurement as --grs reads it; clear "
+                                        "forgets it, for the built-in prediction (asking first "
+                                        "on a terminal); none shows it.")
+                                  .arg(q(GrsForm)));
+        parser.addOption({{q("y"), q("yes")}, Words::tr("Clears without asking.")});
     } else if (name == "site") {
-        addKeptValueArguments(parser, "site", SiteForm, "stores a site as --site reads it",
-                              "forgets it, for the default (Tokyo)", "the site in use");
+        addKeptValueArguments(parser, "site", SiteForm,
+                              Words::tr("set %1 stores a site as --site reads it; clear forgets "
+                                        "it, for the default (Tokyo); none shows the site in use.")
+                                  .arg(q(SiteForm)));
     } else if (name == "capture") {
-        parser.addPositionalArgument(q("capture"), q("The command."), q("capture"));
+        parser.addPositionalArgument(q("capture"), Words::tr("The command."), q("capture"));
         parser.addPositionalArgument(
-            q("FILE"), q("SER videos, FITS images or files whose names give the time."),
+            q("FILE"), Words::tr("SER videos, FITS images or files whose names give the time."),
             q("FILE..."));
-        parser.addOption({q("max-span"),
-                          q("The longest capture, start to end, not warned of (120 if left out)."),
-                          q("SECONDS")});
+        parser.addOption(
+            {q("max-span"),
+             Words::tr("The longest capture, start to end, not warned of (120 if left out)."),
+             q("SECONDS")});
     } else if (name == "night") {
-        parser.addPositionalArgument(q("night"), q("The command."), q("night"));
+        parser.addPositionalArgument(q("night"), Words::tr("The command."), q("night"));
         parser.addPositionalArgument(
-            q("DATE"), q("The JST date the night begins on; the night in progress if left out."),
+            q("DATE"),
+            Words::tr("The JST date the night begins on (today for today's); the night in "
+                      "progress if left out."),
             q("[DATE]"));
     } else {
-        parser.addPositionalArgument(q(command.name), q("The command."), q(command.name));
+        parser.addPositionalArgument(q(command.name), Words::tr("The command."), q(command.name));
         addRangeOptions(parser);
         if (name == "table")
-            parser.addOption({q("step"), q("The step: 30s, 10m, 1h, 1d."), q("STEP")});
+            parser.addOption({q("step"), Words::tr("The step: 30s, 10m, 1h, 1d."), q("STEP")});
         else if (name == "events")
-            parser.addOption({q("moon"),
-                              q("The moons to list: 1 Io, 2 Europa, 3 Ganymede, 4 Callisto, "
-                                "separated by commas (all four if left out)."),
-                              q("N[,N...]")});
+            parser.addOption(
+                {q("moon"),
+                 Words::tr("The moons to list: 1 Io, 2 Europa, 3 Ganymede, 4 Callisto, by "
+                           "number or name (io, イオ...), separated by commas (all four if left "
+                           "out)."),
+                 q("MOON[,MOON...]")});
     }
     if (name == "events" || name == "mutual") {
         parser.addOptions({
-            {q("visible"), q("Only the events that can be seen from the site.")},
+            {q("visible"), Words::tr("Only the events that can be seen from the site.")},
             {q("min-altitude"),
-             q("How high Jupiter has to stand to be seen, degrees (apparent; 10 if left out)."),
+             Words::tr(
+                 "How high Jupiter has to stand to be seen, degrees (apparent; 10 if left out)."),
              q("DEG")},
             {q("sun-below"),
-             q("How far below the horizon the Sun has to be, degrees (6 if left out)."), q("DEG")},
+             Words::tr("How far below the horizon the Sun has to be, degrees (6 if left out)."),
+             q("DEG")},
         });
     }
     if (name == "events" || name == "mutual" || name == "night")
         parser.addOption({q("site"),
-                          q("The observer's site, degrees north and east, in place of the "
-                            "stored one or the default (Tokyo)."),
+                          Words::tr("The observer's site, degrees north and east, in place of the "
+                                    "stored one or the default (Tokyo)."),
                           q("LAT,LON")});
     if (name == "cm" || name == "table" || name == "transits")
         parser.addOption({q("grs"),
-                          q("A measured GRS longitude (degrees System II) at TIME, with a "
-                            "drift in degrees a month of 30.436875 days (0 if left out), in "
-                            "place of the stored one or the built-in prediction."),
+                          Words::tr("A measured GRS longitude (degrees System II) at TIME, with a "
+                                    "drift in degrees a month of 30.436875 days (0 if left out), "
+                                    "in place of the stored one or the built-in prediction."),
                           q("LONGITUDE@TIME[,DRIFT]")});
 
     // The command's own name stands where the parser expects the program.
     if (!parser.parse(arguments.mid(1)))
-        return misused(s, name, utf8(parser.errorText()) + " See tavorin " + name + " --help.");
+        return misused(
+            s, name,
+            utf8(Words::tr("%1 See tavorin %2 --help.").arg(parser.errorText(), q(command.name))));
     if (parser.isSet(help)) {
         write(s.out, utf8(parser.helpText()));
         return Done;
@@ -813,7 +935,9 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     if (name != "cm" && name != "night" && name != "capture" && !setting &&
         !parser.positionalArguments().isEmpty())
         return misused(s, name,
-                       "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
+                       utf8(Words::tr("unexpected argument %1")
+                                .arg(QString::fromStdString(observer::Quoted(
+                                    utf8(parser.positionalArguments().first()))))));
 
     ephemeris::GrsTable table;
     ephemeris::FillGrsTable(table);
@@ -852,15 +976,15 @@ int Run(const QStringList& arguments, const Streams& s)
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(q(Overview));
+    parser.setApplicationDescription(Words::tr(Overview));
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(q("command"),
-                                 q("cm, table, transits, grs, site, events, mutual, night or "
-                                   "capture; none opens the window."),
+                                 Words::tr("cm, table, transits, grs, site, events, mutual, night "
+                                           "or capture; none opens the window."),
                                  q("[command]"));
     if (!parser.parse(arguments))
-        return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
+        return misused(s, "", utf8(Words::tr("%1 See tavorin --help.").arg(parser.errorText())));
     if (parser.isSet(help)) {
         write(s.out, utf8(parser.helpText()));
         return Done;
@@ -872,12 +996,12 @@ int Run(const QStringList& arguments, const Streams& s)
         return Done;
     }
     if (parser.positionalArguments().isEmpty())
-        return misused(s, "", "no command given (see tavorin --help)");
+        return misused(s, "", utf8(Words::tr("no command given (see tavorin --help)")));
     return misused(s, "",
-                   "unknown command '" + utf8(parser.positionalArguments().first()) +
-                       "' (the commands are cm, table, transits, grs, site, events, mutual, night "
-                       "and capture; see "
-                       "tavorin --help)");
+                   utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
+                                  "site, events, mutual, night and capture; see tavorin --help)")
+                            .arg(QString::fromStdString(
+                                observer::Quoted(utf8(parser.positionalArguments().first()))))));
 }
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/EventRows.h"
 
+#include "cli/Words.h"
+
 #include "app/toolkit/NumberText.h"
 
 #include <array>
@@ -130,8 +132,11 @@ std::string WhyNotSeen(const SkyAltitudes& sky, const SeeingLimits& limits)
 {
     const bool low = sky.jupiter < limits.minJupiterAltitude;
     const bool light = sky.sun > limits.maxSunAltitude;
-    return std::string(low ? "Jupiter low" : "") + (low && light ? ", " : "") +
-           (light ? "sky too light" : "");
+    const QString why = low && light ? Words::tr("Jupiter low, sky too light")
+                        : low        ? Words::tr("Jupiter low")
+                        : light      ? Words::tr("sky too light")
+                                     : QString();
+    return why.toStdString();
 }
 
 void WriteEvents(std::FILE* out, Format format, bool utFirst,
@@ -160,7 +165,9 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
                     LeftAligned(code, CodeWidth) + "  " + RightAligned(jupiter, 11) + "  " +
                     RightAligned(sun, 7);
             if (!seen)
-                text += "  not visible: " + WhyNotSeen(sky, limits);
+                text += "  " + Words::tr("not visible: %1")
+                                   .arg(QString::fromStdString(WhyNotSeen(sky, limits)))
+                                   .toStdString();
             text += '\n';
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "app/toolkit/NumberText.h"
 #include "cli/EventRows.h"
+#include "cli/Words.h"
 
 #include <cmath>
 #include <string>
@@ -34,9 +35,9 @@ std::string whyNotSeen(const phenomena::MutualEvent& e, const SkyAltitudes& sky,
     std::string why;
     switch (e.hidden) {
     case MutualHidden::None: break;
-    case MutualHidden::Behind: why = "behind Jupiter"; break;
-    case MutualHidden::Shadow: why = "in Jupiter's shadow"; break;
-    case MutualHidden::Transit: why = "against Jupiter's disk"; break;
+    case MutualHidden::Behind: why = Words::tr("behind Jupiter").toStdString(); break;
+    case MutualHidden::Shadow: why = Words::tr("in Jupiter's shadow").toStdString(); break;
+    case MutualHidden::Transit: why = Words::tr("against Jupiter's disk").toStdString(); break;
     }
     const std::string limitsMissed = WhyNotSeen(sky, limits);
     return why + (!why.empty() && !limitsMissed.empty() ? ", " : "") + limitsMissed;
@@ -138,7 +139,9 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
                     RightAligned(drop + "%", 4) + "  " + RightAligned(jupiter, 11) + "  " +
                     RightAligned(sun, 7);
             if (!seen)
-                text += "  not visible: " + whyNotSeen(e, sky, limits);
+                text += "  " + Words::tr("not visible: %1")
+                                   .arg(QString::fromStdString(whyNotSeen(e, sky, limits)))
+                                   .toStdString();
             text += '\n';
             break;
         case Format::Csv:

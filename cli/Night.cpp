@@ -1,6 +1,7 @@
 #include "cli/Night.h"
 
 #include "cli/EventRows.h"
+#include "cli/Words.h"
 #include "numeric/Arithmetic.h"
 #include "phenomena/Planets.h"
 #include "phenomena/RiseSet.h"
@@ -39,7 +40,7 @@ const char* nameOf(phenomena::SkyEventKind kind)
 std::string lengthText(double days)
 {
     const int64_t minutes = std::llround(days * 1440);
-    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+    return Words::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60).toStdString();
 }
 
 }  // namespace
@@ -114,21 +115,24 @@ Night NightFrom(const phenomena::Site& site, observer::Instant start, const Seei
                      [](const NightRow& a, const NightRow& b) { return a.jdUt < b.jdUt; });
 
     const SkyAltitudes atStart = AltitudesAt(site, from);
+    const auto note = [&](const QString& text) { night.notes.push_back(text.toStdString()); };
     if (!sunCrosses)
-        night.notes.push_back(atStart.sun > phenomena::SunriseAltitude
-                                  ? "the Sun stays up all night"
-                                  : "the Sun stays down all night");
+        note(atStart.sun > phenomena::SunriseAltitude ? Words::tr("the Sun stays up all night")
+                                                      : Words::tr("the Sun stays down all night"));
     if (!jupiterCrosses)
-        night.notes.push_back(atStart.jupiter > 0 ? "Jupiter stays up all night"
-                                                  : "Jupiter stays below the horizon all night");
-    const std::string limitsText = "Jupiter " + DegreesText(limits.minJupiterAltitude) +
-                                   " deg up or higher, the Sun " +
-                                   DegreesText(-limits.maxSunAltitude) + " deg down or lower";
+        note(atStart.jupiter > 0 ? Words::tr("Jupiter stays up all night")
+                                 : Words::tr("Jupiter stays below the horizon all night"));
+    const QString limitsText =
+        Words::tr("Jupiter %1 deg up or higher, the Sun %2 deg down or lower")
+            .arg(QString::fromStdString(DegreesText(limits.minJupiterAltitude)),
+                 QString::fromStdString(DegreesText(-limits.maxSunAltitude)));
     if (windows.empty())
-        night.notes.push_back("observing window: none (" + limitsText + ")");
+        note(Words::tr("observing window: none (%1)").arg(limitsText));
     for (const auto& [open, close] : windows)
-        night.notes.push_back("observing window: " + JstStampOf(open) + " to " + JstStampOf(close) +
-                              ", " + lengthText(close - open) + " (" + limitsText + ")");
+        note(Words::tr("observing window: %1 to %2, %3 (%4)")
+                 .arg(QString::fromStdString(JstStampOf(open)),
+                      QString::fromStdString(JstStampOf(close)),
+                      QString::fromStdString(lengthText(close - open)), limitsText));
     return night;
 }
 

@@ -4,6 +4,8 @@
 #include "numeric/Arithmetic.h"
 #include "numeric/DecimalText.h"
 
+#include <chrono>
+
 namespace observer {
 
 namespace {
@@ -90,7 +92,39 @@ std::optional<int64_t> readOffset(std::string_view text, std::size_t& at)
     return sign == '-' ? -offset : offset;
 }
 
+// The same word in any case of its ASCII letters.
+bool isWord(std::string_view text, std::string_view word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+int64_t systemClock()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Clock clockInUse = systemClock;
+
 }  // namespace
+
+Clock SetClock(Clock clock)
+{
+    const Clock previous = clockInUse;
+    clockInUse = clock;
+    return previous;
+}
+
+// Seconds of JST clock time count from 1970-01-01 00:00 JST, nine hours before UT's.
+Instant Now() { return {clockInUse() + JstOffsetSeconds, 0}; }
 
 // Appended piece by piece: GCC 12 warns falsely of overlapping copies for "'" + text.
 std::string Quoted(std::string_view text)
@@ -145,10 +179,17 @@ std::string JstText(Instant instant)
 TimeReading ReadTime(std::string_view text)
 {
     const std::string_view t = Trimmed(text);
-    const TimeReading unreadable{{},
-                                 "unreadable time " + Quoted(text) +
-                                     " (write it like 2026-12-22T21:30, "
-                                     "2026-12-22 21:30:15 or 2026-12-22T12:30Z)"};
+    if (isWord(t, "now"))
+        return {Now(), {}};
+    if (isWord(t, "today")) {
+        const int64_t days = numeric::floorDiv(Now().seconds, SecondsPerDay);
+        return {{days * SecondsPerDay, 0}, {}};
+    }
+    const TimeReading unreadable{
+        {},
+        {MessageForm("unreadable time %1 (write it like 2026-12-22T21:30, 2026-12-22 21:30:15, "
+                     "2026-12-22T12:30Z, now or today)"),
+         {Quoted(text)}}};
 
     std::size_t at = 0;
     std::size_t yearDigits = 0;
@@ -211,11 +252,11 @@ TimeReading ReadTime(std::string_view text)
     instant.seconds += JstOffsetSeconds - offset;
     const int32_t jstYear = JstOf(instant).year;
     if (jstYear < 1)
-        return {{}, "time " + Quoted(text) + " lies before the year 1 in JST"};
+        return {{}, {MessageForm("time %1 lies before the year 1 in JST"), {Quoted(text)}}};
     if (jstYear > figures::LastYear)
         return {{},
-                "time " + Quoted(text) + " lies after the year " +
-                    std::to_string(figures::LastYear) + " in JST, the last the window computes"};
+                {MessageForm("time %1 lies after the year %2 in JST, the last the window computes"),
+                 {Quoted(text), std::to_string(figures::LastYear)}}};
     return {instant, {}};
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Instants as the observers' commands take them: ISO 8601 date-times in any zone, JST
-// when none is given, read into one count of seconds, and steps between them.
+// when none is given, `now` and `today`, read into one count of seconds, and steps between
+// them.
+
+#include "observer/Message.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,15 +41,27 @@ double SecondsValueOf(const CivilTime& jst);
 // reads it back; the seconds keep their fraction.
 std::string JstText(Instant instant);
 
+// The clock `now` and `today` are read from: seconds since 1970-01-01 00:00 UT.
+using Clock = int64_t (*)();
+
+// Makes clock the one ReadTime and Now read (the system's until then) and returns the one
+// it replaces, so that a test can fix the present.
+Clock SetClock(Clock clock);
+
+// The present instant to the second, by the clock.
+Instant Now();
+
 // What reading a time gave: the instant, or a message saying what is wrong with it.
 struct TimeReading {
     Instant instant;
-    std::string error;  // empty when the text is a time
+    Message error;  // empty when the text is a time
 };
 
 // An ISO 8601 date and time, "2026-12-22T21:30", "2026-12-22 21:30:15.5", with an
 // optional "Z" or offset "+hh:mm" (also "+hhmm", "+hh"); JST without one. A bare date
-// is 00:00 JST. The year in JST must lie in 1..8500, the years the window computes.
+// is 00:00 JST. `now` is the present to the second, `today` 00:00 JST of the present's
+// JST date (either in any case). The year in JST must lie in 1..8500, the years the
+// window computes.
 TimeReading ReadTime(std::string_view text);
 
 // A positive whole number of seconds, minutes, hours or days: "30s", "10m", "1h", "1d".

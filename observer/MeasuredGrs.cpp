@@ -13,7 +13,7 @@ namespace {
 constexpr double DaysPerMonth = 30.436875;
 constexpr double FullTurn = 360;
 
-MeasuredGrsReading fault(MeasuredGrsReading::Fault fault, std::string error)
+MeasuredGrsReading fault(MeasuredGrsReading::Fault fault, Message error)
 {
     return {std::nullopt, fault, std::move(error)};
 }
@@ -26,20 +26,22 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view longitude, std::string_view 
     using Fault = MeasuredGrsReading::Fault;
     const std::optional<double> degrees = numeric::readNumber(longitude);
     if (!degrees)
-        return fault(Fault::Longitude, "unreadable longitude " + Quoted(longitude));
+        return fault(Fault::Longitude,
+                     {MessageForm("unreadable longitude %1"), {Quoted(longitude)}});
     if (*degrees < 0 || *degrees > FullTurn)
-        return fault(Fault::Longitude, "a longitude of " + numeric::numberText(*degrees) +
-                                           " degrees lies outside 0..360");
+        return fault(Fault::Longitude,
+                     {MessageForm("a longitude of %1 degrees lies outside 0..360"),
+                      {numeric::numberText(*degrees)}});
     const TimeReading at = ReadTime(time);
     if (!at.error.empty())
         return fault(Fault::Time, at.error);
     const std::optional<double> perMonth =
         Trimmed(drift).empty() ? 0.0 : numeric::readNumber(drift);
     if (!perMonth)
-        return fault(Fault::Drift, "unreadable drift " + Quoted(drift));
+        return fault(Fault::Drift, {MessageForm("unreadable drift %1"), {Quoted(drift)}});
     if (std::fabs(*perMonth) > MaxDriftPerMonth)
-        return fault(Fault::Drift, "a drift of " + numeric::numberText(*perMonth) +
-                                       " degrees a month is beyond 360");
+        return fault(Fault::Drift, {MessageForm("a drift of %1 degrees a month is beyond 360"),
+                                    {numeric::numberText(*perMonth)}});
     return {MeasuredGrs{*degrees, at.instant, *perMonth}, Fault::None, {}};
 }
 
@@ -47,9 +49,9 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view whole)
 {
     const MeasuredGrsReading unreadable =
         fault(MeasuredGrsReading::Fault::Unreadable,
-              "unreadable " + Quoted(whole) +
-                  " (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or "
-                  "45.5@2026-12-01T21:00,1.5)");
+              {MessageForm("unreadable %1 (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or "
+                           "45.5@2026-12-01T21:00,1.5)"),
+               {Quoted(whole)}});
     const std::size_t at = whole.find('@');
     if (at == std::string_view::npos)
         return unreadable;

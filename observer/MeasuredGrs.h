@@ -26,7 +26,7 @@ struct MeasuredGrsReading {
     enum class Fault { None, Unreadable, Longitude, Time, Drift };
     std::optional<MeasuredGrs> value;
     Fault fault = Fault::None;
-    std::string error;  // an English sentence naming the fault; empty without one
+    Message error;  // naming the fault; empty without one
 };
 
 // The three parts apart: a longitude in 0..360, a time as ReadTime reads it, a drift

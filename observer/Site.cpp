@@ -12,7 +12,7 @@ namespace {
 constexpr double MaxLatitude = 90;
 constexpr double MaxLongitude = 180;
 
-SiteReading refused(std::string error) { return {std::nullopt, std::move(error)}; }
+SiteReading refused(Message error) { return {std::nullopt, std::move(error)}; }
 
 }  // namespace
 
@@ -20,9 +20,9 @@ Site DefaultSite() { return {{35.6895, 139.6917}, "東京"}; }
 
 SiteReading ReadSite(std::string_view whole)
 {
-    const std::string unreadable = "unreadable site " + Quoted(whole) +
-                                   " (write LAT,LON[,NAME] in degrees, north and east positive, "
-                                   "like 34.69,135.50,大阪)";
+    const Message unreadable{MessageForm("unreadable site %1 (write LAT,LON[,NAME] in degrees, "
+                                         "north and east positive, like 34.69,135.50,大阪)"),
+                             {Quoted(whole)}};
     const std::size_t first = whole.find(',');
     if (first == std::string_view::npos)
         return refused(unreadable);
@@ -38,15 +38,16 @@ SiteReading ReadSite(std::string_view whole)
     if (!latitude || !longitude)
         return refused(unreadable);
     if (std::fabs(*latitude) > MaxLatitude)
-        return refused("a latitude of " + numeric::numberText(*latitude) +
-                       " degrees lies outside -90..90");
+        return refused({MessageForm("a latitude of %1 degrees lies outside -90..90"),
+                        {numeric::numberText(*latitude)}});
     if (std::fabs(*longitude) > MaxLongitude)
-        return refused("a longitude of " + numeric::numberText(*longitude) +
-                       " degrees lies outside -180..180");
+        return refused({MessageForm("a longitude of %1 degrees lies outside -180..180"),
+                        {numeric::numberText(*longitude)}});
     for (const char c : name) {
         // A line break or tab in the name would break the rows it heads.
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return refused("the site's name " + Quoted(name) + " holds a control character");
+            return refused(
+                {MessageForm("the site's name %1 holds a control character"), {Quoted(name)}});
     }
     // -0 reads as 0: the site's text never shows "-0".
     return {Site{{*latitude + 0.0, *longitude + 0.0}, std::string(name)}, {}};

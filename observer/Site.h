@@ -2,6 +2,7 @@
 // Where the observer stands, as --site, `tavorin site set` and the stored setting take it:
 // latitude and longitude in degrees with an optional name, read from text and written back.
 
+#include "observer/Message.h"
 #include "phenomena/Horizon.h"
 
 #include <optional>
@@ -23,10 +24,10 @@ struct Site {
 // The site while none is stored: Tokyo (Tokyo Metropolitan Government, 35.6895 N 139.6917 E).
 Site DefaultSite();
 
-// What reading a site gave: the value, or an English sentence naming what is wrong.
+// What reading a site gave: the value, or a message naming what is wrong.
 struct SiteReading {
     std::optional<Site> value;
-    std::string error;  // empty when the text is a site
+    Message error;  // empty when the text is a site
 };
 
 // LAT,LON[,NAME]: "34.69,135.50,大阪". Numbers are read as the window reads its fields; the

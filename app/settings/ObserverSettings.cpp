@@ -26,7 +26,7 @@ Stored readStored(const QString& key, const char* what, const char* isNo, Read r
     if (!reading.value)
         return {std::nullopt, std::string("the ") + what + " stored in " + SettingsLocation() +
                                   ", " + observer::Quoted(text) + ", is " + isNo + ": " +
-                                  reading.error};
+                                  observer::English(reading.error)};
     return {reading.value, {}};
 }
 

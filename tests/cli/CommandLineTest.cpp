@@ -6,6 +6,7 @@
 #include "observer/Site.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -24,8 +25,9 @@ struct Outcome {
 };
 
 // Runs tavorin with no display at all: a mode that wanted one would fail to start. Its
-// settings are those of configHome when given, else the tests' own empty folder; then
-// each NAME=VALUE of changes is set, and each NAME alone unset.
+// settings are those of configHome when given, else the tests' own empty folder; it speaks
+// English (LANG=C) on any machine; then each NAME=VALUE of changes is set, and each NAME
+// alone unset.
 Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
                 const QString& configHome = {}, const QStringList& changes = {})
 {
@@ -36,6 +38,9 @@ Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    env.insert("LANG", "C");
     for (const QString& change : changes) {
         if (change.contains(u'='))
             env.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
@@ -382,8 +387,10 @@ private slots:
         QVERIFY(run({"cm", "--csv", "2026-12-26T01:00"}).out.endsWith(",46.7,measured\n"));
         QVERIFY(builtIn[1].contains("113.0   predicted\n"));
 
+        // A pipe is no terminal: cleared without a question.
         const Outcome cleared = run({"grs", "clear"});
         QCOMPARE(cleared.status, 0);
+        QCOMPARE(cleared.err, QString());
         QCOMPARE(run({"grs"}).out, "built-in prediction\n");
         for (std::size_t i = 0; i < commands.size(); ++i)
             QCOMPARE(run(commands[i]).out, builtIn[qsizetype(i)]);
@@ -639,6 +646,83 @@ private slots:
         if (arguments.size() == 4)
             expected.prepend("2026-12-22T21:00:00+09:00");
         QCOMPARE(stamps, expected);
+    }
+
+    // The help, a command's help and a misuse in the language the locale names, by the
+    // first of LC_ALL, LC_MESSAGES and LANG that is set; the figures, their columns and the
+    // CSV stay the same in both.
+    void speaksTheLocalesLanguage_data()
+    {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("C") << QStringList{"LANG=C"} << false;
+        QTest::newRow("LANG ja") << QStringList{"LANG=ja_JP.UTF-8"} << true;
+        QTest::newRow("LC_MESSAGES ja") << QStringList{"LC_MESSAGES=ja_JP.UTF-8"} << true;
+        QTest::newRow("LC_ALL C over LANG ja")
+            << QStringList{"LC_ALL=C", "LANG=ja_JP.UTF-8"} << false;
+    }
+
+    void speaksTheLocalesLanguage()
+    {
+        QFETCH(QStringList, locale);
+        QFETCH(bool, japanese);
+        const Outcome help = tavorin({"--help"}, {}, {}, locale);
+        QCOMPARE(help.status, 0);
+        QCOMPARE(help.out.startsWith("使い方: "), japanese);
+        QCOMPARE(help.out.contains("木星の中央経度"), japanese);
+        QCOMPARE(help.out.contains("Jupiter's central meridians"), !japanese);
+        QVERIFY(help.out.contains("tavorin cm now"));
+
+        const Outcome events = tavorin({"events", "--help"}, {}, {}, locale);
+        QCOMPARE(events.out.contains("観測地から見える現象だけにします。"), japanese);
+        QCOMPARE(events.out.contains("Only the events that can be seen from the site."), !japanese);
+
+        const Outcome misuse = tavorin({"cm", "2026-13-01"}, {}, {}, locale);
+        QCOMPARE(misuse.status, 2);
+        QCOMPARE(misuse.out, QString());
+        QCOMPARE(misuse.err,
+                 japanese
+                     ? "tavorin: cm: 時刻 '2026-13-01' は読めません（2026-12-22T21:30、"
+                       "2026-12-22 21:30:15、2026-12-22T12:30Z、now、today のように書きます）\n"
+                     : "tavorin: cm: unreadable time '2026-13-01' (write it like "
+                       "2026-12-22T21:30, 2026-12-22 21:30:15, 2026-12-22T12:30Z, now or "
+                       "today)\n");
+        const Outcome unknown = tavorin({"cm", "--bogus"}, {}, {}, locale);
+        QCOMPARE(unknown.err, japanese ? "tavorin: cm: 'bogus' というオプションはありません。"
+                                         "tavorin cm --help を見てください。\n"
+                                       : "tavorin: cm: Unknown option 'bogus'. See tavorin cm "
+                                         "--help.\n");
+
+        for (const QStringList& data : {QStringList{"cm", "--csv", "2026-12-22T21:30"},
+                                        QStringList{"cm", "--json", "2026-12-22T21:30"},
+                                        QStringList{"events", "--csv", "--from", "2026-12-22T20:00",
+                                                    "--to", "2026-12-23T02:00"}})
+            QCOMPARE(tavorin(data, {}, {}, locale).out, tavorin(data).out);
+    }
+
+    // now is the present to the second and today midnight JST of the present's date, for
+    // every TIME: between the clock read before the run and after it.
+    void nowAndTodayAreThePresent()
+    {
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const Outcome o = tavorin({"cm", "--csv", "now", "today"});
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(o.status, 0);
+        const QStringList rows = o.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 3);
+        const QDateTime now = QDateTime::fromString(rows[1].section(u',', 0, 0), Qt::ISODate);
+        const QDateTime today = QDateTime::fromString(rows[2].section(u',', 0, 0), Qt::ISODate);
+        QVERIFY2(now.toSecsSinceEpoch() >= before && now.toSecsSinceEpoch() <= after,
+                 qPrintable(rows[1]));
+        QCOMPARE(now.offsetFromUtc(), 9 * 3600);
+        QCOMPARE(today.time(), QTime(0, 0));
+        QCOMPARE(today.date(), now.date());
+        for (const QStringList& command :
+             {QStringList{"table", "--from", "today", "--to", "now", "--step", "1d"},
+              QStringList{"transits", "--from", "today", "--to", "now"},
+              QStringList{"events", "--from", "today", "--to", "now"},
+              QStringList{"night", "today"}})
+            QVERIFY2(tavorin(command).status == 0, qPrintable(command.join(u' ')));
     }
 };
 

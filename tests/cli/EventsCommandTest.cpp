@@ -112,6 +112,50 @@ private slots:
                  all);
     }
 
+    // A moon by its name, English in any case or Japanese, keeps what its number keeps;
+    // anything else is refused with the four named.
+    void moonOptionTakesTheMoonsNames_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("numbered");  // empty: refused
+        QTest::newRow("io") << "io"
+                            << "1";
+        QTest::newRow("Europa") << "Europa"
+                                << "2";
+        QTest::newRow("GANYMEDE, callisto") << "GANYMEDE, callisto"
+                                            << "3,4";
+        QTest::newRow("a name and a number") << "io,2"
+                                             << "1,2";
+        QTest::newRow("イオ") << "イオ"
+                              << "1";
+        QTest::newRow("エウロパ,ガニメデ,カリスト") << "エウロパ,ガニメデ,カリスト"
+                                                    << "2,3,4";
+        QTest::newRow("a misspelling") << "europe"
+                                       << "";
+        QTest::newRow("a name run on") << "io2"
+                                       << "";
+        QTest::newRow("moon 5") << "5"
+                                << "";
+        QTest::newRow("nothing between the commas") << "1,,2"
+                                                    << "";
+    }
+
+    void moonOptionTakesTheMoonsNames()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, numbered);
+        const CliRun run = runCli(Evening + QStringList{"--csv", "--moon", named});
+        if (numbered.isEmpty()) {
+            QCOMPARE(run.status, 2);
+            QCOMPARE(run.out, QString());
+            QVERIFY2(run.err.contains("is not a moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)"),
+                     qPrintable(run.err));
+            return;
+        }
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, runCli(Evening + QStringList{"--csv", "--moon", numbered}).out);
+    }
+
     void japaneseNames()
     {
         using phenomena::EventKind;

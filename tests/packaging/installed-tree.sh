@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder as a package would and checks what the desktop
-# reads there: the menu entry, the AppStream description, the icons and the man page.
+# reads there: the menu entry, the AppStream description, the icons and the man page; and
+# that the installed program carries its Japanese.
 # Usage: installed-tree.sh BUILD_DIR APP_ID
 set -uo pipefail
 build=$1
@@ -16,6 +17,9 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null || { echo "FAIL
 usr=$stage/usr
 
 [ -x "$usr/bin/tavorin" ] || fail "no executable at bin/tavorin"
+# The Japanese goes with the program itself, away from the build tree it was compiled in.
+help=$(env -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 "$usr/bin/tavorin" --help 2>&1)
+case $help in 使い方:*) ;; *) fail "the installed program's help is not in Japanese: ${help%%$'\n'*}" ;; esac
 
 desktop=$usr/share/applications/$app_id.desktop
 if [ -f "$desktop" ]; then

@@ -1,0 +1,548 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>版を表示します。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>'%1' というオプションはありません。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>次のオプションはありません: %1。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>'%1' の後に値がありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>'%1' は値をとりません。</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>--%1 is missing</source>
+        <translation>--%1 がありません</translation>
+    </message>
+    <message>
+        <source>the nights of %1-01-01 to %2-12-31</source>
+        <translation>%1-01-01 から %2-12-31 までの夜</translation>
+    </message>
+    <message>
+        <source>site: %1 (--site)</source>
+        <translation>観測地: %1（--site）</translation>
+    </message>
+    <message>
+        <source>site: %1 (tavorin site)</source>
+        <translation>観測地: %1（tavorin site）</translation>
+    </message>
+    <message>
+        <source>The figures of the window for each TIME: the JST and UT date-time, the Julian Day, CM I, II, III geometric (cm1..cm3) and phase-corrected (cm1_cc..cm3_cc), and the GRS longitude the window shows (grs), with where it comes from (grs_source): measured, from --grs or else the value stored with tavorin grs set, or predicted, the built-in prediction.</source>
+        <translation>各 TIME についてウィンドウと同じ値を出力します: JST と UT の日時、ユリウス日、陰を含む CM Ⅰ・Ⅱ・Ⅲ（cm1..cm3）と輝面の CM Ⅰ・Ⅱ・Ⅲ（cm1_cc..cm3_cc）、ウィンドウが示す GRS 経度（grs）とその出どころ（grs_source）。出どころは measured（--grs、なければ tavorin grs set で保存した値）か predicted（内蔵の予想値）です。</translation>
+    </message>
+    <message>
+        <source>The figures of the window for every step of a range, --from to --to, as cm gives them; the GRS longitude from --grs, the stored measurement or the prediction.</source>
+        <translation>--from から --to までの範囲を STEP ごとに、cm と同じ値で一覧します。GRS 経度は --grs、保存した実測値、予想値の順に使います。</translation>
+    </message>
+    <message>
+        <source>Every whole minute from --from to --to at which CM II (geometric) reaches the GRS longitude: the first minute at which CM II - GRS, brought into -180..180, is no longer negative. Shown in JST, in UT first with --utc. Without --grs, the measured longitude stored with tavorin grs set, when there is one.</source>
+        <translation>--from から --to までで、CM Ⅱ（陰を含む値）が GRS 経度に達する分をすべて一覧します。CM Ⅱ − GRS を −180..180 に直した値が負でなくなる最初の分です。JST で示し、--utc で UT を先に出します。--grs がなければ、tavorin grs set で保存した実測経度があればそれを使います。</translation>
+    </message>
+    <message>
+        <source>The phenomena of the Galilean moons from --from to --to, to the second, in time order: Tr.I / Tr.E when the moon&apos;s centre crosses Jupiter&apos;s limb in front of the disk as seen from the Earth, Oc.D / Oc.R when it crosses it behind, Sh.I / Sh.E when it crosses the limb in front as seen from the Sun (its shadow&apos;s centre reaches the limb; given when the Earth sees it), Ec.D / Ec.R when it enters and leaves Jupiter&apos;s umbra. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, the nights of 1800 to 2200 to the morning the last one ends, at most 100 years at once. With each, Jupiter&apos;s altitude for the site (jupiter_alt: its centre, apparent, refracted) and the Sun&apos;s (sun_alt: its centre, geometric), in degrees; the table marks the events that cannot be seen, and --visible keeps only those at which Jupiter is at least --min-altitude up and the Sun at least --sun-below down.</source>
+        <translation>--from から --to までのガリレオ衛星の現象を、秒まで時刻順に一覧します。Tr.I／Tr.E は地球から見て衛星の中心が木星面の手前で縁を横切る時刻、Oc.D／Oc.R は木星の向こう側で横切る時刻、Sh.I／Sh.E は太陽から見て手前で縁を横切る時刻（影の中心が縁に達する時刻で、地球で見える時刻で示します）、Ec.D／Ec.R は木星の本影に入る・出る時刻です。範囲は 1800-01-01T00:00 から 2201-01-01T12:00 JST まで（1800〜2200 年の夜と、最後の夜が明ける朝まで）、一度に 100 年まで。各行に観測地での木星の高度（jupiter_alt: 中心、視高度、大気差込み）と太陽の高度（sun_alt: 中心、幾何学的）を度で示します。表では見えない現象に印を付け、--visible では木星が --min-altitude 以上、太陽が --sun-below 以下にあるものだけを残します。</translation>
+    </message>
+    <message>
+        <source>The night that begins on DATE, from 12:00 JST to 12:00 JST the next day (without DATE, the night in progress: before noon, the one that began the day before), for the site: in time order sunset, the end of civil, nautical and astronomical twilight, Jupiter&apos;s rise, transit and set, the dawn twilights and sunrise, and the observing window&apos;s start and end (Jupiter at least 10 deg up with the Sun at least 6 deg down), each with Jupiter&apos;s apparent altitude. The table ends with the window&apos;s length, or none, and says when the Sun or Jupiter stays up or down all night. The nights of 1800-01-01 to 2200-12-31.</source>
+        <translation>DATE に始まる夜（12:00 JST から翌日 12:00 JST まで。DATE がなければ今の夜で、正午前なら前日に始まった夜）について、観測地での日の入り、市民・航海・天文薄明の終わり、木星の出・南中・入り、明け方の薄明と日の出、観測できる時間帯（木星の高度 10 度以上で太陽が −6 度以下）の始めと終わりを、木星の視高度とともに時刻順に示します。表の最後に観測できる時間の長さ（またはなし）を示し、太陽や木星が一晩中出ている・沈んでいるときはそう書きます。1800-01-01 から 2200-12-31 までの夜です。</translation>
+    </message>
+    <message>
+        <source>The measured GRS longitude the window, cm, table and transits use in place of the built-in prediction: shown, stored with set (as --grs reads it, degrees System II at a TIME and a drift in degrees a month of 30.436875 days), or forgotten with clear. It is kept beside the site, in the program&apos;s QSettings file (on Linux $XDG_CONFIG_HOME/Tavorin/Tavorin.conf).</source>
+        <translation>ウィンドウ・cm・table・transits が内蔵の予想値の代わりに使う大赤斑の実測経度を、表示し、set で保存し（--grs と同じ書き方: TIME での体系Ⅱ経度（度）と、30.436875 日を 1 か月とするドリフト（度／月））、clear で消去します。観測地と並べて、プログラムの QSettings ファイル（Linux では $XDG_CONFIG_HOME/Tavorin/Tavorin.conf）に保存します。</translation>
+    </message>
+    <message>
+        <source>The observer&apos;s site events and night use: shown, stored with set (LAT,LON[,NAME] in degrees, north and east positive, as --site reads it), or forgotten with clear for the default, Tokyo (35.6895 N, 139.6917 E, 東京). It is kept beside the GRS measurement in the program&apos;s QSettings file.</source>
+        <translation>events と night が使う観測地を、表示し、set で保存し（LAT,LON[,NAME]、度で北と東が正。--site と同じ書き方）、clear で消去して既定の東京（35.6895 N、139.6917 E、東京）に戻します。大赤斑の実測値と並べて、プログラムの QSettings ファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>the range ends (--to) before it starts (--from)</source>
+        <translation>範囲の終わり（--to）が始め（--from）より前です</translation>
+    </message>
+    <message>
+        <source>%1; the built-in prediction is used</source>
+        <translation>%1。内蔵の予想値を使います</translation>
+    </message>
+    <message>
+        <source>%1, the default</source>
+        <translation>%1、既定</translation>
+    </message>
+    <message>
+        <source>%1; the default site, %2, is used</source>
+        <translation>%1。既定の観測地 %2 を使います</translation>
+    </message>
+    <message>
+        <source>GRS longitude: the stored measurement %1 (tavorin grs)</source>
+        <translation>GRS 経度: 保存した実測値 %1（tavorin grs）</translation>
+    </message>
+    <message>
+        <source>line %1 of standard input: </source>
+        <translation>標準入力の %1 行目: </translation>
+    </message>
+    <message>
+        <source>no TIME given (write it like 2026-12-22T21:30 or now, or &quot;-&quot; to read standard input)</source>
+        <translation>TIME がありません（2026-12-22T21:30 や now のように書くか、"-" で標準入力から読みます）</translation>
+    </message>
+    <message>
+        <source>--csv and --json exclude each other</source>
+        <translation>--csv と --json は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--step is missing (like --step 10m)</source>
+        <translation>--step がありません（--step 10m のように書きます）</translation>
+    </message>
+    <message>
+        <source>--step: unreadable %1 (write it like 30s, 10m, 1h or 1d)</source>
+        <translation>--step: %1 は読めません（30s、10m、1h、1d のように書きます）</translation>
+    </message>
+    <message>
+        <source>--step: %1 is not a positive step</source>
+        <translation>--step: %1 は正の間隔ではありません</translation>
+    </message>
+    <message>
+        <source>--step %1 gives %2 rows from --from to --to, more than the limit of %3</source>
+        <translation>--step %1 では --from から --to までが %2 行になり、上限の %3 行を超えます</translation>
+    </message>
+    <message>
+        <source>the range holds more than %1 minutes</source>
+        <translation>範囲が %1 分を超えます</translation>
+    </message>
+    <message>
+        <source>--moon: %1 is not a moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)</source>
+        <translation>--moon: %1 という衛星はありません（1 イオ、2 エウロパ、3 ガニメデ、4 カリスト）</translation>
+    </message>
+    <message>
+        <source>--%1: %2 JST lies outside %3 .. %4: %5, the last ending at 12:00 JST the next day</source>
+        <translation>--%1: %2 JST は %3 .. %4 の外です（%5。最後の夜は翌日 12:00 JST に終わります）</translation>
+    </message>
+    <message>
+        <source>DATE: the night of %1 is not listed: %2 are</source>
+        <translation>DATE: %1 の夜は扱えません（扱えるのは %2 です）</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is no altitude in degrees, -90..90</source>
+        <translation>--%1: %2 は −90..90 の高度（度）ではありません</translation>
+    </message>
+    <message>
+        <source>the range is longer than %1 years (split it into shorter ones)</source>
+        <translation>範囲が %1 年を超えます（短く分けてください）</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (night takes one DATE)</source>
+        <translation>余分な引数 %1 があります（night がとる DATE は 1 つです）</translation>
+    </message>
+    <message>
+        <source>could not save %1 in %2: %3</source>
+        <translation>%2 に%1を保存できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>saved %1 in %2</source>
+        <translation>%1 を %2 に保存しました</translation>
+    </message>
+    <message>
+        <source>could not clear %1 in %2: %3</source>
+        <translation>%2 の%1を消去できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>cleared: %1</source>
+        <translation>消去しました。%1</translation>
+    </message>
+    <message>
+        <source>set takes one %1, like %2</source>
+        <translation>set には %1 を 1 つ、%2 のように書きます</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 (write %2, %2 set %3 or %2 clear)</source>
+        <translation>余分な引数 %1 があります（%2、%2 set %3、%2 clear のいずれかで書きます）</translation>
+    </message>
+    <message>
+        <source>Clear the stored measurement %1? [y/N] </source>
+        <translation>保存した実測値 %1 を消去しますか？ [y/N] </translation>
+    </message>
+    <message>
+        <source>kept: %1</source>
+        <translation>消去しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the GRS longitude</source>
+        <translation>大赤斑の経度</translation>
+    </message>
+    <message>
+        <source>the built-in prediction is used</source>
+        <translation>内蔵の予想値を使います</translation>
+    </message>
+    <message>
+        <source>the site</source>
+        <translation>観測地</translation>
+    </message>
+    <message>
+        <source>the default site, %1, is used</source>
+        <translation>既定の観測地 %1 を使います</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>コマンド。</translation>
+    </message>
+    <message>
+        <source>CSV with a header row.</source>
+        <translation>見出し行付きの CSV で出力します。</translation>
+    </message>
+    <message>
+        <source>One JSON object a line.</source>
+        <translation>1 行に 1 つの JSON オブジェクトで出力します。</translation>
+    </message>
+    <message>
+        <source>UT before JST.</source>
+        <translation>UT を JST の前に出します。</translation>
+    </message>
+    <message>
+        <source>The first instant.</source>
+        <translation>最初の時刻。</translation>
+    </message>
+    <message>
+        <source>The last instant.</source>
+        <translation>最後の時刻。</translation>
+    </message>
+    <message>
+        <source>Instants (now, today or ISO 8601); &quot;-&quot; reads one a line from standard input.</source>
+        <translation>時刻（now、today または ISO 8601）。"-" で標準入力から 1 行に 1 つ読みます。</translation>
+    </message>
+    <message>
+        <source>set %1 stores a measurement as --grs reads it; clear forgets it, for the built-in prediction (asking first on a terminal); none shows it.</source>
+        <translation>set %1 で実測値を --grs と同じ書き方で保存し、clear で消去して内蔵の予想値に戻します（端末では先に確認します）。なしでは保存した値を表示します。</translation>
+    </message>
+    <message>
+        <source>Clears without asking.</source>
+        <translation>確認せずに消去します。</translation>
+    </message>
+    <message>
+        <source>set %1 stores a site as --site reads it; clear forgets it, for the default (Tokyo); none shows the site in use.</source>
+        <translation>set %1 で観測地を --site と同じ書き方で保存し、clear で消去して既定（東京）に戻します。なしでは使っている観測地を表示します。</translation>
+    </message>
+    <message>
+        <source>The JST date the night begins on (today for today&apos;s); the night in progress if left out.</source>
+        <translation>夜が始まる JST の日付（today で今日の夜）。省くと今の夜です。</translation>
+    </message>
+    <message>
+        <source>The step: 30s, 10m, 1h, 1d.</source>
+        <translation>間隔: 30s、10m、1h、1d。</translation>
+    </message>
+    <message>
+        <source>The moons to list: 1 Io, 2 Europa, 3 Ganymede, 4 Callisto, by number or name (io, イオ...), separated by commas (all four if left out).</source>
+        <translation>一覧する衛星: 1 イオ、2 エウロパ、3 ガニメデ、4 カリストを番号か名前（io、イオ など）でコンマで区切って指定します（省くと 4 つすべて）。</translation>
+    </message>
+    <message>
+        <source>Only the events that can be seen from the site.</source>
+        <translation>観測地から見える現象だけにします。</translation>
+    </message>
+    <message>
+        <source>How high Jupiter has to stand to be seen, degrees (apparent; 10 if left out).</source>
+        <translation>見えるために木星が必要な高度（度、視高度。省くと 10）。</translation>
+    </message>
+    <message>
+        <source>How far below the horizon the Sun has to be, degrees (6 if left out).</source>
+        <translation>太陽が地平線の下にあるべき深さ（度。省くと 6）。</translation>
+    </message>
+    <message>
+        <source>The observer&apos;s site, degrees north and east, in place of the stored one or the default (Tokyo).</source>
+        <translation>保存した観測地や既定（東京）の代わりに使う観測地（度、北と東が正）。</translation>
+    </message>
+    <message>
+        <source>A measured GRS longitude (degrees System II) at TIME, with a drift in degrees a month of 30.436875 days (0 if left out), in place of the stored one or the built-in prediction.</source>
+        <translation>保存した実測値や内蔵の予想値の代わりに使う、TIME での大赤斑の実測経度（体系Ⅱ、度）と、30.436875 日を 1 か月とするドリフト（度／月、省くと 0）。</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>余分な引数 %1 があります</translation>
+    </message>
+    <message>
+        <source>cm, table, transits, grs, site, events or night; none opens the window.</source>
+        <translation>cm、table、transits、grs、site、events、night のいずれか。なしではウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>no command given (see tavorin --help)</source>
+        <translation>コマンドがありません（tavorin --help を見てください）</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (the commands are cm, table, transits, grs, site, events and night; see tavorin --help)</source>
+        <translation>%1 というコマンドはありません（コマンドは cm、table、transits、grs、site、events、night です。tavorin --help を見てください）</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
+instant in Japan Standard Time. Without a command it opens the window; with one it
+prints the observers&apos; tables, with the figures the window shows for each instant.
+
+Commands:
+  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
+                                CM I, II, III (geometric and phase-corrected), the
+                                GRS longitude and the Julian Day for each instant;
+                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
+                                from standard input
+  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
+                                the same for every step of a range (30s, 10m, 1h, 1d;
+                                at most 10000000 rows)
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                the minutes at which the GRS crosses the central
+                                meridian (CM II), with CM II and the GRS longitude
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
+                                the measured GRS longitude the window, cm, table
+                                and transits use: shown, stored, or forgotten for
+                                the built-in prediction (clear asks first on a
+                                terminal)
+  site [set LAT,LON[,NAME] | clear]
+                                the observer&apos;s site events and night use: shown,
+                                stored, or forgotten for the default, Tokyo
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
+                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
+                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
+                                Sun&apos;s altitude; from 1800-01-01T00:00 to
+                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
+                                the last one&apos;s morning), at most 100 years at once;
+                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
+                                4 Callisto (by number or name); --visible those
+                                that can be seen
+                                (Jupiter 10 deg up, the Sun 6 deg down)
+  night [DATE] [--site LAT,LON]
+                                the night from 12:00 JST of DATE (the night in
+                                progress without one): sunset, twilights, Jupiter&apos;s
+                                rise, transit and set, sunrise, and the observing
+                                window; the nights of 1800-01-01 to 2200-12-31
+
+Without --grs, cm, table and transits take the stored measurement when there is
+one, as the window does, and the table says so in a line above its header. Without
+--site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
+and the table names it in a line above its header.
+
+TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
+the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
+an aligned table; --csv gives CSV with a header row, --json one object a line,
+--utc puts UT before JST.
+
+Examples:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+
+&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
+        <translation>日本時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
+コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
+観測用の表を出力します。
+
+コマンド:
+  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
+                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
+                                GRS 経度、ユリウス日。"-" を指定するか、TIME なしで
+                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
+                                読みます
+  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
+                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
+                                一覧します（最大 10000000 行）
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
+                                CM Ⅱ と GRS 経度とともに一覧します
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
+                                ウィンドウ・cm・table・transits が使う大赤斑の
+                                実測経度を表示・保存し、clear で消去して内蔵の
+                                予想値に戻します（端末では消去の前に確認します）
+  site [set LAT,LON[,NAME] | clear]
+                                events と night が使う観測地を表示・保存し、
+                                clear で既定の東京に戻します
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
+                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
+                                木星と太陽の高度とともに一覧します。範囲は
+                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
+                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
+                                100 年まで。--moon は 1 イオ、2 エウロパ、
+                                3 ガニメデ、4 カリストを番号か名前で選び、
+                                --visible は見えるもの（木星の高度 10 度以上、
+                                太陽 −6 度以下）だけにします
+  night [DATE] [--site LAT,LON]
+                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
+                                日の入り、薄明、木星の出・南中・入り、日の出、
+                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
+
+--grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
+表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
+観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
+示します。
+
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
+2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
+00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
+年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
+1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。
+
+例:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from "$(date +%F)T18:00" --to "$(date -d +1day +%F)T06:00"
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+
+各コマンドの詳細は 'tavorin COMMAND --help' で表示します。</translation>
+    </message>
+    <message>
+        <source>%1 See tavorin %2 --help.</source>
+        <translation>%1tavorin %2 --help を見てください。</translation>
+    </message>
+    <message>
+        <source>%1 See tavorin --help.</source>
+        <translation>%1tavorin --help を見てください。</translation>
+    </message>
+    <message>
+        <source>Jupiter low, sky too light</source>
+        <translation>木星が低く、空が明るい</translation>
+    </message>
+    <message>
+        <source>Jupiter low</source>
+        <translation>木星が低い</translation>
+    </message>
+    <message>
+        <source>sky too light</source>
+        <translation>空が明るい</translation>
+    </message>
+    <message>
+        <source>not visible: %1</source>
+        <translation>見えない: %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>the Sun stays up all night</source>
+        <translation>太陽は一晩中沈みません</translation>
+    </message>
+    <message>
+        <source>the Sun stays down all night</source>
+        <translation>太陽は一晩中昇りません</translation>
+    </message>
+    <message>
+        <source>Jupiter stays up all night</source>
+        <translation>木星は一晩中沈みません</translation>
+    </message>
+    <message>
+        <source>Jupiter stays below the horizon all night</source>
+        <translation>木星は一晩中地平線の下です</translation>
+    </message>
+    <message>
+        <source>Jupiter %1 deg up or higher, the Sun %2 deg down or lower</source>
+        <translation>木星の高度 %1 度以上、太陽 −%2 度以下</translation>
+    </message>
+    <message>
+        <source>observing window: none (%1)</source>
+        <translation>観測できる時間帯: なし（%1）</translation>
+    </message>
+    <message>
+        <source>observing window: %1 to %2, %3 (%4)</source>
+        <translation>観測できる時間帯: %1 から %2 まで、%3（%4）</translation>
+    </message>
+</context>
+<context>
+    <name>observer</name>
+    <message>
+        <source>unreadable time %1 (write it like 2026-12-22T21:30, 2026-12-22 21:30:15, 2026-12-22T12:30Z, now or today)</source>
+        <translation>時刻 %1 は読めません（2026-12-22T21:30、2026-12-22 21:30:15、2026-12-22T12:30Z、now、today のように書きます）</translation>
+    </message>
+    <message>
+        <source>time %1 lies before the year 1 in JST</source>
+        <translation>時刻 %1 は JST で 1 年より前です</translation>
+    </message>
+    <message>
+        <source>time %1 lies after the year %2 in JST, the last the window computes</source>
+        <translation>時刻 %1 は JST で、ウィンドウが計算する最後の年 %2 年より後です</translation>
+    </message>
+    <message>
+        <source>unreadable longitude %1</source>
+        <translation>経度 %1 は読めません</translation>
+    </message>
+    <message>
+        <source>a longitude of %1 degrees lies outside 0..360</source>
+        <translation>経度 %1 度は 0..360 の外です</translation>
+    </message>
+    <message>
+        <source>unreadable drift %1</source>
+        <translation>ドリフト %1 は読めません</translation>
+    </message>
+    <message>
+        <source>a drift of %1 degrees a month is beyond 360</source>
+        <translation>月 %1 度のドリフトは 360 を超えます</translation>
+    </message>
+    <message>
+        <source>unreadable %1 (write LONGITUDE@TIME[,DRIFT], like 45.5@2026-12-01 or 45.5@2026-12-01T21:00,1.5)</source>
+        <translation>%1 は読めません（LONGITUDE@TIME[,DRIFT] の形で、45.5@2026-12-01 や 45.5@2026-12-01T21:00,1.5 のように書きます）</translation>
+    </message>
+    <message>
+        <source>unreadable site %1 (write LAT,LON[,NAME] in degrees, north and east positive, like 34.69,135.50,大阪)</source>
+        <translation>観測地 %1 は読めません（LAT,LON[,NAME] の形で、度で北と東を正に、34.69,135.50,大阪 のように書きます）</translation>
+    </message>
+    <message>
+        <source>a latitude of %1 degrees lies outside -90..90</source>
+        <translation>緯度 %1 度は −90..90 の外です</translation>
+    </message>
+    <message>
+        <source>a longitude of %1 degrees lies outside -180..180</source>
+        <translation>経度 %1 度は −180..180 の外です</translation>
+    </message>
+    <message>
+        <source>the site&apos;s name %1 holds a control character</source>
+        <translation>観測地の名前 %1 に制御文字があります</translation>
+    </message>
+</context>
+</TS>
