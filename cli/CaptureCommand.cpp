@@ -1,6 +1,7 @@
 #include "cli/CaptureCommand.h"
 
 #include "capture/CaptureName.h"
+#include "cli/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,44 +188,91 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
 
 }  // namespace
 
-std::string FaultText(const capture::CaptureReading& reading)
+std::string FaultText(const std::string& file, const capture::CaptureReading& reading)
 {
     using capture::Fault;
-    const std::string& d = reading.detail;
+    const QString name = QString::fromStdString(observer::Quoted(file));
+    const QString detail = QString::fromStdString(reading.detail);
+    QString text;
     switch (reading.fault) {
-    case Fault::CannotOpen: return "cannot be read: " + d;
-    case Fault::SerTooShort: return "is shorter than the 178-byte header of a SER video";
-    case Fault::NotSer: return "is no SER video: it does not begin with LUCAM-RECORDER";
-    case Fault::SerColour: return "has a colour id the SER format does not know: " + d;
-    case Fault::SerDepth: return "has a bit depth outside 1 to 16: " + d;
-    case Fault::SerSize: return "has a size in its header that is zero or negative: " + d;
+    case Fault::CannotOpen: text = Words::tr("%1 cannot be read: %2").arg(name, detail); break;
+    case Fault::SerTooShort:
+        text = Words::tr("%1 is shorter than the 178-byte header of a SER video").arg(name);
+        break;
+    case Fault::NotSer:
+        text = Words::tr("%1 is no SER video: it does not begin with LUCAM-RECORDER").arg(name);
+        break;
+    case Fault::SerColour:
+        text = Words::tr("%1 has a colour id the SER format does not know: %2").arg(name, detail);
+        break;
+    case Fault::SerDepth:
+        text = Words::tr("%1 has a bit depth outside 1 to 16: %2").arg(name, detail);
+        break;
+    case Fault::SerSize:
+        text =
+            Words::tr("%1 has a size in its header that is zero or negative: %2").arg(name, detail);
+        break;
     case Fault::SerTruncated:
-        return "is cut short: the frames its header counts do not fit in the file";
-    case Fault::NotFits: return "is no FITS file: it does not begin with SIMPLE";
-    case Fault::FitsNoEnd: return "has a FITS header without its END card";
-    case Fault::FitsTimeSystem: return "gives its times in a time system other than UTC: " + d;
-    case Fault::FitsValue: return "has a header value that cannot be read: " + d;
-    case Fault::OutOfYears: return "holds a time outside the years 1 to 8500";
-    case Fault::NoTime: return "says nothing of when it was taken, in the file or its name";
+        text = Words::tr("%1 is cut short: the frames its header counts do not fit in the file")
+                   .arg(name);
+        break;
+    case Fault::NotFits:
+        text = Words::tr("%1 is no FITS file: it does not begin with SIMPLE").arg(name);
+        break;
+    case Fault::FitsNoEnd:
+        text = Words::tr("%1 has a FITS header without its END card").arg(name);
+        break;
+    case Fault::FitsTimeSystem:
+        text =
+            Words::tr("%1 gives its times in a time system other than UTC: %2").arg(name, detail);
+        break;
+    case Fault::FitsValue:
+        text = Words::tr("%1 has a header value that cannot be read: %2").arg(name, detail);
+        break;
+    case Fault::OutOfYears:
+        text = Words::tr("%1 holds a time outside the years 1 to 8500").arg(name);
+        break;
+    case Fault::NoTime:
+        text = Words::tr("%1 says nothing of when it was taken, in the file or its name").arg(name);
+        break;
     }
-    return "";
+    return text.toStdString();
 }
 
 std::string WarningWords(capture::Warning warning)
 {
     using capture::Warning;
+    const char* words = "";
     switch (warning) {
-    case Warning::NoFrameTimes: return "no time stamps for the frames";
-    case Warning::NoUtc: return "no UTC start in the header";
-    case Warning::Zone: return "the local start is not whole quarter-hours from the UTC start";
-    case Warning::Order: return "the frame stamps do not increase";
-    case Warning::Header: return "the header's start is over 2 s from the first frame's stamp";
-    case Warning::ExtraBytes: return "bytes beyond the frames that are no time stamps";
-    case Warning::NoDuration: return "a start without an end or an exposure";
-    case Warning::Span: return "longer than --max-span from start to end";
-    case Warning::Name: return "the name's time is over 9 s from the file's own";
+    case Warning::NoFrameTimes:
+        words = QT_TRANSLATE_NOOP("Words", "no time stamps for the frames");
+        break;
+    case Warning::NoUtc: words = QT_TRANSLATE_NOOP("Words", "no UTC start in the header"); break;
+    case Warning::Zone:
+        words = QT_TRANSLATE_NOOP("Words",
+                                  "the local start is not whole quarter-hours from the UTC start");
+        break;
+    case Warning::Order:
+        words = QT_TRANSLATE_NOOP("Words", "the frame stamps do not increase");
+        break;
+    case Warning::Header:
+        words = QT_TRANSLATE_NOOP("Words",
+                                  "the header's start is over 2 s from the first frame's stamp");
+        break;
+    case Warning::ExtraBytes:
+        words = QT_TRANSLATE_NOOP("Words", "bytes beyond the frames that are no time stamps");
+        break;
+    case Warning::NoDuration:
+        words = QT_TRANSLATE_NOOP("Words", "a start without an end or an exposure");
+        break;
+    case Warning::Span:
+        words = QT_TRANSLATE_NOOP("Words", "longer than --max-span from start to end");
+        break;
+    case Warning::Name:
+        words = QT_TRANSLATE_NOOP("Words", "the name's time is over 9 s from the file's own");
+        break;
     }
-    return "";
+    return Words::tr(words).toStdString();
 }
 
 int WriteCaptures(const CaptureRequest& request,
@@ -239,8 +287,7 @@ int WriteCaptures(const CaptureRequest& request,
     for (const std::string& file : request.files) {
         const capture::CaptureReading reading = capture::ReadCapture(file, request.maxSpanSeconds);
         if (!reading.times) {
-            const std::string line =
-                "tavorin: capture: " + observer::Quoted(file) + " " + FaultText(reading) + "\n";
+            const std::string line = "tavorin: capture: " + FaultText(file, reading) + "\n";
             std::fwrite(line.data(), 1, line.size(), s.err);
             status = Failed;
             continue;

@@ -25,10 +25,10 @@ int WriteCaptures(const CaptureRequest& request,
                   const std::optional<observer::MeasuredGrs>& measured,
                   const ephemeris::GrsTable& grsTable, const Streams& s);
 
-// Why the file gives no time, as a sentence's end: "is cut short: ...".
-std::string FaultText(const capture::CaptureReading& reading);
+// Why the file gives no time, in the reader's language: "'a.ser' is cut short: ...".
+std::string FaultText(const std::string& file, const capture::CaptureReading& reading);
 
-// The warning in words, as the table gives it.
+// The warning in the reader's words, as the table gives it.
 std::string WarningWords(capture::Warning warning);
 
 }  // namespace cli

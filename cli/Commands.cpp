@@ -567,15 +567,16 @@ int captureCommand(const QCommandLineParser& parser, const Streams& s,
     request.utFirst = parser.isSet(q("utc"));
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        throw Misuse{"no FILE given (name the SER videos, FITS images or named files)"};
+        throw Misuse{
+            utf8(Words::tr("no FILE given (name the SER videos, FITS images or named files)"))};
     for (const QString& file : files)
         request.files.push_back(utf8(file));
     if (parser.isSet(q("max-span"))) {
         const std::string text = utf8(parser.value(q("max-span")));
         const std::optional<double> seconds = toolkit::readNumber(QString::fromStdString(text));
         if (!seconds || !(*seconds > 0))
-            throw Misuse{"--max-span: " + observer::Quoted(text) +
-                         " is no positive number of seconds"};
+            throw Misuse{utf8(Words::tr("--max-span: %1 is no positive number of seconds")
+                                  .arg(QString::fromStdString(observer::Quoted(text))))};
         request.maxSpanSeconds = *seconds;
     }
     return WriteCaptures(request, grsInUse(std::nullopt, request.format, s), table, s);

@@ -40,7 +40,12 @@ std::string whyNotSeen(const phenomena::MutualEvent& e, const SkyAltitudes& sky,
     case MutualHidden::Transit: why = Words::tr("against Jupiter's disk").toStdString(); break;
     }
     const std::string limitsMissed = WhyNotSeen(sky, limits);
-    return why + (!why.empty() && !limitsMissed.empty() ? ", " : "") + limitsMissed;
+    if (why.empty() || limitsMissed.empty())
+        return why + limitsMissed;
+    //: Two reasons an event cannot be seen, one after the other.
+    return Words::tr("%1, %2")
+        .arg(QString::fromStdString(why), QString::fromStdString(limitsMissed))
+        .toStdString();
 }
 
 // The begin, maximum and end stamps of one zone: three CSV fields or three JSON members.
