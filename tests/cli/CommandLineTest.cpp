@@ -648,9 +648,9 @@ private slots:
         QCOMPARE(stamps, expected);
     }
 
-    // The help, a command's help and a misuse in the language the locale names, by the
-    // first of LC_ALL, LC_MESSAGES and LANG that is set; the figures, their columns and the
-    // CSV stay the same in both.
+    // The help, a command's help and what the commands say in the language the locale
+    // names, by the first of LC_ALL, LC_MESSAGES and LANG that is set; the figures, their
+    // columns and the CSV stay the same in both.
     void speaksTheLocalesLanguage_data()
     {
         QTest::addColumn<QStringList>("locale");
@@ -677,26 +677,61 @@ private slots:
         QCOMPARE(events.out.contains("観測地から見える現象だけにします。"), japanese);
         QCOMPARE(events.out.contains("Only the events that can be seen from the site."), !japanese);
 
-        const Outcome misuse = tavorin({"cm", "2026-13-01"}, {}, {}, locale);
-        QCOMPARE(misuse.status, 2);
-        QCOMPARE(misuse.out, QString());
-        QCOMPARE(misuse.err,
-                 japanese
-                     ? "tavorin: cm: 時刻 '2026-13-01' は読めません（2026-12-22T21:30、"
-                       "2026-12-22 21:30:15、2026-12-22T12:30Z、now、today のように書きます）\n"
-                     : "tavorin: cm: unreadable time '2026-13-01' (write it like "
-                       "2026-12-22T21:30, 2026-12-22 21:30:15, 2026-12-22T12:30Z, now or "
-                       "today)\n");
-        const Outcome unknown = tavorin({"cm", "--bogus"}, {}, {}, locale);
-        QCOMPARE(unknown.err, japanese ? "tavorin: cm: 'bogus' というオプションはありません。"
-                                         "tavorin cm --help を見てください。\n"
-                                       : "tavorin: cm: Unknown option 'bogus'. See tavorin cm "
-                                         "--help.\n");
+        // What each command says in words: misuses, a file without a time and the reasons a
+        // mutual event cannot be seen (hidden by Jupiter and in daylight, as one reason).
+        struct Said {
+            QStringList arguments;
+            int status;
+            const char* english;
+            const char* japanese;
+        };
+        const Said said[] = {
+            {{"cm", "2026-13-01"},
+             2,
+             "tavorin: cm: unreadable time '2026-13-01' (write it like 2026-12-22T21:30, "
+             "2026-12-22 21:30:15, 2026-12-22T12:30Z, now or today)\n",
+             "tavorin: cm: 時刻 '2026-13-01' は読めません（2026-12-22T21:30、"
+             "2026-12-22 21:30:15、2026-12-22T12:30Z、now、today のように書きます）\n"},
+            {{"cm", "--bogus"},
+             2,
+             "tavorin: cm: Unknown option 'bogus'. See tavorin cm --help.\n",
+             "tavorin: cm: 'bogus' というオプションはありません。tavorin cm --help "
+             "を見てください。\n"},
+            {{"mutual", "--from", "2027-01-04T08:00", "--to", "2027-01-04T09:00", "--site",
+              "35.6895,139.6917"},
+             0,
+             "  not visible: in Jupiter's shadow, sky too light\n",
+             "  見えない: 木星の影の中、空が明るい\n"},
+            {{"capture", "notes.txt"},
+             1,
+             "tavorin: capture: 'notes.txt' says nothing of when it was taken, in the file or its "
+             "name\n",
+             "tavorin: capture: 'notes.txt' は、ファイルにも名前にも撮影の時刻がありません\n"},
+            {{"capture", "--max-span", "0", "a.ser"},
+             2,
+             "tavorin: capture: --max-span: '0' is no positive number of seconds\n",
+             "tavorin: capture: --max-span: '0' は正の秒数ではありません\n"},
+        };
+        for (const Said& s : said) {
+            const Outcome o = tavorin(s.arguments, {}, {}, locale);
+            const QString command = s.arguments.join(u' ');
+            QVERIFY2(o.status == s.status, qPrintable(command));
+            // A misuse leaves standard output empty; the rows' words are on it.
+            if (s.status == 0)
+                QVERIFY2(o.out.contains(japanese ? s.japanese : s.english), qPrintable(o.out));
+            else
+                QCOMPARE(o.err, QString(japanese ? s.japanese : s.english));
+            if (s.status == 2)
+                QVERIFY2(o.out.isEmpty(), qPrintable(command));
+        }
 
-        for (const QStringList& data : {QStringList{"cm", "--csv", "2026-12-22T21:30"},
-                                        QStringList{"cm", "--json", "2026-12-22T21:30"},
-                                        QStringList{"events", "--csv", "--from", "2026-12-22T20:00",
-                                                    "--to", "2026-12-23T02:00"}})
+        for (const QStringList& data :
+             {QStringList{"cm", "--csv", "2026-12-22T21:30"},
+              QStringList{"cm", "--json", "2026-12-22T21:30"},
+              QStringList{"events", "--csv", "--from", "2026-12-22T20:00", "--to",
+                          "2026-12-23T02:00"},
+              QStringList{"mutual", "--csv", "--from", "2027-01-01", "--to", "2027-01-08", "--site",
+                          "35.6895,139.6917"}})
             QCOMPARE(tavorin(data, {}, {}, locale).out, tavorin(data).out);
     }
 
