@@ -67,6 +67,12 @@ Commands:
                                 progress without one): sunset, twilights, Jupiter's
                                 rise, transit and set, sunrise, and the observing
                                 window; the nights of 1800-01-01 to 2200-12-31
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                the month's chart of the moons: Jupiter a band down
+                                the middle, each moon's apparent X a curve, a day a
+                                band, the night hours lighter; as SVG, PNG or the
+                                sampled points in CSV; the months of 1800 to 2200
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -89,6 +95,7 @@ Examples:
   tavorin site set 34.69,135.50,大阪
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin chart --month 2027-02 --svg 2027-02.svg
 
 'tavorin COMMAND --help' tells more of a command.)text";
 
@@ -739,7 +746,8 @@ int Run(const QStringList& arguments, const Streams& s)
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
-        q("command"), q("cm, table, transits, grs, site, events or night; none opens the window."),
+        q("command"),
+        q("cm, table, transits, grs, site, events, night or chart; none opens the window."),
         q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
@@ -755,10 +763,11 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", "no command given (see tavorin --help)");
-    return misused(s, "",
-                   "unknown command '" + utf8(parser.positionalArguments().first()) +
-                       "' (the commands are cm, table, transits, grs, site, events and night; see "
-                       "tavorin --help)");
+    return misused(
+        s, "",
+        "unknown command '" + utf8(parser.positionalArguments().first()) +
+            "' (the commands are cm, table, transits, grs, site, events, night and chart; see "
+            "tavorin --help)");
 }
 
 }  // namespace cli
