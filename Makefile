@@ -47,6 +47,7 @@ bench: setup
 	./build/bench/bench/timecontrol_bench
 	./build/bench/bench/cli_bench
 	./build/bench/bench/phenomena_bench
+	./build/bench/bench/capture_bench
 	./build/bench/bench/chart_bench
 	xvfb-run -a ./build/bench/bench/startup_bench
 

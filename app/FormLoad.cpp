@@ -14,6 +14,8 @@
 
 void MainForm::Form_Load()
 {
+    // A capture dropped on the window types its mid-time into the fields.
+    setAcceptDrops(true);
     // The slider's bounds and the magnification it offers; the wide view's factor.
     Slider1->setRange(2, 6);
     sliderZoom = Slider1->value();

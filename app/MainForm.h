@@ -46,6 +46,7 @@
 //   Option1_Click                                 skyview/Orientation.cpp
 //   Shadows_Click                                 skyview/Shadows.cpp
 //   Events_Click                                  eventlist/EventsHandlers.cpp
+//   dragEnterEvent, dropEvent, showCapture        app/CaptureDrop.cpp
 //   DrawBand, Picture1_MouseDown, _MouseMove,
 //   _MouseUp, _KeyDown                            interaction/Selection.cpp
 //   Slider1_Change, Command2_Click                interaction/Zoom.cpp
@@ -148,6 +149,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // A capture dropped on the window: its mid-time typed into the fields.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -190,6 +194,9 @@ private:
     void followNight();
     // An activated event's instant, typed into the date-time fields.
     void showEventInstant(const observer::CivilTime& jst);
+    // A capture's mid-time in the fields, as an event's; a message when it gives none, or
+    // when its times are doubtful.
+    void showCapture(const QString& path);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;

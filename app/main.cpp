@@ -109,7 +109,6 @@ private:
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // Any argument asks for the command line, which needs no display.
     // The chart paints text, which needs a QGuiApplication. It shows nothing, so it always
     // takes the offscreen platform: it draws the same with no display at all.
     if (argc > 1 && std::string(argv[1]) == "chart") {
@@ -117,6 +116,7 @@ int main(int argc, char* argv[])
         QGuiApplication app(argc, argv);
         return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
     }
+    // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {
         QCoreApplication app(argc, argv);
         return cli::Run(QCoreApplication::arguments(), {stdin, stdout, stderr});

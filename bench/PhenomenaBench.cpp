@@ -1,12 +1,14 @@
-// A year of the moons' phenomena (`tavorin events` for 2027, all four moons) beside its
-// floor, measured in the same run: 20,000 evaluations of the four moons' positions by the
-// library's theory, some seven per event, where a one-minute scan of the year would take
-// 525,600. The ratio counter is the search's time over the floor's.
+// A year of the moons' phenomena (`tavorin events` for 2027, all four moons), and a year of
+// their mutual events, each beside the same floor measured in the same run: 20,000
+// evaluations of the four moons' positions by the library's theory, some seven per event,
+// where a one-minute scan of the year would take 525,600. The ratio counter is the search's
+// time over the floor's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "phenomena/GalileanMoons.h"
+#include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
 
 namespace {
@@ -33,15 +35,16 @@ double moonPositionsOfTheYear()
     return sum;
 }
 
-void BM_YearOfEvents(benchmark::State& state)
+// Times `search` (which returns how many it found) and the floor alternately.
+template <typename Search>
+void againstTheFloor(benchmark::State& state, Search search)
 {
     double searchSeconds = 0, floorSeconds = 0;
     std::size_t events = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        const auto found = phenomena::FindEvents(Jan1of2027, Jan1of2028, {true, true, true, true});
+        events = search();
         const double t = secondsSince(start);
-        events = found.size();
 
         start = Clock::now();
         benchmark::DoNotOptimize(moonPositionsOfTheYear());
@@ -55,7 +58,22 @@ void BM_YearOfEvents(benchmark::State& state)
     state.counters["floor_s"] = floorSeconds / n;
     state.counters["ratio"] = searchSeconds / floorSeconds;
 }
+
+void BM_YearOfEvents(benchmark::State& state)
+{
+    againstTheFloor(state, [] {
+        return phenomena::FindEvents(Jan1of2027, Jan1of2028, {true, true, true, true}).size();
+    });
+}
 BENCHMARK(BM_YearOfEvents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// `tavorin mutual` for 2027: every pair, occultations and eclipses.
+void BM_YearOfMutualEvents(benchmark::State& state)
+{
+    againstTheFloor(state,
+                    [] { return phenomena::FindMutualEvents(Jan1of2027, Jan1of2028).size(); });
+}
+BENCHMARK(BM_YearOfMutualEvents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 
+#include "cli/CaptureCommand.h"
 #include "cli/EventRows.h"
+#include "cli/MutualRows.h"
 #include "cli/Night.h"
 #include "observer/Instant.h"
 #include "cli/RowWriter.h"
@@ -62,11 +64,24 @@ Commands:
                                 --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
                                 4 Callisto; --visible those that can be seen
                                 (Jupiter 10 deg up, the Sun 6 deg down)
+  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons' mutual events, one moon occulting
+                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
+                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
+                                second, type, magnitude, drop in light, whether
+                                Jupiter hides them, and the altitudes at maximum;
+                                for about a year around each equinox of Jupiter,
+                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
   night [DATE] [--site LAT,LON]
                                 the night from 12:00 JST of DATE (the night in
                                 progress without one): sunset, twilights, Jupiter's
                                 rise, transit and set, sunrise, and the observing
                                 window; the nights of 1800-01-01 to 2200-12-31
+  capture FILE... [--max-span SECONDS]
+                                each SER video's, FITS image's or named file's
+                                mid-time, read from the file, with cm's figures for
+                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
   chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
         [--width PX]
                                 the month's chart of the moons: Jupiter a band down
@@ -95,6 +110,8 @@ Examples:
   tavorin site set 34.69,135.50,大阪
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
   tavorin chart --month 2027-02 --svg 2027-02.svg
 
 'tavorin COMMAND --help' tells more of a command.)text";
@@ -130,6 +147,27 @@ const Command Commands[] = {
                "and the Sun's (sun_alt: its centre, geometric), in degrees; the table marks the "
                "events that cannot be seen, and --visible keeps only those at which Jupiter is "
                "at least --min-altitude up and the Sun at least --sun-below down."},
+    {"mutual",
+     "The mutual events of the Galilean moons from --from to --to, in order of maximum: one "
+     "moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: "
+     "Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede's "
+     "shadow on Europa). Each has its begin and end at the exterior contacts of the two "
+     "disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, "
+     "in JST and UT (the table gives the maximum in both and the begin and end as clock "
+     "times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, "
+     "the share of the dimmed moon's diameter covered at maximum, to two decimals (0 for "
+     "Q); its drop, the share of that moon's light lost at maximum, in whole percent "
+     "(events under 1 % are left out); hidden: behind when at maximum the dimmed moon is "
+     "behind Jupiter, shadow in Jupiter's shadow, transit in front of its disk, where it "
+     "cannot be measured; and Jupiter's and the Sun's altitude at maximum, as events gives "
+     "them. Mutual events happen for about a year around each of Jupiter's equinoxes, every "
+     "5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 "
+     "make the season of 2026-27 the best placed for years. The times of slow, grazing "
+     "events are uncertain by minutes: their light changes little near the contacts and "
+     "the maximum. The table marks the events that cannot be seen, and --visible keeps "
+     "only those that Jupiter does not hide and at whose maximum Jupiter is at least "
+     "--min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to "
+     "2201-01-01T12:00 JST, at most 100 years at once."},
     {"night", "The night that begins on DATE, from 12:00 JST to 12:00 JST the next day (without "
               "DATE, the night in progress: before noon, the one that began the day before), "
               "for the site: in time order sunset, the end of civil, nautical and astronomical "
@@ -147,6 +185,17 @@ const Command Commands[] = {
              "in degrees, north and east positive, as --site reads it), or forgotten with clear "
              "for the default, Tokyo (35.6895 N, 139.6917 E, 東京). It is kept beside the GRS "
              "measurement in the program's QSettings file."},
+    {"capture",
+     "The mid-time of each FILE, read from the file itself, in the order given: a SER video's "
+     "earliest and latest frame stamps (source frames), else its name's time (name) or its "
+     "header's UTC start (header); a FITS image's DATE-AVG, the middle of DATE-OBS and "
+     "DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS (fits); any other "
+     "file's name (name). A name that begins YYYY-MM-DD-HHMM_T is that UT, T the tenth of a "
+     "minute. With each, the start and end in UT when known, the span, the frames, the "
+     "mid-time in JST and UT to the millisecond, cm's figures for it to the second, the name "
+     "it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, "
+     "extra_bytes, no_duration, span, name. A file without a time is named on standard "
+     "error and the status is 1."},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -455,6 +504,28 @@ void requireListedNight(observer::Instant start)
                      " is not listed: " + listedNightsText() + " are"};
 }
 
+int captureCommand(const QCommandLineParser& parser, const Streams& s,
+                   const ephemeris::GrsTable& table)
+{
+    CaptureRequest request;
+    request.format = formatOf(parser);
+    request.utFirst = parser.isSet(q("utc"));
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        throw Misuse{"no FILE given (name the SER videos, FITS images or named files)"};
+    for (const QString& file : files)
+        request.files.push_back(utf8(file));
+    if (parser.isSet(q("max-span"))) {
+        const std::string text = utf8(parser.value(q("max-span")));
+        const std::optional<double> seconds = toolkit::readNumber(QString::fromStdString(text));
+        if (!seconds || !(*seconds > 0))
+            throw Misuse{"--max-span: " + observer::Quoted(text) +
+                         " is no positive number of seconds"};
+        request.maxSpanSeconds = *seconds;
+    }
+    return WriteCaptures(request, grsInUse(std::nullopt, request.format, s), table, s);
+}
+
 // The site a command uses: --site, else the stored one, else the default; the table names
 // it in a line above its header (CSV and JSON stay data).
 phenomena::Site siteInUse(const QCommandLineParser& parser, Format format, const Streams& s)
@@ -484,26 +555,59 @@ double degreesOption(const QCommandLineParser& parser, const char* option, doubl
     return *value;
 }
 
-int events(const QCommandLineParser& parser, const Streams& s)
+// --min-altitude and --sun-below, or the defaults.
+SeeingLimits seeingLimits(const QCommandLineParser& parser)
 {
-    const Format format = formatOf(parser);
-    const observer::Instant from = timeOption(parser, "from");
-    const observer::Instant to = timeOption(parser, "to");
-    const std::array<bool, 4> moons = moonsOption(parser);
     SeeingLimits limits;
     limits.minJupiterAltitude = degreesOption(parser, "min-altitude", limits.minJupiterAltitude);
     // Given as how far down the Sun has to be: --sun-below 12 is the Sun at -12 deg.
     limits.maxSunAltitude = -degreesOption(parser, "sun-below", -limits.maxSunAltitude);
+    return limits;
+}
+
+// The range of events and mutual, as UT Julian Days: --from and --to within the listed
+// nights, in order, at most a century apart.
+struct JdRange {
+    double from, to;
+};
+
+JdRange listedRange(observer::Instant from, observer::Instant to)
+{
     requireListedInstant(from, "from");
     requireListedInstant(to, "to");
     requireOrder(from, to);
     if (to.seconds - from.seconds > MaxEventYears * SecondsPerJulianYear)
         throw Misuse{"the range is longer than " + std::to_string(MaxEventYears) +
                      " years (split it into shorter ones)"};
+    return {JdUtOf(from), JdUtOf(to)};
+}
+
+int events(const QCommandLineParser& parser, const Streams& s)
+{
+    const Format format = formatOf(parser);
+    const observer::Instant from = timeOption(parser, "from");
+    const observer::Instant to = timeOption(parser, "to");
+    const std::array<bool, 4> moons = moonsOption(parser);
+    const SeeingLimits limits = seeingLimits(parser);
+    const JdRange range = listedRange(from, to);
     const phenomena::Site site = siteInUse(parser, format, s);
     WriteEvents(s.out, format, parser.isSet(q("utc")),
-                phenomena::FindEvents(JdUtOf(from), JdUtOf(to), moons), site, limits,
+                phenomena::FindEvents(range.from, range.to, moons), site, limits,
                 parser.isSet(q("visible")));
+    return Done;
+}
+
+int mutual(const QCommandLineParser& parser, const Streams& s)
+{
+    const Format format = formatOf(parser);
+    const observer::Instant from = timeOption(parser, "from");
+    const observer::Instant to = timeOption(parser, "to");
+    const SeeingLimits limits = seeingLimits(parser);
+    const JdRange range = listedRange(from, to);
+    const phenomena::Site site = siteInUse(parser, format, s);
+    WriteMutualEvents(s.out, format, parser.isSet(q("utc")),
+                      phenomena::FindMutualEvents(range.from, range.to), site, limits,
+                      parser.isSet(q("visible")));
     return Done;
 }
 
@@ -660,6 +764,14 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
     } else if (name == "site") {
         addKeptValueArguments(parser, "site", SiteForm, "stores a site as --site reads it",
                               "forgets it, for the default (Tokyo)", "the site in use");
+    } else if (name == "capture") {
+        parser.addPositionalArgument(q("capture"), q("The command."), q("capture"));
+        parser.addPositionalArgument(
+            q("FILE"), q("SER videos, FITS images or files whose names give the time."),
+            q("FILE..."));
+        parser.addOption({q("max-span"),
+                          q("The longest capture, start to end, not warned of (120 if left out)."),
+                          q("SECONDS")});
     } else if (name == "night") {
         parser.addPositionalArgument(q("night"), q("The command."), q("night"));
         parser.addPositionalArgument(
@@ -676,7 +788,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
                                 "separated by commas (all four if left out)."),
                               q("N[,N...]")});
     }
-    if (name == "events") {
+    if (name == "events" || name == "mutual") {
         parser.addOptions({
             {q("visible"), q("Only the events that can be seen from the site.")},
             {q("min-altitude"),
@@ -686,7 +798,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
              q("How far below the horizon the Sun has to be, degrees (6 if left out)."), q("DEG")},
         });
     }
-    if (name == "events" || name == "night")
+    if (name == "events" || name == "mutual" || name == "night")
         parser.addOption({q("site"),
                           q("The observer's site, degrees north and east, in place of the "
                             "stored one or the default (Tokyo)."),
@@ -705,7 +817,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
         write(s.out, utf8(parser.helpText()));
         return Done;
     }
-    if (name != "cm" && name != "night" && !setting && !parser.positionalArguments().isEmpty())
+    if (name != "cm" && name != "night" && name != "capture" && !setting &&
+        !parser.positionalArguments().isEmpty())
         return misused(s, name,
                        "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'");
 
@@ -718,12 +831,16 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return tableCommand(parser, s, table);
         if (name == "events")
             return events(parser, s);
+        if (name == "mutual")
+            return mutual(parser, s);
         if (name == "grs")
             return grs(parser, s);
         if (name == "site")
             return site(parser, s);
         if (name == "night")
             return night(parser, s);
+        if (name == "capture")
+            return captureCommand(parser, s, table);
         return transits(parser, s, table);
     } catch (const Misuse& m) {
         return misused(s, name, m.message);
@@ -745,10 +862,10 @@ int Run(const QStringList& arguments, const Streams& s)
     parser.setApplicationDescription(q(Overview));
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(
-        q("command"),
-        q("cm, table, transits, grs, site, events, night or chart; none opens the window."),
-        q("[command]"));
+    parser.addPositionalArgument(q("command"),
+                                 q("cm, table, transits, grs, site, events, mutual, night or "
+                                   "capture; none opens the window."),
+                                 q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(parser.errorText()) + " See tavorin --help.");
     if (parser.isSet(help)) {
@@ -763,11 +880,11 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", "no command given (see tavorin --help)");
-    return misused(
-        s, "",
-        "unknown command '" + utf8(parser.positionalArguments().first()) +
-            "' (the commands are cm, table, transits, grs, site, events, night and chart; see "
-            "tavorin --help)");
+    return misused(s, "",
+                   "unknown command '" + utf8(parser.positionalArguments().first()) +
+                       "' (the commands are cm, table, transits, grs, site, events, mutual, night, "
+                       "capture and chart; see "
+                       "tavorin --help)");
 }
 
 }  // namespace cli

@@ -126,6 +126,14 @@ std::string DegreesText(double degrees)
     return toolkit::numberDigits(degrees, OneDecimal);
 }
 
+std::string WhyNotSeen(const SkyAltitudes& sky, const SeeingLimits& limits)
+{
+    const bool low = sky.jupiter < limits.minJupiterAltitude;
+    const bool light = sky.sun > limits.maxSunAltitude;
+    return std::string(low ? "Jupiter low" : "") + (low && light ? ", " : "") +
+           (light ? "sky too light" : "");
+}
+
 void WriteEvents(std::FILE* out, Format format, bool utFirst,
                  const std::vector<phenomena::Event>& events, const phenomena::Site& site,
                  const SeeingLimits& limits, bool visibleOnly)
@@ -151,13 +159,8 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
                     LeftAligned(EventTermOf(e.kind), TermWidth) + "  " +
                     LeftAligned(code, CodeWidth) + "  " + RightAligned(jupiter, 11) + "  " +
                     RightAligned(sun, 7);
-            // Why a row cannot be seen, in the words of the two limits.
-            if (!seen) {
-                const bool low = sky.jupiter < limits.minJupiterAltitude;
-                const bool light = sky.sun > limits.maxSunAltitude;
-                text += std::string("  not visible: ") + (low ? "Jupiter low" : "") +
-                        (low && light ? ", " : "") + (light ? "sky too light" : "");
-            }
+            if (!seen)
+                text += "  not visible: " + WhyNotSeen(sky, limits);
             text += '\n';
             break;
         }

@@ -41,6 +41,10 @@ std::string StampsOf(double jdUt, Format format, bool utFirst);
 std::string LeftAligned(const std::string& text, int columns);
 std::string RightAligned(const std::string& text, int columns);
 
+// Why something at Jupiter cannot be seen within the limits: "Jupiter low", "sky too light"
+// or both; empty when it can.
+std::string WhyNotSeen(const SkyAltitudes& sky, const SeeingLimits& limits);
+
 // Each event with Jupiter's and the Sun's altitude for the site; the table marks those that
 // cannot be seen within the limits, and visibleOnly leaves them out.
 void WriteEvents(std::FILE* out, Format format, bool utFirst,

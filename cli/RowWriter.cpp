@@ -217,6 +217,24 @@ char* RowWriter::value(char* out, const Column& column, const InstantFigures& f,
     return out;
 }
 
+std::vector<RowWriter::Cell> RowWriter::figureCells(const InstantFigures& f, double grs)
+{
+    std::vector<Cell> cells;
+    for (const Column& c : columns_) {
+        if (c.field < Field::Jd || c.field > Field::Grs)
+            continue;
+        char text[64];
+        char* end = text;
+        switch (format_) {
+        case Format::Table: end = value<Format::Table>(text, c, f, grs); break;
+        case Format::Csv: end = value<Format::Csv>(text, c, f, grs); break;
+        case Format::Json: end = value<Format::Json>(text, c, f, grs); break;
+        }
+        cells.push_back({c.key, std::string(text, end)});
+    }
+    return cells;
+}
+
 void RowWriter::makeRoom()
 {
     if (buffer_.size() - used_ < RowRoom)

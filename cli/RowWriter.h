@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace cli {
@@ -32,6 +33,15 @@ public:
     // One row; grs is the GRS longitude to show (the built-in prediction or a measured one).
     void row(const InstantFigures& figures, double grs);
     void flush();
+
+    // The figures of one instant, jd to grs, each with its column's key and its value as a
+    // row of this format writes it (in the table right-aligned to the column's width): for
+    // rows that set other columns around the window's figures.
+    struct Cell {
+        const char* key;
+        std::string text;
+    };
+    std::vector<Cell> figureCells(const InstantFigures& figures, double grs);
 
 private:
     enum class Field { Jst, Ut, Jd, Cm1, Cm2, Cm3, Cm1cc, Cm2cc, Cm3cc, Grs, GrsSource };

@@ -3,6 +3,8 @@
 #include "chart/ChartWindow.h"
 #include "cli/EventRows.h"
 #include "cli/Night.h"
+#include "cli/MutualRows.h"
+#include "eventlist/MutualTexts.h"
 #include "eventlist/SiteDialog.h"
 #include "numeric/Arithmetic.h"
 #include "phenomena/RiseSet.h"
@@ -96,6 +98,8 @@ QString hiddenBecause(const Row& row)
 {
     const cli::SeeingLimits limits;
     QStringList why;
+    if (row.mutual && row.mutual->hidden != phenomena::MutualHidden::None)
+        why << JupiterHidesText(row.mutual->hidden);
     if (row.sky.jupiter < limits.minJupiterAltitude)
         why << u16(u"木星が低い");
     if (row.sky.sun > limits.maxSunAltitude)
@@ -279,19 +283,30 @@ void EventsWindow::listRows()
     list_->clear();
     const QBrush greyed = palette().brush(QPalette::Disabled, QPalette::Text);
     for (const Row& row : rows_) {
-        auto* item =
-            new QTreeWidgetItem({jstText(row.jst), QString::fromUtf8(cli::MoonNameOf(row.moon)),
-                                 QString::fromUtf8(cli::EventTermOf(row.kind)),
-                                 QString::fromLatin1(phenomena::CodeOf(row.kind)),
-                                 QString::fromStdString(cli::DegreesText(row.sky.jupiter)),
-                                 QString::fromStdString(cli::DegreesText(row.sky.sun))});
+        const QStringList event =
+            row.mutual ? QStringList{QString::fromStdString(cli::MutualPairOf(*row.mutual)),
+                                     MutualWhatOf(*row.mutual),
+                                     QString::fromStdString(phenomena::CodeOf(*row.mutual))}
+                       : QStringList{QString::fromUtf8(cli::MoonNameOf(row.moon)),
+                                     QString::fromUtf8(cli::EventTermOf(row.kind)),
+                                     QString::fromLatin1(phenomena::CodeOf(row.kind))};
+        auto* item = new QTreeWidgetItem(
+            QStringList{jstText(row.jst)} + event +
+            QStringList{QString::fromStdString(cli::DegreesText(row.sky.jupiter)),
+                        QString::fromStdString(cli::DegreesText(row.sky.sun))});
         item->setTextAlignment(JupiterColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(SunColumn, Qt::AlignRight | Qt::AlignVCenter);
-        if (!row.visible) {
-            for (int column = 0; column < item->columnCount(); ++column) {
+        // A mutual event's contacts, type and magnitude, and why a row cannot be seen.
+        QStringList tip;
+        if (row.mutual)
+            tip << MutualDetailsOf(*row.mutual);
+        if (!row.visible)
+            tip << hiddenBecause(row);
+        for (int column = 0; column < item->columnCount(); ++column) {
+            if (!row.visible)
                 item->setForeground(column, greyed);
-                item->setToolTip(column, hiddenBecause(row));
-            }
+            if (!tip.isEmpty())
+                item->setToolTip(column, tip.join(u'\n'));
         }
         list_->addTopLevelItem(item);
     }

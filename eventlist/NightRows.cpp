@@ -1,7 +1,10 @@
 #include "eventlist/NightRows.h"
 
 #include "cli/EventRows.h"
+#include "cli/MutualRows.h"
 #include "cli/Night.h"
+
+#include <algorithm>
 
 namespace eventlist {
 
@@ -56,8 +59,19 @@ std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site)
          phenomena::FindEvents(span.fromJdUt, span.toJdUt, {true, true, true, true})) {
         const cli::SkyAltitudes sky = cli::AltitudesAt(site, e.jdUt);
         rows.push_back({e.jdUt, observer::JstOf(cli::NearestSecondOf(e.jdUt)), e.moon, e.kind, sky,
-                        cli::CanBeSeen(sky, cli::SeeingLimits{})});
+                        cli::CanBeSeen(sky, cli::SeeingLimits{}), std::nullopt});
     }
+    const auto phenomenaEnd = rows.size();
+    for (const phenomena::MutualEvent& e :
+         phenomena::FindMutualEvents(span.fromJdUt, span.toJdUt)) {
+        const cli::SkyAltitudes sky = cli::AltitudesAt(site, e.maxJdUt);
+        rows.push_back({e.maxJdUt, observer::JstOf(cli::NearestSecondOf(e.maxJdUt)), e.passive,
+                        phenomena::EventKind{}, sky, cli::CanBeSeen(e, sky, cli::SeeingLimits{}),
+                        e});
+    }
+    // Both lists are in time order; a mutual event at the instant of a phenomenon follows it.
+    std::inplace_merge(rows.begin(), rows.begin() + std::ptrdiff_t(phenomenaEnd), rows.end(),
+                       [](const Row& a, const Row& b) { return a.jdUt < b.jdUt; });
     return rows;
 }
 

@@ -2,13 +2,16 @@
 // The moons' phenomena of one observing night as the events window lists them: from
 // 12:00 JST of a date to 12:00 JST of the next day, each event at its JST to the whole
 // second, with Jupiter's and the Sun's altitude for the site, as `tavorin events` gives it
-// (the names and terms are cli/EventRows's, the altitudes and the limits cli/Visibility's).
+// (the names and terms are cli/EventRows's, the altitudes and the limits cli/Visibility's),
+// and the mutual events at their maximum as `tavorin mutual` gives them.
 
 #include "cli/Visibility.h"
 #include "observer/Instant.h"
+#include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace eventlist {
@@ -37,14 +40,18 @@ NightDate Shifted(NightDate date, int days);
 bool IsListed(NightDate date);
 
 struct Row {
-    double jdUt;
+    double jdUt;  // the instant of the event; of its maximum for a mutual event
     observer::CivilTime jst;
-    int moon;  // 1 Io .. 4 Callisto
-    phenomena::EventKind kind;
-    cli::SkyAltitudes sky;  // at the event, for the site
-    bool visible;           // within the limits of `tavorin events --visible`
+    int moon;                   // 1 Io .. 4 Callisto; the moon dimmed, for a mutual event
+    phenomena::EventKind kind;  // of a phenomenon that is not a mutual event
+    cli::SkyAltitudes sky;      // at the event, for the site
+    // Within the limits of `tavorin events --visible` and, for a mutual event, kept by
+    // `tavorin mutual --visible`: nothing of Jupiter hides it.
+    bool visible;
+    std::optional<phenomena::MutualEvent> mutual;  // a mutual event, listed at its maximum
 };
-// Every event of the four moons in the night, in time order; none when it is not listed.
+// Every event of the four moons in the night and every mutual event whose maximum falls in
+// it, in time order; none when it is not listed.
 std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site);
 
 }  // namespace eventlist

@@ -12,7 +12,6 @@ namespace phenomena {
 namespace {
 
 constexpr double AuInRadii = AstronomicalUnitKm / JupiterEquatorialRadiusKm;
-constexpr double DaysPerRadius = 1 / (LightSpeedAuPerDay * AuInRadii);
 constexpr double Stretch = JupiterEquatorialRadiusKm / JupiterPolarRadiusKm;
 constexpr double SunRadius = SunRadiusKm / JupiterEquatorialRadiusKm;
 constexpr double Degrees = 180 / std::numbers::pi;
@@ -72,17 +71,26 @@ Frame FrameAt(const PlanetPositions& planets, double jde)
     return f;
 }
 
+MoonPlace PlaceOf(const Frame& f, int moon)
+{
+    MoonPlace p;
+    p.orbit = MoonPosition(moon, f.jde - f.lightTime);
+    // Nearly circular orbits about the pole: the motion over a few seconds of light time.
+    p.velocity = (MoonMeanMotion[std::size_t(moon)] / Degrees) * cross(f.pole, p.orbit);
+    // Seen from the Earth: the moon as it was when its light left, a little earlier than
+    // Jupiter's the farther it is; Jupiter where that light passes it.
+    p.extra = -dot(p.orbit, f.toEarth) * LightDaysPerRadius;
+    p.lit = p.orbit - p.extra * p.velocity;
+    p.seen = p.lit - p.extra * f.jupiterVelocity;
+    return p;
+}
+
 MoonView ViewOf(const Frame& f, int moon)
 {
     MoonView v;
-    const Vec3 r = MoonPosition(moon, f.jde - f.lightTime);
-    // Nearly circular orbits about the pole: the motion over a few seconds of light time.
-    const Vec3 velocity = (MoonMeanMotion[std::size_t(moon)] / Degrees) * cross(f.pole, r);
-
-    // Seen from the Earth: the moon as it was when its light left, a little earlier than
-    // Jupiter's the farther it is; Jupiter where that light passes it.
-    const double extra = -dot(r, f.toEarth) * DaysPerRadius;
-    const Vec3 seen = r - extra * (velocity + f.jupiterVelocity);
+    const MoonPlace p = PlaceOf(f, moon);
+    const Vec3 r = p.orbit;
+    const Vec3 seen = p.seen;
     const Vec3 toEarth = f.earthDistance * f.toEarth - seen;
     const double range = norm(toEarth);
     const Miss e = missOf(stretched(seen, f.pole), unit(stretched((1 / range) * toEarth, f.pole)));
@@ -98,8 +106,8 @@ MoonView ViewOf(const Frame& f, int moon)
     // Earth; a shadow on the clouds is seen as the clouds were, with Jupiter's light time,
     // cast by sunlight that passed the moon just before.
     const Vec3 light = unit(stretched(f.sunlight, f.pole));
-    const double toClouds = std::max(-dot(r, f.sunlight) - 1, 0.0) * DaysPerRadius;
-    const Vec3 caster = stretched(r - toClouds * velocity, f.pole);
+    const double toClouds = std::max(-dot(r, f.sunlight) - 1, 0.0) * LightDaysPerRadius;
+    const Vec3 caster = stretched(r - toClouds * p.velocity, f.pole);
     const Miss s = missOf(caster, light);
     v.sunMiss = s.distance;
     v.sunFront = s.along > 0;
@@ -114,8 +122,8 @@ MoonView ViewOf(const Frame& f, int moon)
 
     // The umbra behind the stretched body: a cone narrowing by the Sun's radius over the
     // Sun's distance, the Sun's radius stretched alike in the direction of the moon's offset.
-    const Miss u = missOf(stretched(r - extra * velocity, f.pole), light);
-    const Vec3 offset = stretched(r - extra * velocity, f.pole) + u.along * light;
+    const Miss u = missOf(stretched(p.lit, f.pole), light);
+    const Vec3 offset = stretched(p.lit, f.pole) + u.along * light;
     const double towardPole = u.distance > 0 ? dot(offset, f.pole) / u.distance : 0;
     const double sun = SunRadius * std::sqrt(1 + (Stretch * Stretch - 1) * towardPole * towardPole);
     const double behind = -u.along;

@@ -18,6 +18,9 @@ constexpr double JupiterPolarRadiusKm = 66854;
 constexpr double SunRadiusKm = 695700;
 constexpr double AstronomicalUnitKm = 149597870.7;
 constexpr double LightSpeedAuPerDay = 173.1446327;
+// The days light takes to cross one equatorial radius.
+constexpr double LightDaysPerRadius =
+    JupiterEquatorialRadiusKm / (LightSpeedAuPerDay * AstronomicalUnitKm);
 
 // Sun, Earth and Jupiter at one dynamical-time instant of observation at the Earth.
 struct Frame {
@@ -34,6 +37,19 @@ struct Frame {
 
 Frame FrameAt(const PlanetPositions& planets, double jde);
 
+// One moon about Jupiter at the frame's instant of observation, jovicentric.
+struct MoonPlace {
+    Vec3 orbit;     // when the light now arriving from Jupiter left it
+    Vec3 velocity;  // per day, about the pole
+    double extra;   // the days by which the moon's light left before Jupiter's
+    Vec3 lit;       // when the moon's own light left: where the Sun lit what the Earth sees
+    // Where the Earth sees it, from Jupiter as the light now arriving from Jupiter left it:
+    // lit, moved back by Jupiter's own motion over the extra light time.
+    Vec3 seen;
+};
+
+MoonPlace PlaceOf(const Frame& frame, int moon);
+
 // One moon seen from the Earth and lit by the Sun, at the frame's instant.
 struct MoonView {
     double earthMiss;    // the line of sight through the moon's centre from Jupiter's centre
@@ -48,6 +64,10 @@ struct MoonView {
     double x, y;              // the moon's apparent place, west and north
     bool shadowOnBody;        // sunMiss < 1 in front: the shadow's centre falls on Jupiter
     double shadowX, shadowY;  // where it falls, west and north, when it does
+
+    bool inTransit() const { return earthFront && earthMiss < 1; }
+    bool occulted() const { return !earthFront && earthMiss < 1; }
+    bool eclipsed() const { return !sunFront && umbraMiss < 0; }
 };
 
 MoonView ViewOf(const Frame& frame, int moon);

@@ -38,10 +38,10 @@ std::array<MoonState, 4> StateAt(double jdUt)
     for (int moon = 0; moon < 4; ++moon) {
         const MoonView v = ViewOf(frame, moon);
         MoonState& s = states[std::size_t(moon)];
-        s.inTransit = v.earthFront && v.earthMiss < 1;
-        s.occulted = !v.earthFront && v.earthMiss < 1;
+        s.inTransit = v.inTransit();
+        s.occulted = v.occulted();
         s.shadowInTransit = v.shadowOnBody;
-        s.eclipsed = !v.sunFront && v.umbraMiss < 0;
+        s.eclipsed = v.eclipsed();
         s.x = v.x;
         s.y = v.y;
         s.shadowX = v.shadowX;

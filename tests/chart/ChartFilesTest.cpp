@@ -6,11 +6,11 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainting.h"
 #include "chart/MonthSamples.h"
+#include "tests/support/TavorinProcess.h"
 
 #include <QDir>
 #include <QImage>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -19,26 +19,9 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-// No display and a platform that would need one: the command must not ask for it.
-Outcome tavorin(const QStringList& arguments)
+Outcome chartCommand(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    process.setProcessEnvironment(env);
-    process.start(TAVORIN_EXECUTABLE, QStringList{"chart"} + arguments);
-    if (!process.waitForFinished(120000))
-        return {-1, {}, "did not finish"};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tavorin(QStringList{"chart"} + arguments);
 }
 
 struct Point {
@@ -131,8 +114,8 @@ private slots:
         QFETCH(int, width);
         QTemporaryDir folder;
         const QString path = folder.filePath("2027-02.svg");
-        const Outcome run = tavorin({"--month", "2027-02", "--view", view, "--width",
-                                     QString::number(width), "--svg", path, "--csv"});
+        const Outcome run = chartCommand({"--month", "2027-02", "--view", view, "--width",
+                                          QString::number(width), "--svg", path, "--csv"});
         QCOMPARE(run.status, 0);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -184,7 +167,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("chart.png");
-        const Outcome run = tavorin({"--month", "2026-12", "--png", path, "--width", "640"});
+        const Outcome run = chartCommand({"--month", "2026-12", "--png", path, "--width", "640"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QString());
         QImage image(path);
@@ -231,7 +214,7 @@ private slots:
         QFETCH(QString, names);
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
-        const Outcome run = tavorin(arguments);
+        const Outcome run = chartCommand(arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.count(u'\n'), 1);
@@ -263,7 +246,8 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("taken"));
-        const Outcome run = tavorin({"--month", "2027-02", format, folder.filePath(name), "--csv"});
+        const Outcome run =
+            chartCommand({"--month", "2027-02", format, folder.filePath(name), "--csv"});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.count(u'\n'), 1);
@@ -276,7 +260,7 @@ private slots:
 
     void helpNamesTheOptions()
     {
-        const Outcome run = tavorin({"--help"});
+        const Outcome run = chartCommand({"--help"});
         QCOMPARE(run.status, 0);
         for (const char* option : {"--month", "--view", "--svg", "--png", "--width", "--csv"})
             QVERIFY2(run.out.contains(option), option);

@@ -4,6 +4,7 @@
 #include "cli/EventRows.h"
 #include "eventlist/NightRows.h"
 #include "observer/Site.h"
+#include "tests/support/TavorinProcess.h"
 
 #include <QDate>
 #include <QDir>
@@ -16,41 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-// Runs tavorin with no display at all: a mode that wanted one would fail to start. Its
-// settings are those of configHome when given, else the tests' own empty folder; then
-// each NAME=VALUE of changes is set, and each NAME alone unset.
-Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
-                const QString& configHome = {}, const QStringList& changes = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!configHome.isEmpty())
-        env.insert("XDG_CONFIG_HOME", configHome);
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    for (const QString& change : changes) {
-        if (change.contains(u'='))
-            env.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
-        else
-            env.remove(change);
-    }
-    process.setProcessEnvironment(env);
-    process.start(TAVORIN_EXECUTABLE, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {-1, {}, "did not finish"};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The settings file of home holding exactly contents, as a damaged file would.
 bool writeSettingsFile(const QTemporaryDir& home, const QByteArray& contents)
@@ -70,9 +36,10 @@ private slots:
         const Outcome o = tavorin({"--help"});
         QCOMPARE(o.status, 0);
         QCOMPARE(o.err, QString());
-        for (const char* example : {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
-                                    "tavorin transits --from ", "tavorin events --from ",
-                                    "tavorin grs set ", "tavorin site set ", "tavorin night "})
+        for (const char* example :
+             {"tavorin cm 20", "tavorin cm --csv < ", "tavorin table --from ",
+              "tavorin transits --from ", "tavorin events --from ", "tavorin grs set ",
+              "tavorin site set ", "tavorin night ", "tavorin mutual --from "})
             QVERIFY2(o.out.contains(example), example);
     }
 
@@ -85,6 +52,17 @@ private slots:
         QTest::newRow("transits") << "transits" << QStringList{"--from", "--to", "--grs", "--json"};
         QTest::newRow("events") << "events" << QStringList{"--from", "--to", "--moon", "--csv"};
         QTest::newRow("grs") << "grs" << QStringList{"set", "clear", "LONGITUDE@TIME"};
+        QTest::newRow("mutual") << "mutual" << QStringList{"--from",
+                                                           "--to",
+                                                           "--site",
+                                                           "--visible",
+                                                           "--min-altitude",
+                                                           "--sun-below",
+                                                           "--csv",
+                                                           "two decimals",
+                                                           "whole percent",
+                                                           "17 December 2026",
+                                                           "uncertain by minutes"};
     }
 
     void commandHelpNamesItsOptions()
@@ -183,6 +161,30 @@ private slots:
         QTest::newRow("events: over a century")
             << QStringList{"events", "--from", "1900-01-01", "--to", "2000-01-03"} << QByteArray()
             << "100 years";
+        // mutual takes the range, site and limits as events does, and no --moon.
+        const QStringList mutual{"mutual", "--from", "2027-01-01", "--to", "2027-01-08"};
+        QTest::newRow("mutual: no --from")
+            << QStringList{"mutual", "--to", "2027-01-08"} << QByteArray() << "--from";
+        QTest::newRow("mutual: unreadable time")
+            << QStringList{"mutual", "--from", "2027-01-01", "--to", "next week"} << QByteArray()
+            << "--to";
+        QTest::newRow("mutual: range ending before it starts")
+            << QStringList{"mutual", "--from", "2027-01-08", "--to", "2027-01-01"} << QByteArray()
+            << "before it starts";
+        QTest::newRow("mutual: past the last night's morning")
+            << QStringList{"mutual", "--from", "2200-12-31", "--to", "2201-01-02"} << QByteArray()
+            << "2201-01-01T12:00 JST";
+        QTest::newRow("mutual: over a century")
+            << QStringList{"mutual", "--from", "1900-01-01", "--to", "2000-01-03"} << QByteArray()
+            << "100 years";
+        QTest::newRow("mutual --site unreadable")
+            << mutual + QStringList{"--site", "35.7"} << QByteArray() << "--site";
+        QTest::newRow("mutual --min-altitude past the zenith")
+            << mutual + QStringList{"--min-altitude", "95"} << QByteArray() << "--min-altitude";
+        QTest::newRow("mutual --moon")
+            << mutual + QStringList{"--moon", "1"} << QByteArray() << "moon";
+        QTest::newRow("mutual with an argument")
+            << mutual + QStringList{"tonight"} << QByteArray() << "'tonight'";
         const QStringList night{"night", "2026-12-25"};
         QTest::newRow("site set latitude past 90")
             << QStringList{"site", "set", "90.5,139"} << QByteArray() << "90.5";

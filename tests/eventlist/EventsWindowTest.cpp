@@ -4,7 +4,9 @@
 // night followed; a row activated by Enter or a double click typed into the six fields; and
 // closed with the main window.
 
+#include "cli/Commands.h"
 #include "cli/EventRows.h"
+#include "cli/MutualRows.h"
 #include "cli/Night.h"
 #include "eventlist/EventsWindow.h"
 #include "observer/Site.h"
@@ -14,6 +16,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 #include <QTreeWidget>
@@ -48,26 +51,43 @@ QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 const phenomena::Site Tokyo = observer::DefaultSite().place;
 
-// The JST stamps of the rows `tavorin events --visible --csv` keeps in the night.
-QSet<QString> visibleByTheCommand(eventlist::NightDate night)
+// The CSV rows, without the header, `tavorin ARGUMENTS --csv` prints for the night.
+QList<QStringList> commandRows(QStringList arguments, eventlist::NightDate night)
 {
     const eventlist::NightSpan span = eventlist::SpanOf(night);
+    const auto jst = [](double jdUt) { return QString::fromStdString(cli::JstStampOf(jdUt)); };
+    arguments << "--from" << jst(span.fromJdUt) << "--to" << jst(span.toJdUt) << "--csv";
     std::FILE* out = std::tmpfile();
-    cli::WriteEvents(out, cli::Format::Csv, false,
-                     phenomena::FindEvents(span.fromJdUt, span.toJdUt, {true, true, true, true}),
-                     Tokyo, cli::SeeingLimits{}, true);
+    std::FILE* err = std::tmpfile();
+    cli::Run(QStringList{"tavorin"} + arguments, {stdin, out, err});
+    std::fclose(err);
     std::rewind(out);
     QByteArray text;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
         text.append(buffer, qsizetype(n));
     std::fclose(out);
-    QSet<QString> stamps;
+    QList<QStringList> rows;
     for (const QByteArray& line : text.split('\n').mid(1))
         if (!line.isEmpty())
-            stamps << QString::fromUtf8(line.split(',').first());
+            rows << QString::fromUtf8(line).split(u',');
+    return rows;
+}
+
+// The JST stamps of the rows `tavorin events --visible` and `tavorin mutual --visible` keep
+// in the night: an event's instant, a mutual event's maximum.
+QSet<QString> visibleByTheCommand(eventlist::NightDate night)
+{
+    QSet<QString> stamps;
+    for (const QStringList& row : commandRows({"events", "--visible"}, night))
+        stamps << row[0];
+    for (const QStringList& row : commandRows({"mutual", "--visible"}, night))
+        stamps << row[1];
     return stamps;
 }
+
+// A night of the season with four mutual events, two of them in Jupiter's shadow at 2 and 3 JST.
+const eventlist::NightDate MutualNight{2026, 12, 20};
 
 // "2026-12-22 21:07:41" as the command writes it: "2026-12-22T21:07:41+09:00".
 QString commandStamp(const QString& listed)
@@ -103,6 +123,8 @@ private slots:
         for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
             const eventlist::Row& row = rows[size_t(i)];
             const QTreeWidgetItem* item = fx.list->topLevelItem(i);
+            if (row.mutual)
+                continue;  // as the mutual events' own test lists them
             QCOMPARE(item->text(0), QString("%1-%2-%3 %4:%5:%6")
                                         .arg(row.jst.year)
                                         .arg(twoDigits(row.jst.month), twoDigits(row.jst.day),
@@ -176,6 +198,65 @@ private slots:
         QCOMPARE(fx.spin("VSday")->spinValue(), int16_t(t.day));
         // The row's date is the next day, but its instant is in the night listed: it stays.
         QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 31}));
+    }
+
+    // A night of the season: its mutual events are those `tavorin mutual` prints for it, each
+    // at its maximum among the other phenomena in time order, with its pair, type, drop and
+    // code, greyed exactly when --visible leaves it out (Jupiter hiding it counts).
+    void mutualEventsStandAmongThePhenomena()
+    {
+        WithEvents fx;
+        fx.window->showNight(MutualNight);
+        const QList<QStringList> mutual = commandRows({"mutual"}, MutualNight);
+        const QSet<QString> visible = visibleByTheCommand(MutualNight);
+        QVERIFY(mutual.size() >= 2);
+        const QRegularExpression code("^[1-4][oe][1-4]$");
+        QList<QStringList> listed;
+        bool hiddenInTheDark = false;
+        QString previous;
+        for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = fx.list->topLevelItem(i);
+            QVERIFY(previous <= item->text(0));
+            previous = item->text(0);
+            if (!code.match(item->text(3)).hasMatch())
+                continue;
+            const QStringList& row = mutual.value(listed.size());
+            listed << row;
+            QCOMPARE(commandStamp(item->text(0)), row[1]);
+            QCOMPARE(item->text(3), row[6]);
+            QCOMPARE(item->text(1), QString::fromStdString(cli::MutualPairOf(
+                                        *eventlist::RowsOf(MutualNight, Tokyo)[size_t(i)].mutual)));
+            QVERIFY2(item->text(2).contains(" " + row[7] + " ") &&
+                         item->text(2).endsWith(u16(u"減光 ") + row[9] + "%"),
+                     qPrintable(item->text(2)));
+            QCOMPARE(greyed(fx.list, item), !visible.contains(row[1]));
+            // The tooltip gives the contacts, in JST.
+            QVERIFY(item->toolTip(0).contains(row[0].mid(11, 8)) &&
+                    item->toolTip(0).contains(row[2].mid(11, 8)));
+            hiddenInTheDark = hiddenInTheDark || (!row[10].isEmpty() && row[11].toDouble() >= 10 &&
+                                                  row[12].toDouble() <= -6);
+        }
+        QCOMPARE(listed, mutual);
+        QVERIFY(hiddenInTheDark);
+    }
+
+    // A mutual event's row activated types its maximum into the fields.
+    void activatedMutualRowTypesItsMaximum()
+    {
+        WithEvents fx;
+        fx.window->showNight(MutualNight);
+        const auto rows = eventlist::RowsOf(MutualNight, Tokyo);
+        const auto mutual = std::find_if(rows.rbegin(), rows.rend(),
+                                         [](const eventlist::Row& row) { return row.mutual; });
+        QVERIFY(mutual != rows.rend());
+        const int pick = int(rows.rend() - mutual) - 1;
+        fx.list->setCurrentItem(fx.list->topLevelItem(pick));
+        QTest::keyClick(fx.list, Qt::Key_Return);
+        const observer::CivilTime& t = mutual->jst;
+        QCOMPARE(fx.fields(), QStringList({QString::number(t.year), QString::number(t.month),
+                                           QString::number(t.day), QString::number(t.hour),
+                                           QString::number(t.minute), QString::number(t.second)}));
+        QVERIFY(std::abs(fx.form->currentJdUt - mutual->mutual->maxJdUt) * 86400 <= 0.5 + 1e-3);
     }
 
     // On the first and the last nights the button past the end is disabled, and the title

@@ -1,7 +1,7 @@
 // The night's rows: its ends at 12:00 JST, the dates before and after it across months and
 // years, the JST of an instant to the nearest second, and every event of the library's
-// search between the ends, as the command lists them; the nights of a year together list
-// what the year holds.
+// search between the ends, as the command lists them, with the mutual events at their
+// maximum; the nights of a year together list what the year holds.
 
 #include "ephemeris/ephemeris.h"
 #include "cli/Commands.h"
@@ -71,8 +71,9 @@ private slots:
     }
 
     // The nights of a year, one after another, list exactly what one search of the whole
-    // year finds, each event in the night that holds it. In 2002 a shadow of Europa falls
-    // on the disk 36 s before the noon that ends the night of 17 September.
+    // year finds, each event in the night that holds it, and the year's mutual events each at
+    // its maximum in time order among them. In 2002 a shadow of Europa falls on the disk 36 s
+    // before the noon that ends the night of 17 September.
     void nightsTogetherListTheYear()
     {
         const NightDate first{2002, 1, 1};
@@ -80,13 +81,27 @@ private slots:
         const auto year =
             phenomena::FindEvents(eventlist::SpanOf(first).fromJdUt, eventlist::SpanOf(last).toJdUt,
                                   {true, true, true, true});
+        const auto mutual = phenomena::FindMutualEvents(eventlist::SpanOf(first).fromJdUt,
+                                                        eventlist::SpanOf(last).toJdUt);
         QVERIFY(year.size() > 3000);
-        size_t next = 0;  // the year's first event not yet met in a night
+        QVERIFY(mutual.size() > 50);  // the autumn of the season of 2002-03
+        size_t next = 0;              // the year's first event not yet met in a night
+        size_t nextMutual = 0;        // and its first mutual event
         for (NightDate night = first;; night = eventlist::Shifted(night, 1)) {
             const eventlist::NightSpan span = eventlist::SpanOf(night);
+            double previous = span.fromJdUt;
             for (const eventlist::Row& row :
                  eventlist::RowsOf(night, observer::DefaultSite().place)) {
-                QVERIFY(row.jdUt >= span.fromJdUt && row.jdUt <= span.toJdUt);
+                QVERIFY(row.jdUt >= previous && row.jdUt <= span.toJdUt);
+                previous = row.jdUt;
+                if (row.mutual) {
+                    QVERIFY2(nextMutual < mutual.size(), "a mutual event the year's lacks");
+                    const phenomena::MutualEvent& e = mutual[nextMutual++];
+                    QVERIFY2(phenomena::CodeOf(*row.mutual) == phenomena::CodeOf(e) &&
+                                 row.jdUt == e.maxJdUt && row.moon == e.passive,
+                             phenomena::CodeOf(e).c_str());
+                    continue;
+                }
                 QVERIFY2(next < year.size(), "a row the year's search does not have");
                 const phenomena::Event& e = year[next++];
                 const QByteArray what = QByteArray::number(e.moon) + " " +
@@ -99,6 +114,7 @@ private slots:
                 break;
         }
         QCOMPARE(next, year.size());
+        QCOMPARE(nextMutual, mutual.size());
     }
 
     // The nights of the years the command accepts, to the day, and nothing outside them.
@@ -133,7 +149,11 @@ private slots:
         for (char line[256]; std::fgets(line, sizeof line, out);)
             lines << QString::fromUtf8(line).trimmed();
         std::fclose(out);
-        const auto rows = eventlist::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
+        std::vector<eventlist::Row> rows;
+        for (const eventlist::Row& row :
+             eventlist::RowsOf({2026, 12, 22}, observer::DefaultSite().place))
+            if (!row.mutual)  // as `tavorin mutual` lists them
+                rows.push_back(row);
         QCOMPARE(qsizetype(rows.size()), lines.size() - 1);
         for (size_t i = 0; i < rows.size(); ++i) {
             const observer::CivilTime& t = rows[i].jst;

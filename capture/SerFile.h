@@ -1,0 +1,42 @@
+#pragma once
+// A SER video's times, read after the public "SER format description, version 3" (Wilkens
+// and Hahn, 2014): the 178-byte header of little-endian fields, the frames, and the
+// optional trailer of one 64-bit UTC stamp a frame. Stamps are ticks of 100 ns since
+// 0001-01-01 00:00; zero stands for a time not given.
+
+#include "capture/CaptureTimes.h"
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+
+namespace capture {
+
+constexpr int64_t SerHeaderSize = 178;
+
+struct SerTimes {
+    int64_t frames = 0;
+    std::optional<int64_t> localStart;  // the header's DateTime, in ticks
+    std::optional<int64_t> utcStart;    // the header's DateTime_UTC
+    bool extraBytes = false;            // the size is neither the frames nor them and a trailer
+    // From the trailer, when there is one.
+    bool hasStamps = false;
+    int64_t firstStamp = 0;
+    int64_t earliestStamp = 0;
+    int64_t latestStamp = 0;
+    bool increasing = true;  // each stamp later than the one before
+};
+
+struct SerReading {
+    std::optional<SerTimes> times;
+    Fault fault = Fault::NoTime;
+    std::string detail;
+};
+
+// The header and trailer of an open file of fileSize bytes; the frames are never read.
+SerReading ReadSer(std::ifstream& file, int64_t fileSize);
+
+// The instant of a UTC stamp, a positive count of ticks.
+observer::Instant InstantOfTicks(int64_t ticks);
+
+}  // namespace capture

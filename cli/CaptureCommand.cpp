@@ -1,0 +1,254 @@
+#include "cli/CaptureCommand.h"
+
+#include "capture/CaptureName.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+constexpr int64_t JstOffsetSeconds = 9 * 3600;
+
+// ISO 8601 to the millisecond with the zone's offset: "2026-12-25T16:20:29.375+00:00".
+std::string isoText(observer::Instant instant, bool ut)
+{
+    const int64_t milliseconds = int64_t(std::llround(instant.fraction * 1000));
+    const int64_t seconds = instant.seconds + milliseconds / 1000 - (ut ? JstOffsetSeconds : 0);
+    // The civil date and time of the count, as JstOf reads a JST one.
+    const observer::CivilTime t = observer::JstOf({seconds, 0});
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second, int(milliseconds % 1000), ut ? "+00:00" : "+09:00");
+    return text;
+}
+
+const char* sourceName(capture::Source source)
+{
+    switch (source) {
+    case capture::Source::Frames: return "frames";
+    case capture::Source::Header: return "header";
+    case capture::Source::Fits: return "fits";
+    case capture::Source::Name: return "name";
+    }
+    return "";
+}
+
+// A cell and whether JSON writes it as text (quoted) or as a number or null.
+struct Cell {
+    std::string key;
+    std::string text;
+    bool quoted = true;
+    bool rightAligned = false;
+};
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + '"';
+}
+
+std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& t,
+                          const CaptureRequest& request, RowWriter& figures,
+                          const std::optional<observer::MeasuredGrs>& measured,
+                          const ephemeris::GrsTable& grsTable)
+{
+    const bool table = request.format == Format::Table;
+    const std::string none = table ? "-" : "";
+    const auto stamp = [&](const std::optional<observer::Instant>& instant) {
+        return instant ? isoText(*instant, true) : none;
+    };
+    std::string span = none;
+    if (t.start && t.end) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", capture::SecondsBetween(*t.start, *t.end));
+        span = text;
+    }
+    std::string warnings;
+    for (const capture::Warning w : t.warnings) {
+        if (!warnings.empty())
+            warnings += table ? "; " : ";";
+        warnings += table ? WarningWords(w) : capture::WarningCode(w);
+    }
+
+    std::vector<Cell> cells = {
+        {"file", file},
+        {"source", sourceName(t.source)},
+        {"start_ut", stamp(t.start), bool(t.start)},
+        {"end_ut", stamp(t.end), bool(t.end)},
+        {"span_s", span, false, true},
+        {"frames", t.frames ? std::to_string(*t.frames) : none, false, true},
+    };
+    const Cell jst{"jst", isoText(t.mid, false)};
+    const Cell ut{"ut", isoText(t.mid, true)};
+    // The figures of the mid-time to the second, as cm gives them for that second.
+    const InstantFigures f = FiguresOf(capture::NearestSecond(t.mid), grsTable);
+    std::vector<Cell> numbers;
+    for (RowWriter::Cell& c : figures.figureCells(f, GrsFor(f, measured)))
+        numbers.push_back({c.key, std::move(c.text), false, true});
+    const Cell name{"name", capture::NameOf(t.mid)};
+    const Cell said{"warnings", warnings};
+
+    // The table leads with the mid-time; CSV and JSON with the file.
+    std::vector<Cell> row;
+    if (table)
+        row = request.utFirst ? std::vector{ut, jst} : std::vector{jst, ut};
+    row.insert(row.end(), cells.begin(), cells.end());
+    if (!table)
+        row.insert(row.end(), request.utFirst ? std::initializer_list<Cell>{ut, jst}
+                                              : std::initializer_list<Cell>{jst, ut});
+    row.insert(row.end(), numbers.begin(), numbers.end());
+    row.push_back(name);
+    row.push_back(said);
+    return row;
+}
+
+void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::FILE* out)
+{
+    std::string text;
+    if (format == Format::Json) {
+        for (const std::vector<Cell>& row : rows) {
+            text += '{';
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const Cell& c = row[i];
+                if (i)
+                    text += ',';
+                text += jsonString(c.key) + ':' +
+                        (c.text.empty() && !c.quoted ? "null"
+                         : c.quoted                  ? jsonString(c.text)
+                                                     : c.text);
+            }
+            text += "}\n";
+        }
+    } else if (format == Format::Csv) {
+        for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
+            const std::vector<Cell>& row = rows[r == 0 ? 0 : r - 1];
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (i)
+                    text += ',';
+                text += csvField(r == 0 ? row[i].key : row[i].text);
+            }
+            text += '\n';
+        }
+    } else if (!rows.empty()) {
+        std::vector<std::size_t> widths;
+        for (const Cell& c : rows[0])
+            widths.push_back(c.key.size());
+        for (const std::vector<Cell>& row : rows) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                widths[i] = std::max(widths[i], row[i].text.size());
+        }
+        const auto line = [&](const std::vector<Cell>& row, bool header) {
+            std::string l;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const std::string& t = header ? row[i].key : row[i].text;
+                const std::string pad(widths[i] - std::min(widths[i], t.size()), ' ');
+                const bool last = i + 1 == row.size();
+                if (i)
+                    l += "  ";
+                l += row[i].rightAligned ? pad + t : t + (last ? "" : pad);
+            }
+            return l + '\n';
+        };
+        text += line(rows[0], true);
+        for (const std::vector<Cell>& row : rows)
+            text += line(row, false);
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
+}
+
+}  // namespace
+
+std::string FaultText(const capture::CaptureReading& reading)
+{
+    using capture::Fault;
+    const std::string& d = reading.detail;
+    switch (reading.fault) {
+    case Fault::CannotOpen: return "cannot be read: " + d;
+    case Fault::SerTooShort: return "is shorter than the 178-byte header of a SER video";
+    case Fault::NotSer: return "is no SER video: it does not begin with LUCAM-RECORDER";
+    case Fault::SerColour: return "has a colour id the SER format does not know: " + d;
+    case Fault::SerDepth: return "has a bit depth outside 1 to 16: " + d;
+    case Fault::SerSize: return "has a size in its header that is zero or negative: " + d;
+    case Fault::SerTruncated:
+        return "is cut short: the frames its header counts do not fit in the file";
+    case Fault::NotFits: return "is no FITS file: it does not begin with SIMPLE";
+    case Fault::FitsNoEnd: return "has a FITS header without its END card";
+    case Fault::FitsTimeSystem: return "gives its times in a time system other than UTC: " + d;
+    case Fault::FitsValue: return "has a header value that cannot be read: " + d;
+    case Fault::OutOfYears: return "holds a time outside the years 1 to 8500";
+    case Fault::NoTime: return "says nothing of when it was taken, in the file or its name";
+    }
+    return "";
+}
+
+std::string WarningWords(capture::Warning warning)
+{
+    using capture::Warning;
+    switch (warning) {
+    case Warning::NoFrameTimes: return "no time stamps for the frames";
+    case Warning::NoUtc: return "no UTC start in the header";
+    case Warning::Zone: return "the local start is not whole quarter-hours from the UTC start";
+    case Warning::Order: return "the frame stamps do not increase";
+    case Warning::Header: return "the header's start is over 2 s from the first frame's stamp";
+    case Warning::ExtraBytes: return "bytes beyond the frames that are no time stamps";
+    case Warning::NoDuration: return "a start without an end or an exposure";
+    case Warning::Span: return "longer than --max-span from start to end";
+    case Warning::Name: return "the name's time is over 9 s from the file's own";
+    }
+    return "";
+}
+
+int WriteCaptures(const CaptureRequest& request,
+                  const std::optional<observer::MeasuredGrs>& measured,
+                  const ephemeris::GrsTable& grsTable, const Streams& s)
+{
+    // Writes no rows: it gives the figures' texts in the format's own manner.
+    RowWriter figures(s.out, request.format, RowWriter::Columns::Figures, false,
+                      RowWriter::GrsSource::Predicted);
+    std::vector<std::vector<Cell>> rows;
+    int status = Done;
+    for (const std::string& file : request.files) {
+        const capture::CaptureReading reading = capture::ReadCapture(file, request.maxSpanSeconds);
+        if (!reading.times) {
+            const std::string line =
+                "tavorin: capture: " + observer::Quoted(file) + " " + FaultText(reading) + "\n";
+            std::fwrite(line.data(), 1, line.size(), s.err);
+            status = Failed;
+            continue;
+        }
+        rows.push_back(cellsOf(file, *reading.times, request, figures, measured, grsTable));
+    }
+    writeRows(rows, request.format, s.out);
+    return status;
+}
+
+}  // namespace cli

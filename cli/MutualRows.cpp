@@ -1,0 +1,161 @@
+#include "cli/MutualRows.h"
+
+#include "app/toolkit/NumberText.h"
+#include "cli/EventRows.h"
+
+#include <cmath>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+constexpr int StampWidth = 25;
+constexpr int ClockWidth = 9;  // "begin_jst" over "21:11:30"
+constexpr int TermWidth = 8;   // "Ⅱ→Ⅰ 掩蔽"
+constexpr int CodeWidth = 4;   // "code" over "2o1"
+constexpr int TypeWidth = 4;
+
+// The moon's numeral, "Ⅱ", as its name begins.
+std::string numeralOf(int moon)
+{
+    const std::string name = MoonNameOf(moon);
+    return name.substr(0, name.find(' '));
+}
+
+// "21:11:30": the clock time of a stamp.
+std::string clockOf(const std::string& stamp) { return stamp.substr(11, 8); }
+
+// Why an event cannot be seen: what of Jupiter hides it, then the limits it falls outside.
+std::string whyNotSeen(const phenomena::MutualEvent& e, const SkyAltitudes& sky,
+                       const SeeingLimits& limits)
+{
+    using phenomena::MutualHidden;
+    std::string why;
+    switch (e.hidden) {
+    case MutualHidden::None: break;
+    case MutualHidden::Behind: why = "behind Jupiter"; break;
+    case MutualHidden::Shadow: why = "in Jupiter's shadow"; break;
+    case MutualHidden::Transit: why = "against Jupiter's disk"; break;
+    }
+    const std::string limitsMissed = WhyNotSeen(sky, limits);
+    return why + (!why.empty() && !limitsMissed.empty() ? ", " : "") + limitsMissed;
+}
+
+// The begin, maximum and end stamps of one zone: three CSV fields or three JSON members.
+std::string zoneStamps(const phenomena::MutualEvent& e, Format format, const char* zone,
+                       std::string (*stampOf)(double))
+{
+    const double instants[] = {e.beginJdUt, e.maxJdUt, e.endJdUt};
+    const char* names[] = {"begin_", "max_", "end_"};
+    std::string text;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            text += ',';
+        if (format == Format::Json)
+            text += std::string("\"") + names[k] + zone + "\":\"" + stampOf(instants[k]) + '"';
+        else
+            text += stampOf(instants[k]);
+    }
+    return text;
+}
+
+std::string header(Format format, bool utFirst)
+{
+    if (format == Format::Csv)
+        return std::string(utFirst ? "begin_ut,max_ut,end_ut,begin_jst,max_jst,end_jst"
+                                   : "begin_jst,max_jst,end_jst,begin_ut,max_ut,end_ut") +
+               ",event,type,magnitude,drop,hidden,jupiter_alt,sun_alt\n";
+    const char* first = utFirst ? "ut" : "jst";
+    const char* second = utFirst ? "jst" : "ut";
+    return LeftAligned(std::string("max_") + first, StampWidth) + "  " +
+           LeftAligned(std::string("max_") + second, StampWidth) + "  " +
+           LeftAligned(std::string("begin_") + first, ClockWidth) + "  " +
+           LeftAligned(std::string("end_") + first, ClockWidth) + "  " +
+           LeftAligned("event", TermWidth) + "  " + LeftAligned("code", CodeWidth) + "  " +
+           LeftAligned("type", TypeWidth) + "  magnitude  drop  jupiter_alt  sun_alt\n";
+}
+
+}  // namespace
+
+std::string MutualPairOf(const phenomena::MutualEvent& event)
+{
+    return numeralOf(event.active) + "→" + numeralOf(event.passive);
+}
+
+const char* MutualKindTermOf(phenomena::MutualKind kind)
+{
+    return kind == phenomena::MutualKind::Occultation ? "掩蔽" : "食";
+}
+
+std::string MutualTermOf(const phenomena::MutualEvent& event)
+{
+    return MutualPairOf(event) + " " + MutualKindTermOf(event.kind);
+}
+
+std::string MagnitudeText(double magnitude)
+{
+    static const toolkit::DigitBlock TwoDecimals = toolkit::digitBlockOf(u"0.00");
+    return toolkit::numberDigits(magnitude, TwoDecimals);
+}
+
+std::string DropPercentText(double drop) { return std::to_string(std::lround(drop * 100)); }
+
+bool CanBeSeen(const phenomena::MutualEvent& event, const SkyAltitudes& atMaximum,
+               const SeeingLimits& limits)
+{
+    return event.hidden == phenomena::MutualHidden::None && CanBeSeen(atMaximum, limits);
+}
+
+void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
+                       const std::vector<phenomena::MutualEvent>& events,
+                       const phenomena::Site& site, const SeeingLimits& limits, bool visibleOnly)
+{
+    std::string text = format == Format::Json ? "" : header(format, utFirst);
+    std::string (*const firstStamp)(double) = utFirst ? UtStampOf : JstStampOf;
+    std::string (*const secondStamp)(double) = utFirst ? JstStampOf : UtStampOf;
+    for (const phenomena::MutualEvent& e : events) {
+        const SkyAltitudes sky = AltitudesAt(site, e.maxJdUt);
+        const bool seen = CanBeSeen(e, sky, limits);
+        if (visibleOnly && !seen)
+            continue;
+        const std::string jupiter = DegreesText(sky.jupiter);
+        const std::string sun = DegreesText(sky.sun);
+        const std::string code = phenomena::CodeOf(e);
+        const char* type = phenomena::CodeOf(e.type);
+        const std::string magnitude = MagnitudeText(e.magnitude);
+        const std::string drop = DropPercentText(e.drop);
+        const char* hidden = phenomena::CodeOf(e.hidden);
+        const char* first = utFirst ? "ut" : "jst";
+        const char* second = utFirst ? "jst" : "ut";
+        switch (format) {
+        case Format::Table:
+            text += firstStamp(e.maxJdUt) + "  " + secondStamp(e.maxJdUt) + "  " +
+                    LeftAligned(clockOf(firstStamp(e.beginJdUt)), ClockWidth) + "  " +
+                    LeftAligned(clockOf(firstStamp(e.endJdUt)), ClockWidth) + "  " +
+                    LeftAligned(MutualTermOf(e), TermWidth) + "  " + LeftAligned(code, CodeWidth) +
+                    "  " + LeftAligned(type, TypeWidth) + "  " + RightAligned(magnitude, 9) + "  " +
+                    RightAligned(drop + "%", 4) + "  " + RightAligned(jupiter, 11) + "  " +
+                    RightAligned(sun, 7);
+            if (!seen)
+                text += "  not visible: " + whyNotSeen(e, sky, limits);
+            text += '\n';
+            break;
+        case Format::Csv:
+            text += zoneStamps(e, format, first, firstStamp) + ',' +
+                    zoneStamps(e, format, second, secondStamp) + ',' + code + ',' + type + ',' +
+                    magnitude + ',' + drop + ',' + hidden + ',' + jupiter + ',' + sun + '\n';
+            break;
+        case Format::Json:
+            text += '{' + zoneStamps(e, format, first, firstStamp) + ',' +
+                    zoneStamps(e, format, second, secondStamp) + ",\"event\":\"" + code +
+                    "\",\"type\":\"" + type + "\",\"magnitude\":" + magnitude +
+                    ",\"drop\":" + drop + ",\"hidden\":\"" + hidden +
+                    "\",\"jupiter_alt\":" + jupiter + ",\"sun_alt\":" + sun + "}\n";
+            break;
+        }
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+}  // namespace cli
