@@ -48,6 +48,7 @@ bench: setup
 	./build/bench/bench/cli_bench
 	./build/bench/bench/phenomena_bench
 	./build/bench/bench/capture_bench
+	./build/bench/bench/chart_bench
 	xvfb-run -a ./build/bench/bench/startup_bench
 
 # The one code style of .clang-format: applied to the tree, or checked without changing it.

@@ -1,10 +1,12 @@
 #include "app/MainForm.h"
 #include "app/toolkit/CloseOnSignals.h"
+#include "chart/ChartCommand.h"
 #include "cli/Commands.h"
 #include "cli/Words.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -108,7 +110,14 @@ private:
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // Any argument asks for the command line, which needs no display.
+    // The chart paints text, which needs a QGuiApplication. It shows nothing, so it always
+    // takes the offscreen platform: it draws the same with no display at all.
+    if (argc > 1 && std::string(argv[1]) == "chart") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
+    }
+    // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {
         QCoreApplication app(argc, argv);
         cli::UseTheReadersLanguage();

@@ -85,6 +85,12 @@ Commands:
                                 each SER video's, FITS image's or named file's
                                 mid-time, read from the file, with cm's figures for
                                 it, its name as YYYY-MM-DD-HHMM_T and its warnings
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                the month's chart of the moons: Jupiter a band down
+                                the middle, each moon's apparent X a curve, a day a
+                                band, the night hours lighter; as SVG, PNG or the
+                                sampled points in CSV; the months of 1800 to 2200
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -112,6 +118,7 @@ Examples:
   tavorin events --from today --to 2026-12-31 --moon io,ganymede
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
   tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
+  tavorin chart --month 2027-02 --svg 2027-02.svg
 
 'tavorin COMMAND --help' tells more of a command.)text");
 
@@ -998,11 +1005,12 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", utf8(Words::tr("no command given (see tavorin --help)")));
-    return misused(s, "",
-                   utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                                  "site, events, mutual, night and capture; see tavorin --help)")
-                            .arg(QString::fromStdString(
-                                observer::Quoted(utf8(parser.positionalArguments().first()))))));
+    return misused(
+        s, "",
+        utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
+                       "site, events, mutual, night, capture and chart; see tavorin --help)")
+                 .arg(QString::fromStdString(
+                     observer::Quoted(utf8(parser.positionalArguments().first()))))));
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: --help, --version and the observers' commands cm, table,
 // transits and grs. Runs without a display: it needs no more than a QCoreApplication.
+// `chart` paints, and main() hands it to chart::RunChartCommand on a QGuiApplication.
 
 #include <QStringList>
 #include <cstdio>

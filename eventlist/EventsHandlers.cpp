@@ -5,6 +5,7 @@
 #include "eventlist/EventsWindow.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 void MainForm::Events_Click()
 {
@@ -12,7 +13,11 @@ void MainForm::Events_Click()
         eventsWindow_ = new eventlist::EventsWindow(this);
         connect(eventsWindow_, &eventlist::EventsWindow::instantChosen, this,
                 &MainForm::showEventInstant);
+        // The chart turns with the sky.
+        connect(Option1[1], &QRadioButton::toggled, eventsWindow_,
+                &eventlist::EventsWindow::useOrientation);
     }
+    eventsWindow_->useOrientation(Option1[1]->isChecked());
     eventsWindow_->follow(currentJdUt);
     eventsWindow_->show();
     eventsWindow_->raise();

@@ -1,5 +1,6 @@
 #include "eventlist/EventsWindow.h"
 
+#include "chart/ChartWindow.h"
 #include "cli/EventRows.h"
 #include "cli/Night.h"
 #include "cli/MutualRows.h"
@@ -139,6 +140,9 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     visibleOnly_->setToolTip(
         u16(u"木星の高度 10° 以上、太陽の高度 −6° 以下の現象だけを表示します"));
     siteButton_ = windowButton(this, "SiteSetting", u"観測地…", u"観測地の設定");
+    chartButton_ = windowButton(this, "Chart", u"月間図…",
+                                u"表示中の月のガリレオ衛星の動きを図で見る（Alt+G）");
+    chartButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
     list_ = new QTreeWidget(this);
     list_->setObjectName("EventsList");
     list_->setAccessibleName(u16(u"衛星現象の一覧"));
@@ -160,6 +164,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* choices = new QHBoxLayout;
     choices->addWidget(visibleOnly_);
     choices->addStretch();
+    choices->addWidget(chartButton_);
     choices->addWidget(siteButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nights);
@@ -169,7 +174,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setTabOrder(previous_, next_);
     setTabOrder(next_, sky_);
     setTabOrder(sky_, visibleOnly_);
-    setTabOrder(visibleOnly_, siteButton_);
+    setTabOrder(visibleOnly_, chartButton_);
+    setTabOrder(chartButton_, siteButton_);
     setTabOrder(siteButton_, list_);
     list_->setFocus();  // ready for the arrow keys and Enter
     resize(900, 440);
@@ -182,6 +188,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(next_, &QPushButton::clicked, this, [this] { showNight(Shifted(night_, +1)); });
     connect(visibleOnly_, &QCheckBox::toggled, this, &EventsWindow::listRows);
     connect(siteButton_, &QPushButton::clicked, this, &EventsWindow::editSite);
+    connect(chartButton_, &QPushButton::clicked, this, &EventsWindow::openChart);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int index = list_->indexOfTopLevelItem(item);
         if (index < 0 || size_t(index) >= rows_.size())
@@ -194,6 +201,9 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void EventsWindow::follow(double jdUt)
 {
+    followedJdUt_ = jdUt;
+    if (chart_)
+        chart_->follow(jdUt);
     const NightDate holding = NightHolding(jdUt);
     if (holding == followed_)
         return;
@@ -206,7 +216,30 @@ void EventsWindow::useSite(const std::optional<observer::Site>& site)
 {
     site_ = site.value_or(observer::DefaultSite());
     defaultSite_ = !site;
+    if (chart_)
+        chart_->useSite(site_.place);
     showNight(night_);
+}
+
+void EventsWindow::useOrientation(bool telescope)
+{
+    telescope_ = telescope;
+    if (chart_)
+        chart_->useOrientation(telescope);
+}
+
+void EventsWindow::openChart()
+{
+    if (!chart_) {
+        chart_ = new chart::ChartWindow(this);
+        chart_->useOrientation(telescope_);
+        chart_->useSite(site_.place);
+        connect(chart_, &chart::ChartWindow::instantChosen, this, &EventsWindow::instantChosen);
+    }
+    chart_->follow(followedJdUt_);
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
 }
 
 void EventsWindow::showNight(NightDate date)

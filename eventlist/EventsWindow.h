@@ -3,7 +3,8 @@
 // Jupiter's and the Sun's altitude for the observer's site, those that cannot be seen greyed
 // or left out, a line with the night's sunset, sunrise and Jupiter's rise, transit and set,
 // buttons for the night before and after and for the site, and a row activated
-// (double-click or Enter) hands its instant back.
+// (double-click or Enter) hands its instant back. 月間図… opens the month's chart of the
+// moons, which hands back the instant of a click the same way.
 
 #include "eventlist/NightRows.h"
 #include "observer/Site.h"
@@ -14,6 +15,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+
+namespace chart {
+class ChartWindow;
+}
 
 namespace eventlist {
 
@@ -30,6 +35,8 @@ public:
     NightDate night() const { return night_; }
     // The site the rows and the night's line are for; nothing is stored.
     void useSite(const std::optional<observer::Site>& site);
+    // The main window's orientation, for the chart: the telescope's inverted image or not.
+    void useOrientation(bool telescope);
 
 signals:
     void instantChosen(const observer::CivilTime& jst);
@@ -39,6 +46,8 @@ private:
     void listRows();
     // 観測地…: the dialog, window-modal without a loop of its own.
     void editSite();
+    // 月間図…: the chart's window for the month of the instant followed, made when first asked.
+    void openChart();
 
     QLabel* title_;
     QPushButton* previous_;
@@ -46,6 +55,10 @@ private:
     QLabel* sky_;
     QCheckBox* visibleOnly_;
     QPushButton* siteButton_;
+    QPushButton* chartButton_;
+    chart::ChartWindow* chart_ = nullptr;
+    bool telescope_ = true;
+    double followedJdUt_ = 0;
     QTreeWidget* list_;
     observer::Site site_;
     bool defaultSite_ = true;

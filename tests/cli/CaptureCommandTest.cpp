@@ -2,6 +2,7 @@
 // the formats' descriptions: its columns, its figures beside cm's, and its exit statuses.
 
 #include "tests/support/CaptureFiles.h"
+#include "tests/support/TavorinProcess.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,23 +13,6 @@
 namespace {
 
 using namespace capturefiles;
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-Outcome tavorin(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(TAVORIN_EXECUTABLE, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {-1, {}, "did not finish"};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList lines(const QString& text) { return text.split(u'\n', Qt::SkipEmptyParts); }
 

@@ -718,6 +718,33 @@ private slots:
         QVERIFY(QString::fromUtf8(site.readAllStandardOutput()).contains(u16(u"大阪")));
     }
 
+    // 月間図… from the keyboard: the chart of the month shown opens in a window of its own,
+    // PageDown brings the next month and Esc goes back to the events window.
+    void chartOpensAndStepsAMonth()
+    {
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        typeInstant(app, {2026, 12, 22, 19, 0});
+        const auto activeTitle = [&] {
+            return QString::fromUtf8(desktop->run("xdotool", {"getactivewindow", "getwindowname"}));
+        };
+        app.clickTwips(EventsAt);
+        QVERIFY2(XDesktop::waitFor([&] { return activeTitle().contains(u16(u"衛星現象")); }, 5000),
+                 "the events window did not open");
+        desktop->run("xdotool", {"key", "alt+g"});
+        QVERIFY2(
+            XDesktop::waitFor(
+                [&] { return activeTitle().contains(u16(u"2026年12月　ガリレオ衛星")); }, 5000),
+            qPrintable("the chart did not open: " + activeTitle()));
+        desktop->run("xdotool", {"key", "Next"});
+        QVERIFY2(XDesktop::waitFor(
+                     [&] { return activeTitle().contains(u16(u"2027年1月　ガリレオ衛星")); }, 5000),
+                 qPrintable("the chart did not step: " + activeTitle()));
+        desktop->run("xdotool", {"key", "Escape"});
+        QVERIFY2(XDesktop::waitFor([&] { return activeTitle().contains(u16(u"衛星現象")); }, 5000),
+                 qPrintable("Esc left the chart open: " + activeTitle()));
+    }
+
     // The close box while the animation runs ends the program at once, with status 0.
     void closeBoxDuringTheAnimation()
     {

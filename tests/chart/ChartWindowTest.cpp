@@ -1,0 +1,134 @@
+// The chart's window as the events window opens it: the month of the instant shown, ◀ ▶
+// stepping the months, the main window's orientation, the month kept while the instant moves
+// within it and followed when it leaves, a click typing its day and hour into the fields,
+// and Esc closing it.
+
+#include "chart/ChartLayout.h"
+#include "chart/ChartWindow.h"
+#include "cli/EventRows.h"
+#include "observer/Instant.h"
+#include "tests/support/FormFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// 22 December 2026, 21:00 JST, the chart opened from the events window.
+struct WithChart : FormFixture {
+    WithChart() : FormFixture({2026, 12, 22, 21, 0, 0})
+    {
+        control<QPushButton>("Events")->click();
+        QWidget* events = form->findChild<QWidget*>("EventsWindow");
+        if (events)
+            events->findChild<QPushButton*>("Chart")->click();
+        window = form->findChild<chart::ChartWindow*>("ChartWindow");
+    }
+    QString title() const { return window->findChild<QLabel*>("ChartTitle")->text(); }
+    QStringList fields() const
+    {
+        QStringList texts;
+        for (const char* name : {"Nen", "tuki", "Hi", "Jikoku", "Hun"})
+            texts << field(name)->text();
+        return texts;
+    }
+    chart::ChartWindow* window = nullptr;
+};
+
+}  // namespace
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheMonthShownAndSteps()
+    {
+        WithChart fx;
+        QVERIFY(fx.window);
+        QVERIFY(fx.window->isVisible());
+        QVERIFY(fx.window->isWindow());
+        QCOMPARE(fx.window->month(), (chart::Month{2026, 12}));
+        QVERIFY(fx.title().contains(u16(u"2026年12月")));
+        // The telescope's image is the main window's at start.
+        QVERIFY(fx.title().contains(u16(u"倒立像")));
+        fx.window->findChild<QPushButton*>("NextMonth")->click();
+        QCOMPARE(fx.window->month(), (chart::Month{2027, 1}));
+        QVERIFY(fx.title().contains(u16(u"2027年1月")));
+        for (int k = 0; k < 3; ++k)
+            fx.window->findChild<QPushButton*>("PrevMonth")->click();
+        QCOMPARE(fx.window->month(), (chart::Month{2026, 10}));
+        // Non-modal: the main window still takes input.
+        QVERIFY(!fx.window->isModal());
+    }
+
+    void turnsWithTheMainWindow()
+    {
+        WithChart fx;
+        fx.control<QRadioButton>("Option1(0)")->click();
+        QVERIFY(fx.title().contains(u16(u"正立像")));
+        fx.control<QRadioButton>("Option1(1)")->click();
+        QVERIFY(fx.title().contains(u16(u"倒立像")));
+    }
+
+    // Within the month followed the buttons' month stays; another month brings its own.
+    void keepsItsMonthWhileTheInstantStaysInIt()
+    {
+        WithChart fx;
+        fx.window->findChild<QPushButton*>("NextMonth")->click();
+        fx.field("Hi")->setText("28");
+        QCOMPARE(fx.window->month(), (chart::Month{2027, 1}));
+        fx.field("tuki")->setText("11");
+        QCOMPARE(fx.window->month(), (chart::Month{2026, 11}));
+    }
+
+    void clickTypesTheDayAndHour_data()
+    {
+        QTest::addColumn<bool>("telescope");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("upright, evening") << false << 10 << 21 << 40;
+        QTest::newRow("inverted, first hour") << true << 1 << 0 << 20;
+        QTest::newRow("inverted, last hour") << true << 28 << 23 << 30;
+    }
+
+    void clickTypesTheDayAndHour()
+    {
+        QFETCH(bool, telescope);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        WithChart fx;
+        fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->click();
+        fx.window->findChild<QPushButton*>("NextMonth")->click();
+        fx.window->findChild<QPushButton*>("NextMonth")->click();
+        QCOMPARE(fx.window->month(), (chart::Month{2027, 2}));
+        const chart::Layout layout =
+            chart::LayoutOf(chart::DefaultWidth, chart::SpanOf({2027, 2}), telescope);
+        const double jdUt = cli::JdUtOf(observer::InstantOf({2027, 2, day, hour, minute, 0, 0}));
+        auto* canvas = fx.window->findChild<QWidget*>("ChartCanvas");
+        QTest::mouseClick(canvas, Qt::LeftButton, {},
+                          QPoint(int(layout.centre()) + 100, int(layout.yOf(jdUt))));
+        QCOMPARE(fx.fields(),
+                 (QStringList{"2027", "2", QString::number(day), QString::number(hour), "0"}));
+        QCOMPARE(fx.window->month(), (chart::Month{2027, 2}));
+        // Above the days nothing is typed.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(int(layout.centre()), 10));
+        QCOMPARE(fx.field("Hi")->text(), QString::number(day));
+    }
+
+    void escapeCloses()
+    {
+        WithChart fx;
+        QApplication::setActiveWindow(fx.window);
+        QVERIFY(QTest::qWaitForWindowActive(fx.window));
+        QTest::keyClick(fx.window->findChild<QWidget*>("NextMonth"), Qt::Key_Escape);
+        QVERIFY(!fx.window->isVisible());
+    }
+};
+
+QTEST_MAIN(ChartWindowTest)
+#include "ChartWindowTest.moc"

@@ -1,0 +1,47 @@
+#pragma once
+// The real executable run as a shell runs it, with no display at all: a mode that wanted one
+// would fail to start. The test defines TAVORIN_EXECUTABLE, the program's path.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+// Its settings are those of configHome when given, else the tests' own empty folder; it speaks
+// English (LANG=C) on any machine; then each NAME=VALUE of changes is set, and each NAME
+// alone unset.
+inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
+                       const QString& configHome = {}, const QStringList& changes = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!configHome.isEmpty())
+        env.insert("XDG_CONFIG_HOME", configHome);
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    env.insert("LANG", "C");
+    for (const QString& change : changes) {
+        if (change.contains(u'='))
+            env.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
+        else
+            env.remove(change);
+    }
+    process.setProcessEnvironment(env);
+    process.start(TAVORIN_EXECUTABLE, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {-1, {}, "did not finish"};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
