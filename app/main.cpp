@@ -115,6 +115,7 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::string(argv[1]) == "chart") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        cli::UseTheReadersLanguage();
         return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
     }
     // Any other argument asks for the command line, which needs no display.

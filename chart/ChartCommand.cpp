@@ -5,6 +5,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/MonthSamples.h"
 #include "cli/EventRows.h"
+#include "cli/Words.h"
 #include "observer/Instant.h"
 
 #include <QCommandLineParser>
@@ -16,7 +17,10 @@ namespace chart {
 
 namespace {
 
-const char* const Description =
+using cli::Words;
+
+const char* const Description = QT_TRANSLATE_NOOP(
+    "Words",
     "The month's chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST "
     "of the next month's: time runs down the page a day a band, Jupiter is the band in the "
     "middle (one equatorial radius each side) and each moon's apparent X is a curve in its "
@@ -27,7 +31,7 @@ const char* const Description =
     "4 Callisto), x and y in Jupiter's equatorial radii (x toward the west, y toward the "
     "north), and hidden (occulted, eclipsed or empty); the step between them is chosen for "
     "--width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to "
-    "2200-12.";
+    "2200-12.");
 
 struct Misuse {
     std::string message;
@@ -57,18 +61,19 @@ std::string monthText(Month m)
 Month monthOption(const QCommandLineParser& parser)
 {
     if (!parser.isSet(QStringLiteral("month")))
-        throw Misuse{"--month is missing (write it like --month 2027-02)"};
+        throw Misuse{utf8(Words::tr("--month is missing (write it like --month 2027-02)"))};
     const QString text = parser.value(QStringLiteral("month"));
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
     const Month month{match.captured(1).toInt(), match.captured(2).toInt()};
     if (!match.hasMatch() || month.month < 1 || month.month > 12)
-        throw Misuse{"--month: " + observer::Quoted(utf8(text)) +
-                     " is no month (write it like 2027-02)"};
+        throw Misuse{utf8(Words::tr("--month: %1 is no month (write it like 2027-02)")
+                              .arg(QString::fromStdString(observer::Quoted(utf8(text)))))};
     if (!IsCharted(month))
-        throw Misuse{"--month: " + monthText(month) + " lies outside the charted months, " +
-                     monthText({phenomena::FirstYear, 1}) + " to " +
-                     monthText({phenomena::LastYear, 12})};
+        throw Misuse{utf8(Words::tr("--month: %1 lies outside the charted months, %2 to %3")
+                              .arg(QString::fromStdString(monthText(month)),
+                                   QString::fromStdString(monthText({phenomena::FirstYear, 1})),
+                                   QString::fromStdString(monthText({phenomena::LastYear, 12}))))};
     return month;
 }
 
@@ -79,7 +84,8 @@ bool telescopeOption(const QCommandLineParser& parser)
         return false;
     if (view == u"inverted")
         return true;
-    throw Misuse{"--view: " + observer::Quoted(utf8(view)) + " is neither upright nor inverted"};
+    throw Misuse{utf8(Words::tr("--view: %1 is neither upright nor inverted")
+                          .arg(QString::fromStdString(observer::Quoted(utf8(view)))))};
 }
 
 int32_t widthOption(const QCommandLineParser& parser)
@@ -90,8 +96,10 @@ int32_t widthOption(const QCommandLineParser& parser)
     bool number = false;
     const int width = text.trimmed().toInt(&number);
     if (!number || width < MinWidth || width > MaxWidth)
-        throw Misuse{"--width: " + observer::Quoted(utf8(text)) + " is no width in pixels, " +
-                     std::to_string(MinWidth) + " to " + std::to_string(MaxWidth)};
+        throw Misuse{utf8(Words::tr("--width: %1 is no width in pixels, %2 to %3")
+                              .arg(QString::fromStdString(observer::Quoted(utf8(text))))
+                              .arg(MinWidth)
+                              .arg(MaxWidth))};
     return width;
 }
 
@@ -100,8 +108,11 @@ std::optional<phenomena::Site> storedSite(const cli::Streams& s)
     const settings::StoredSite stored = settings::ReadStoredSite();
     const observer::Site site = stored.value.value_or(observer::DefaultSite());
     if (!stored.ignored.empty())
-        write(s.err, "tavorin: " + stored.ignored + "; the default site, " +
-                         observer::SiteDescription(site) + ", is used\n");
+        write(s.err, "tavorin: " +
+                         utf8(Words::tr("%1; the default site, %2, is used")
+                                  .arg(QString::fromStdString(stored.ignored),
+                                       QString::fromStdString(observer::SiteDescription(site)))) +
+                         "\n");
     return site.place;
 }
 
@@ -132,12 +143,14 @@ int chart(const QCommandLineParser& parser, const cli::Streams& s)
     const QString png = parser.value(QStringLiteral("png"));
     const bool csv = parser.isSet(QStringLiteral("csv"));
     if (parser.isSet(QStringLiteral("svg")) && parser.isSet(QStringLiteral("png")))
-        throw Misuse{"--svg and --png exclude each other (write one file at a time)"};
+        throw Misuse{
+            utf8(Words::tr("--svg and --png exclude each other (write one file at a time)"))};
     if ((parser.isSet(QStringLiteral("svg")) && svg.isEmpty()) ||
         (parser.isSet(QStringLiteral("png")) && png.isEmpty()))
-        throw Misuse{"the file to write is empty (write --svg FILE or --png FILE)"};
+        throw Misuse{
+            utf8(Words::tr("the file to write is empty (write --svg FILE or --png FILE)"))};
     if (svg.isEmpty() && png.isEmpty() && !csv)
-        throw Misuse{"no output named (write --svg FILE, --png FILE or --csv)"};
+        throw Misuse{utf8(Words::tr("no output named (write --svg FILE, --png FILE or --csv)"))};
 
     const MonthSamples samples = SampleMonth(month, StepMinutesFor(width), storedSite(s));
     const Layout layout = LayoutOf(width, samples.span, telescope);
@@ -146,7 +159,7 @@ int chart(const QCommandLineParser& parser, const cli::Streams& s)
         const QString why =
             svg.isEmpty() ? WritePng(png, samples, layout) : WriteSvg(svg, samples, layout);
         if (!why.isEmpty())
-            return fault(s, "could not write " + utf8(path) + ": " + utf8(why), cli::Failed);
+            return fault(s, utf8(Words::tr("could not write %1: %2").arg(path, why)), cli::Failed);
     }
     if (csv)
         writeCsv(s.out, samples);
@@ -159,32 +172,38 @@ int RunChartCommand(const QStringList& arguments, const cli::Streams& s)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    parser.setApplicationDescription(Words::tr(Description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  Words::tr("Shows this help."));
     parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("chart"), QStringLiteral("The command."),
+    parser.addPositionalArgument(QStringLiteral("chart"), Words::tr("The command."),
                                  QStringLiteral("chart"));
     parser.addOptions({
-        {QStringLiteral("month"), QStringLiteral("The month, JST."), QStringLiteral("YYYY-MM")},
+        {QStringLiteral("month"), Words::tr("The month, JST."), QStringLiteral("YYYY-MM")},
         {QStringLiteral("view"),
-         QStringLiteral("upright (binoculars, the default) or inverted (telescope)."),
+         Words::tr("upright (binoculars, the default) or inverted (telescope)."),
          QStringLiteral("VIEW")},
-        {QStringLiteral("svg"), QStringLiteral("Writes the chart as SVG."), QStringLiteral("FILE")},
-        {QStringLiteral("png"), QStringLiteral("Writes the chart as PNG."), QStringLiteral("FILE")},
+        {QStringLiteral("svg"), Words::tr("Writes the chart as SVG."), QStringLiteral("FILE")},
+        {QStringLiteral("png"), Words::tr("Writes the chart as PNG."), QStringLiteral("FILE")},
         {QStringLiteral("width"),
-         QStringLiteral("The chart's width in pixels, 400 to 4000 (900 if left out)."),
+         Words::tr("The chart's width in pixels, 400 to 4000 (900 if left out)."),
          QStringLiteral("PX")},
-        {QStringLiteral("csv"), QStringLiteral("Prints the points the curves are drawn through.")},
+        {QStringLiteral("csv"), Words::tr("Prints the points the curves are drawn through.")},
     });
     if (!parser.parse(arguments.mid(1)))
-        return fault(s, utf8(parser.errorText()) + " See tavorin chart --help.", cli::Misused);
+        return fault(s,
+                     utf8(Words::tr("%1 See tavorin %2 --help.")
+                              .arg(parser.errorText(), QStringLiteral("chart"))),
+                     cli::Misused);
     if (parser.isSet(help)) {
         write(s.out, utf8(parser.helpText()));
         return cli::Done;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fault(s, "unexpected argument '" + utf8(parser.positionalArguments().first()) + "'",
+        return fault(s,
+                     utf8(Words::tr("unexpected argument %1")
+                              .arg(QString::fromStdString(
+                                  observer::Quoted(utf8(parser.positionalArguments().first()))))),
                      cli::Misused);
     try {
         return chart(parser, s);

@@ -439,6 +439,51 @@
         <translation>名前の時刻がファイルの時刻と 9 秒を超えて違う</translation>
     </message>
     <message>
+        <source>The mutual events of the Galilean moons from --from to --to, in order of maximum: one moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede&apos;s shadow on Europa). Each has its begin and end at the exterior contacts of the two disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, in JST and UT (the table gives the maximum in both and the begin and end as clock times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, the share of the dimmed moon&apos;s diameter covered at maximum, to two decimals (0 for Q); its drop, the share of that moon&apos;s light lost at maximum, in whole percent (events under 1 % are left out); hidden: behind when at maximum the dimmed moon is behind Jupiter, shadow in Jupiter&apos;s shadow, transit in front of its disk, where it cannot be measured; and Jupiter&apos;s and the Sun&apos;s altitude at maximum, as events gives them. Mutual events happen for about a year around each of Jupiter&apos;s equinoxes, every 5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 make the season of 2026-27 the best placed for years. The times of slow, grazing events are uncertain by minutes: their light changes little near the contacts and the maximum. The table marks the events that cannot be seen, and --visible keeps only those that Jupiter does not hide and at whose maximum Jupiter is at least --min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, at most 100 years at once.</source>
+        <translation>--from から --to までのガリレオ衛星の相互現象を、極大の順に一覧します。地球から見てある衛星が別の衛星を隠す掩蔽（event 2o1、表では Ⅱ→Ⅰ 掩蔽: エウロパがイオの前を通る）と、影を落とす食（3e2、Ⅲ→Ⅱ 食: ガニメデの影がエウロパにかかる）です。始めと終わりは二つの円盤の外接（食では半影と衛星の外接）で、極大とともに秒まで JST と UT で示します（表は極大を両方で、始めと終わりを時刻だけで示します）。型（type）は P 部分、A 金環、T 皆既、Q 半影だけ。等級（magnitude）は極大で隠される衛星の直径のうち覆われる割合で小数 2 桁（Q は 0）、減光（drop）はその衛星の光のうち極大で失われる割合で整数の %（1 % 未満の現象は載せません）。hidden は極大で隠される衛星が木星の背後（behind）、木星の影の中（shadow）、木星面の手前（transit）にあって測れないことを示します。木星と太陽の高度は events と同じ求め方で、極大の時刻のものです。相互現象は 5.9 年ごとの木星の分点の前後 1 年ほど起こり、2026 年 12 月 17 日の分点と 2027 年 2 月 11 日の衝で、2026〜27 年はここ数年でいちばん条件のよい季節です。ゆっくり進む、かすめるような現象の時刻は数分の誤差があります（接触と極大の前後で光がほとんど変わらないため）。表では見えない現象に印を付け、--visible では木星に隠されず、極大で木星が --min-altitude 以上、太陽が --sun-below 以下にあるものだけを残します。範囲は 1800-01-01T00:00 から 2201-01-01T12:00 JST まで、一度に 100 年まで。</translation>
+    </message>
+    <message>
+        <source>The mid-time of each FILE, read from the file itself, in the order given: a SER video&apos;s earliest and latest frame stamps (source frames), else its name&apos;s time (name) or its header&apos;s UTC start (header); a FITS image&apos;s DATE-AVG, the middle of DATE-OBS and DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS (fits); any other file&apos;s name (name). A name that begins YYYY-MM-DD-HHMM_T is that UT, T the tenth of a minute. With each, the start and end in UT when known, the span, the frames, the mid-time in JST and UT to the millisecond, cm&apos;s figures for it to the second, the name it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, extra_bytes, no_duration, span, name. A file without a time is named on standard error and the status is 1.</source>
+        <translation>各 FILE の中央時刻をファイル自身から読み、与えた順に示します。SER 動画は最も早いフレームと最も遅いフレームの時刻の中間（source frames）、それがなければ名前の時刻（name）かヘッダーの UTC 開始時刻（header）。FITS 画像は DATE-AVG、DATE-OBS と DATE-END の中間、DATE-OBS に EXPTIME か EXPOSURE の半分を足した時刻、DATE-OBS の順（fits）。ほかのファイルは名前（name）です。名前が YYYY-MM-DD-HHMM_T で始まれば、その UT（T は 1/10 分）とします。各行に、わかれば UT の開始と終了、その長さ、フレーム数、中央時刻の JST と UT（ミリ秒まで）、秒に丸めた中央時刻の cm と同じ値、その時刻でつける名前（name）と注意（no_frame_times、no_utc、zone、order、header、extra_bytes、no_duration、span、name）を示します。時刻のないファイルは標準エラーに書き、終了状態は 1 です。</translation>
+    </message>
+    <message>
+        <source>no FILE given (name the SER videos, FITS images or named files)</source>
+        <translation>FILE がありません（SER 動画・FITS 画像・名前に時刻のあるファイルを指定します）</translation>
+    </message>
+    <message>
+        <source>--max-span: %1 is no positive number of seconds</source>
+        <translation>--max-span: %1 は正の秒数ではありません</translation>
+    </message>
+    <message>
+        <source>SER videos, FITS images or files whose names give the time.</source>
+        <translation>SER 動画・FITS 画像・名前に時刻のあるファイル。</translation>
+    </message>
+    <message>
+        <source>The longest capture, start to end, not warned of (120 if left out).</source>
+        <translation>注意しない撮影の長さの上限（開始から終了まで、秒。省くと 120）。</translation>
+    </message>
+    <message>
+        <source>cm, table, transits, grs, site, events, mutual, night or capture; none opens the window.</source>
+        <translation>cm、table、transits、grs、site、events、mutual、night、capture のいずれか。なしではウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>behind Jupiter</source>
+        <translation>木星の背後</translation>
+    </message>
+    <message>
+        <source>in Jupiter&apos;s shadow</source>
+        <translation>木星の影の中</translation>
+    </message>
+    <message>
+        <source>against Jupiter&apos;s disk</source>
+        <translation>木星面の手前</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two reasons an event cannot be seen, one after the other.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
         <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
 instant in Japan Standard Time. Without a command it opens the window; with one it
 prints the observers&apos; tables, with the figures the window shows for each instant.
@@ -493,6 +538,12 @@ Commands:
                                 each SER video&apos;s, FITS image&apos;s or named file&apos;s
                                 mid-time, read from the file, with cm&apos;s figures for
                                 it, its name as YYYY-MM-DD-HHMM_T and its warnings
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                the month&apos;s chart of the moons: Jupiter a band down
+                                the middle, each moon&apos;s apparent X a curve, a day a
+                                band, the night hours lighter; as SVG, PNG or the
+                                sampled points in CSV; the months of 1800 to 2200
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -520,6 +571,7 @@ Examples:
   tavorin events --from today --to 2026-12-31 --moon io,ganymede
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
   tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
+  tavorin chart --month 2027-02 --svg 2027-02.svg
 
 &apos;tavorin COMMAND --help&apos; tells more of a command.</source>
         <translation>日本時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
@@ -529,7 +581,7 @@ Examples:
 コマンド:
   cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
                                 各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
-                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
+                                GRS 経度、ユリウス日。"-" を指定するか、TIME なしで
                                 パイプから渡すと、標準入力から 1 行に 1 つの TIME を
                                 読みます
   table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
@@ -573,13 +625,19 @@ Examples:
                                 ごとに、ファイルから読んだ中央時刻、その時刻の
                                 cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
                                 注意を示します
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                衛星の月ごとの図（中央の帯が木星、各衛星の
+                                見かけの X が曲線、1 日が 1 段で、夜の時間は
+                                明るく描きます）を SVG か PNG で、または描いた
+                                点を CSV で出力します。1800〜2200 年の月
 
 --grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
 表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
 観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
 示します。
 
-TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
 2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
 00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
 年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
@@ -590,67 +648,87 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
   tavorin cm now
   tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
   tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
   tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
   tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin events --from "$(date +%F)T18:00" --to "$(date -d +1day +%F)T06:00"
   tavorin site set 34.69,135.50,大阪
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
   tavorin events --from today --to 2026-12-31 --moon io,ganymede
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
   tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
+  tavorin chart --month 2027-02 --svg 2027-02.svg
 
-各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
+各コマンドの詳細は 'tavorin COMMAND --help' で表示します。</translation>
     </message>
     <message>
-        <source>The mutual events of the Galilean moons from --from to --to, in order of maximum: one moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede&apos;s shadow on Europa). Each has its begin and end at the exterior contacts of the two disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, in JST and UT (the table gives the maximum in both and the begin and end as clock times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, the share of the dimmed moon&apos;s diameter covered at maximum, to two decimals (0 for Q); its drop, the share of that moon&apos;s light lost at maximum, in whole percent (events under 1 % are left out); hidden: behind when at maximum the dimmed moon is behind Jupiter, shadow in Jupiter&apos;s shadow, transit in front of its disk, where it cannot be measured; and Jupiter&apos;s and the Sun&apos;s altitude at maximum, as events gives them. Mutual events happen for about a year around each of Jupiter&apos;s equinoxes, every 5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 make the season of 2026-27 the best placed for years. The times of slow, grazing events are uncertain by minutes: their light changes little near the contacts and the maximum. The table marks the events that cannot be seen, and --visible keeps only those that Jupiter does not hide and at whose maximum Jupiter is at least --min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, at most 100 years at once.</source>
-        <translation>--from から --to までのガリレオ衛星の相互現象を、極大の順に一覧します。地球から見てある衛星が別の衛星を隠す掩蔽（event 2o1、表では Ⅱ→Ⅰ 掩蔽: エウロパがイオの前を通る）と、影を落とす食（3e2、Ⅲ→Ⅱ 食: ガニメデの影がエウロパにかかる）です。始めと終わりは二つの円盤の外接（食では半影と衛星の外接）で、極大とともに秒まで JST と UT で示します（表は極大を両方で、始めと終わりを時刻だけで示します）。型（type）は P 部分、A 金環、T 皆既、Q 半影だけ。等級（magnitude）は極大で隠される衛星の直径のうち覆われる割合で小数 2 桁（Q は 0）、減光（drop）はその衛星の光のうち極大で失われる割合で整数の %（1 % 未満の現象は載せません）。hidden は極大で隠される衛星が木星の背後（behind）、木星の影の中（shadow）、木星面の手前（transit）にあって測れないことを示します。木星と太陽の高度は events と同じ求め方で、極大の時刻のものです。相互現象は 5.9 年ごとの木星の分点の前後 1 年ほど起こり、2026 年 12 月 17 日の分点と 2027 年 2 月 11 日の衝で、2026〜27 年はここ数年でいちばん条件のよい季節です。ゆっくり進む、かすめるような現象の時刻は数分の誤差があります（接触と極大の前後で光がほとんど変わらないため）。表では見えない現象に印を付け、--visible では木星に隠されず、極大で木星が --min-altitude 以上、太陽が --sun-below 以下にあるものだけを残します。範囲は 1800-01-01T00:00 から 2201-01-01T12:00 JST まで、一度に 100 年まで。</translation>
+        <source>unknown command %1 (the commands are cm, table, transits, grs, site, events, mutual, night, capture and chart; see tavorin --help)</source>
+        <translation>%1 というコマンドはありません（コマンドは cm、table、transits、grs、site、events、mutual、night、capture、chart です。tavorin --help を見てください）</translation>
     </message>
     <message>
-        <source>The mid-time of each FILE, read from the file itself, in the order given: a SER video&apos;s earliest and latest frame stamps (source frames), else its name&apos;s time (name) or its header&apos;s UTC start (header); a FITS image&apos;s DATE-AVG, the middle of DATE-OBS and DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS (fits); any other file&apos;s name (name). A name that begins YYYY-MM-DD-HHMM_T is that UT, T the tenth of a minute. With each, the start and end in UT when known, the span, the frames, the mid-time in JST and UT to the millisecond, cm&apos;s figures for it to the second, the name it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, extra_bytes, no_duration, span, name. A file without a time is named on standard error and the status is 1.</source>
-        <translation>各 FILE の中央時刻をファイル自身から読み、与えた順に示します。SER 動画は最も早いフレームと最も遅いフレームの時刻の中間（source frames）、それがなければ名前の時刻（name）かヘッダーの UTC 開始時刻（header）。FITS 画像は DATE-AVG、DATE-OBS と DATE-END の中間、DATE-OBS に EXPTIME か EXPOSURE の半分を足した時刻、DATE-OBS の順（fits）。ほかのファイルは名前（name）です。名前が YYYY-MM-DD-HHMM_T で始まれば、その UT（T は 1/10 分）とします。各行に、わかれば UT の開始と終了、その長さ、フレーム数、中央時刻の JST と UT（ミリ秒まで）、秒に丸めた中央時刻の cm と同じ値、その時刻でつける名前（name）と注意（no_frame_times、no_utc、zone、order、header、extra_bytes、no_duration、span、name）を示します。時刻のないファイルは標準エラーに書き、終了状態は 1 です。</translation>
+        <source>The month&apos;s chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST of the next month&apos;s: time runs down the page a day a band, Jupiter is the band in the middle (one equatorial radius each side) and each moon&apos;s apparent X is a curve in its colour, broken while the moon is behind the disk and dashed while it is eclipsed. The night hours at the stored site (else Tokyo), the Sun 6 deg down, are lighter than the day. --view upright (binoculars: north up, east left) or inverted (telescope: south up, west left). --csv prints the points the curves are drawn through: jst, ut, moon (1 Io .. 4 Callisto), x and y in Jupiter&apos;s equatorial radii (x toward the west, y toward the north), and hidden (occulted, eclipsed or empty); the step between them is chosen for --width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to 2200-12.</source>
+        <translation>ガリレオ衛星の月ごとの図で、その月の 1 日 00:00 JST から翌月 1 日 00:00 JST までです。時刻はページの下へ 1 日 1 段で進み、中央の帯が木星（両側に赤道半径 1 つずつ）、各衛星の見かけの X がその衛星の色の曲線で、衛星が木星面の向こうにある間は途切れ、食の間は破線になります。保存した観測地（なければ東京）で太陽が −6 度以下の夜の時間は、昼より明るく描きます。--view は upright（双眼鏡: 北が上、東が左）か inverted（望遠鏡: 南が上、西が左）。--csv は曲線を描く点を出力します: jst、ut、moon（1 イオ .. 4 カリスト）、木星の赤道半径を単位とする x と y（x は西向き、y は北向き）、hidden（occulted、eclipsed または空）。点の間隔は、曲線のずれが 1/4 ピクセル未満になるよう --width に合わせて選びます。1800-01 から 2200-12 までの月です。</translation>
     </message>
     <message>
-        <source>no FILE given (name the SER videos, FITS images or named files)</source>
-        <translation>FILE がありません（SER 動画・FITS 画像・名前に時刻のあるファイルを指定します）</translation>
+        <source>--month is missing (write it like --month 2027-02)</source>
+        <translation>--month がありません（--month 2027-02 のように書きます）</translation>
     </message>
     <message>
-        <source>--max-span: %1 is no positive number of seconds</source>
-        <translation>--max-span: %1 は正の秒数ではありません</translation>
+        <source>--month: %1 is no month (write it like 2027-02)</source>
+        <translation>--month: %1 は月ではありません（2027-02 のように書きます）</translation>
     </message>
     <message>
-        <source>SER videos, FITS images or files whose names give the time.</source>
-        <translation>SER 動画・FITS 画像・名前に時刻のあるファイル。</translation>
+        <source>--month: %1 lies outside the charted months, %2 to %3</source>
+        <translation>--month: %1 は図にできる月（%2 から %3 まで）の範囲外です</translation>
     </message>
     <message>
-        <source>The longest capture, start to end, not warned of (120 if left out).</source>
-        <translation>注意しない撮影の長さの上限（開始から終了まで、秒。省くと 120）。</translation>
+        <source>--view: %1 is neither upright nor inverted</source>
+        <translation>--view: %1 は upright でも inverted でもありません</translation>
     </message>
     <message>
-        <source>cm, table, transits, grs, site, events, mutual, night or capture; none opens the window.</source>
-        <translation>cm、table、transits、grs、site、events、mutual、night、capture のいずれか。なしではウィンドウを開きます。</translation>
+        <source>--width: %1 is no width in pixels, %2 to %3</source>
+        <translation>--width: %1 は %2 から %3 までの幅（ピクセル）ではありません</translation>
     </message>
     <message>
-        <source>unknown command %1 (the commands are cm, table, transits, grs, site, events, mutual, night and capture; see tavorin --help)</source>
-        <translation>%1 というコマンドはありません（コマンドは cm、table、transits、grs、site、events、mutual、night、capture です。tavorin --help を見てください）</translation>
+        <source>--svg and --png exclude each other (write one file at a time)</source>
+        <translation>--svg と --png は同時に使えません（一度に 1 つのファイルを書きます）</translation>
     </message>
     <message>
-        <source>behind Jupiter</source>
-        <translation>木星の背後</translation>
+        <source>the file to write is empty (write --svg FILE or --png FILE)</source>
+        <translation>書き出すファイルの名前が空です（--svg FILE か --png FILE のように書きます）</translation>
     </message>
     <message>
-        <source>in Jupiter&apos;s shadow</source>
-        <translation>木星の影の中</translation>
+        <source>no output named (write --svg FILE, --png FILE or --csv)</source>
+        <translation>出力の指定がありません（--svg FILE、--png FILE か --csv を書きます）</translation>
     </message>
     <message>
-        <source>against Jupiter&apos;s disk</source>
-        <translation>木星面の手前</translation>
+        <source>could not write %1: %2</source>
+        <translation>%1 を書き出せませんでした: %2</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>Two reasons an event cannot be seen, one after the other.</extracomment>
-        <translation>%1、%2</translation>
+        <source>The month, JST.</source>
+        <translation>月（JST）。</translation>
+    </message>
+    <message>
+        <source>upright (binoculars, the default) or inverted (telescope).</source>
+        <translation>upright（双眼鏡、既定）か inverted（望遠鏡）。</translation>
+    </message>
+    <message>
+        <source>Writes the chart as SVG.</source>
+        <translation>図を SVG で書き出します。</translation>
+    </message>
+    <message>
+        <source>Writes the chart as PNG.</source>
+        <translation>図を PNG で書き出します。</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s width in pixels, 400 to 4000 (900 if left out).</source>
+        <translation>図の幅（ピクセル、400〜4000。省くと 900）。</translation>
+    </message>
+    <message>
+        <source>Prints the points the curves are drawn through.</source>
+        <translation>曲線を描く点を出力します。</translation>
     </message>
 </context>
 <context>

@@ -669,6 +669,10 @@ private slots:
              "tavorin: capture: 'notes.txt' says nothing of when it was taken, in the file or its "
              "name\n",
              "tavorin: capture: 'notes.txt' は、ファイルにも名前にも撮影の時刻がありません\n"},
+            {{"chart", "--month", "2027-13", "--csv"},
+             2,
+             "tavorin: chart: --month: '2027-13' is no month (write it like 2027-02)\n",
+             "tavorin: chart: --month: '2027-13' は月ではありません（2027-02 のように書きます）\n"},
             {{"capture", "--max-span", "0", "a.ser"},
              2,
              "tavorin: capture: --max-span: '0' is no positive number of seconds\n",
