@@ -77,6 +77,8 @@ MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std:
     registerDesignFontSubstitutes();
     createControls();
     connectHandlers();
+    connectKeys();
+    giveToolTips();
     // However deep the handlers have nested, 終了 still ends the program at once.
     platform_->takeInputAtAnyDepth(Cexit);
     setReadingTabOrder();
@@ -272,6 +274,8 @@ void MainForm::setVisible(bool visible)
         Form_Load();
         if (ending())
             return;
+        if (remembering_)
+            restoreRemembered();
     }
     if (visible && !isVisible())
         toolkit::keepWindowOnScreen(this);
@@ -317,7 +321,7 @@ void MainForm::adoptFrame()
         return;
     const bool firstFrame = frame_.isEmpty();
     frame_ = frame;
-    if (firstFrame && toolkit::windowWidth(this) != baseWidth)
+    if (firstFrame && !keepOpeningWidth_ && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
     // The frame makes the window larger than it was when it was placed.
@@ -342,6 +346,8 @@ void MainForm::Form_Unload(bool& cancel)
     platform_->endProgram();
     Timer1->stop();
     animating = false;
+    if (remembering_)
+        storeRemembered();
     if (eventsWindow_)
         eventsWindow_->close();
     QCoreApplication::quit();

@@ -12,6 +12,7 @@ void MainForm::Events_Click()
         eventsWindow_ = new eventlist::EventsWindow(this);
         connect(eventsWindow_, &eventlist::EventsWindow::instantChosen, this,
                 &MainForm::showEventInstant);
+        restoreEventsWindow();
     }
     eventsWindow_->follow(currentJdUt);
     eventsWindow_->show();
