@@ -287,6 +287,10 @@ void MainForm::setVisible(bool visible)
 void MainForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A window placed exactly where it asked to be is framed without a move; the window
+    // manager activates it once framed.
+    if (event->type() == QEvent::ActivationChange)
+        adoptFrame();
     if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
@@ -324,6 +328,9 @@ void MainForm::adoptFrame()
     if (firstFrame && !keepOpeningWidth_ && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
+    // The window manager places a new window as it likes; the frame known, it goes back.
+    if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen())
+        move(*openingPlace_ + (frameGeometry().topLeft() - geometry().topLeft()));
     // The frame makes the window larger than it was when it was placed.
     if (firstFrame)
         toolkit::keepWindowOnScreen(this);

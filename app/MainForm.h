@@ -64,6 +64,7 @@
 #include "observer/Instant.h"
 #include "phenomena/Phenomena.h"
 
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -214,6 +215,9 @@ private:
     bool loaded_ = false;
     bool remembering_ = false;
     bool keepOpeningWidth_ = false;  // the width restored, not the design's, on the first frame
+    // Where the client's corner goes once the first frame is known, restored or offset from
+    // a running copy; none for the design's place.
+    std::optional<QPoint> openingPlace_;
     std::set<const toolkit::TextField*> numberPending_;  // fields whose bar is behind
     QSize frame_{0, 0};     // frame size the layout last saw, 0 x 0 before any
     QSize maximizedFrame_;  // outer size the window system last gave it maximized

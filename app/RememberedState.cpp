@@ -32,8 +32,15 @@ void MainForm::restoreRemembered()
         Shadows->setChecked(*shadows);
     // The restored width is the outer width the window was left at; the first frame keeps it.
     keepOpeningWidth_ = settings::RestoreGeometry(MainWindowKey, this);
-    if (const int others = settings::JoinRunningCopies(); others > 0)
-        move(pos() + QPoint(others * CopyOffset, others * CopyOffset));
+    const int others = settings::JoinRunningCopies();
+    if (keepOpeningWidth_ || others > 0) {
+        openingPlace_ = geometry().topLeft() + QPoint(others * CopyOffset, others * CopyOffset);
+        // A place asked for by move(), as the design's is: a place restored alone is left to
+        // the window manager's own choice. The frame is not known yet, so the first frame
+        // sets the client's corner right.
+        move(*openingPlace_ + QPoint(1, 1));
+        move(*openingPlace_);
+    }
 }
 
 void MainForm::restoreEventsWindow()
