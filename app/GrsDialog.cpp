@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -28,9 +29,10 @@ GrsDialog::GrsDialog(const settings::StoredGrs& stored, QWidget* parent)
     setWindowTitle(u16(u"GRSの実測経度"));
     setFont(designFont(DesignFace::PGothic, 9.75));
 
-    longitude_ = field("GrsLongitude", u"45.5");
-    time_ = field("GrsTime", u"2026-12-01 21:00");
-    drift_ = field("GrsDrift", u"0");
+    longitude_ = field("GrsLongitude", u"45.5", u"測られた大赤斑の体系Ⅱ経度（0〜360 度）");
+    time_ = field("GrsTime", u"2026-12-01 21:00", u"その経度を測った日時（日本標準時）");
+    drift_ = field("GrsDrift", u"0", u"1 か月あたりの経度の変化（度）。空欄は 0");
+    reset_->setToolTip(u16(u"保存した実測値を消去し、予想経度に戻します（確認します）"));
     form_->addRow(u16(u"体系Ⅱ経度（度）"), longitude_);
     form_->addRow(u16(u"測定日時（日本標準時）"), time_);
     form_->addRow(u16(u"ドリフト（度／月）"), drift_);
@@ -72,7 +74,33 @@ void GrsDialog::save()
     }
 }
 
-void GrsDialog::usePrediction() { store(std::nullopt); }
+void GrsDialog::usePrediction()
+{
+    // Nothing stored, nothing to lose: no question.
+    const settings::StoredGrs stored = settings::ReadStoredGrs();
+    if (!stored.value && stored.ignored.empty())
+        return store(std::nullopt);
+    // The one value the observer keeps goes only on a yes; the default is no, and the
+    // question is window-modal without a loop of its own, as the dialog is.
+    auto* question = new QMessageBox(QMessageBox::Question, windowTitle(),
+                                     u16(u"保存した実測値を消去しますか？"),
+                                     QMessageBox::Yes | QMessageBox::No, this);
+    question->setObjectName("GrsForgetQuestion");
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QAbstractButton* yes = question->button(QMessageBox::Yes);
+    QAbstractButton* no = question->button(QMessageBox::No);
+    yes->setText(u16(u"はい"));
+    yes->setObjectName("GrsForgetYes");
+    no->setText(u16(u"いいえ"));
+    no->setObjectName("GrsForgetNo");
+    question->setDefaultButton(QMessageBox::No);
+    question->setEscapeButton(QMessageBox::No);
+    connect(question, &QMessageBox::finished, this, [this, question, yes] {
+        if (question->clickedButton() == yes)
+            store(std::nullopt);
+    });
+    question->open();
+}
 
 void GrsDialog::store(const std::optional<observer::MeasuredGrs>& value)
 {

@@ -22,7 +22,7 @@ public:
 private:
     // 保存: the fields read as --grs reads its parts; a fault is named in the note.
     void save();
-    // 予想値に戻す: forgets the measurement.
+    // 予想値に戻す: forgets the measurement once the observer answers はい to the question.
     void usePrediction();
     // Stores the value and closes, or says in the note that it could not be stored.
     void store(const std::optional<observer::MeasuredGrs>& value);

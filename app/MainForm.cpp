@@ -77,6 +77,8 @@ MainForm::MainForm(std::unique_ptr<toolkit::Platform> platform) : platform_(std:
     registerDesignFontSubstitutes();
     createControls();
     connectHandlers();
+    connectKeys();
+    giveToolTips();
     // However deep the handlers have nested, 終了 still ends the program at once.
     platform_->takeInputAtAnyDepth(Cexit);
     setReadingTabOrder();
@@ -272,6 +274,8 @@ void MainForm::setVisible(bool visible)
         Form_Load();
         if (ending())
             return;
+        if (remembering_)
+            restoreRemembered();
     }
     if (visible && !isVisible())
         toolkit::keepWindowOnScreen(this);
@@ -283,6 +287,10 @@ void MainForm::setVisible(bool visible)
 void MainForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A window placed exactly where it asked to be is framed without a move; the window
+    // manager activates it once framed.
+    if (event->type() == QEvent::ActivationChange)
+        adoptFrame();
     if (event->type() != QEvent::WindowStateChange || baseHeight == 0)
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
@@ -317,9 +325,12 @@ void MainForm::adoptFrame()
         return;
     const bool firstFrame = frame_.isEmpty();
     frame_ = frame;
-    if (firstFrame && toolkit::windowWidth(this) != baseWidth)
+    if (firstFrame && !keepOpeningWidth_ && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
+    // The window manager places a new window as it likes; the frame known, it goes back.
+    if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen())
+        move(*openingPlace_ + (frameGeometry().topLeft() - geometry().topLeft()));
     // The frame makes the window larger than it was when it was placed.
     if (firstFrame)
         toolkit::keepWindowOnScreen(this);
@@ -342,6 +353,8 @@ void MainForm::Form_Unload(bool& cancel)
     platform_->endProgram();
     Timer1->stop();
     animating = false;
+    if (remembering_)
+        storeRemembered();
     if (eventsWindow_)
         eventsWindow_->close();
     QCoreApplication::quit();

@@ -32,6 +32,9 @@
 // The handlers and routines, and the file each lives in:
 //   Form_Load                                     app/FormLoad.cpp
 //   Form_Unload, Cexit_Click                      app/MainForm.cpp
+//   the state kept between runs                   app/RememberedState.cpp
+//   Ctrl+Q, F1 and the About box                  app/WindowKeys.cpp, app/AboutDialog.cpp
+//   the controls' tool tips                       app/ControlTips.cpp
 //   GrsSetting_Click (and its dialog)             app/GrsDialog.cpp
 //   Recalc                                        app/Recalc.cpp
 //   Nen_, tuki_, Hi_, Jikoku_, Hun_, Byo_Change,
@@ -62,6 +65,7 @@
 #include "observer/Instant.h"
 #include "phenomena/Phenomena.h"
 
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -97,6 +101,12 @@ public:
     void Form_Load();
     void Form_Unload(bool& cancel);
     void Cexit_Click();
+    // The program's window opens as it was left and stores how it is left; a window made
+    // without this (the tests') neither reads nor writes any of it.
+    void rememberBetweenRuns();
+
+    // F1: the About box, window-modal without a loop of its own.
+    void showAbout();
 
     // Recalculation.
     void Recalc();
@@ -156,6 +166,16 @@ protected:
 private:
     void createControls();
     void connectHandlers();
+    // Ctrl+Q and F1 from any of the program's windows.
+    void connectKeys();
+    // What each control does and its keys, in a line shown while the mouse rests on it.
+    void giveToolTips();
+    // Before the first show: the view options, the place and size stored, offset from a copy
+    // already running. On closing: all of it stored.
+    void restoreRemembered();
+    void storeRemembered();
+    // The night's list, just made, where it was left.
+    void restoreEventsWindow();
     // Tab goes through the controls as they are read: by rows, each from left to right.
     void setReadingTabOrder();
     // The year field's floor, or nothing unless it stays a 32-bit integer one year either way.
@@ -200,6 +220,11 @@ private:
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
+    bool remembering_ = false;
+    bool keepOpeningWidth_ = false;  // the width restored, not the design's, on the first frame
+    // Where the client's corner goes once the first frame is known, restored or offset from
+    // a running copy; none for the design's place.
+    std::optional<QPoint> openingPlace_;
     std::set<const toolkit::TextField*> numberPending_;  // fields whose bar is behind
     QSize frame_{0, 0};     // frame size the layout last saw, 0 x 0 before any
     QSize maximizedFrame_;  // outer size the window system last gave it maximized

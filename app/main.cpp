@@ -134,6 +134,7 @@ int main(int argc, char* argv[])
     watch.reset();
     // The form owns everything; it outlives the event loop and goes before the application.
     MainForm form;
+    form.rememberBetweenRuns();
     toolkit::CloseOnSignals closeOnSignals(&form);
     form.show();
     if (form.ending())

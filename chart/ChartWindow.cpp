@@ -1,5 +1,7 @@
 #include "chart/ChartWindow.h"
 
+#include "app/toolkit/CloseOnEscape.h"
+
 #include "chart/ChartPainting.h"
 #include "cli/EventRows.h"
 #include "numeric/Arithmetic.h"
@@ -10,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace chart {
@@ -112,8 +113,7 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(scroll_);
     resize(DefaultWidth + 40, 760);
 
-    auto* close = new QShortcut(QKeySequence::Cancel, this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    toolkit::closeOnEscape(this);
     connect(previous_, &QPushButton::clicked, this, [this] { showMonth(Shifted(month_, -1)); });
     connect(next_, &QPushButton::clicked, this, [this] { showMonth(Shifted(month_, +1)); });
 }

@@ -3,6 +3,7 @@
 #include "chart/ChartWindow.h"
 #include "cli/EventRows.h"
 #include "cli/Night.h"
+#include "app/toolkit/CloseOnEscape.h"
 #include "cli/MutualRows.h"
 #include "eventlist/MutualTexts.h"
 #include "eventlist/SiteDialog.h"
@@ -124,6 +125,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("EventsWindow");
     setAttribute(Qt::WA_DeleteOnClose, false);
+    toolkit::closeOnEscape(this);
 
     title_ = new QLabel(this);
     title_->setObjectName("NightTitle");
@@ -135,6 +137,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // Selectable, to be copied into an observing log.
     sky_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sky_->setWordWrap(true);  // a long site name wraps rather than widening the window
+    sky_->setToolTip(u16(u"この夜の日の入り・日の出と木星の出・南中・入り。選んでコピーできます"
+                         u"（Ctrl+C）"));
     visibleOnly_ = new QCheckBox(u16(u"見える現象のみ"), this);
     visibleOnly_->setObjectName("VisibleOnly");
     visibleOnly_->setToolTip(
@@ -151,6 +155,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
+    list_->setToolTip(u16(u"ダブルクリックか Enter でその時刻を主ウィンドウに表示します"
+                          u"（↑↓ キーで選択、Esc で一覧を閉じます）"));
     list_->setHeaderLabels({u16(u"日時（日本標準時）"), u16(u"衛星"), u16(u"現象"), u16(u"記号"),
                             u16(u"木星高度"), u16(u"太陽高度")});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

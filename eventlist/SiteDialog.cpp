@@ -50,9 +50,10 @@ SiteDialog::SiteDialog(const settings::StoredSite& stored, QWidget* parent)
     cities->addItem(u16(u"都市から選ぶ…"));
     for (const City& city : Cities)
         cities->addItem(u16(city.name));
-    latitude_ = field("SiteLatitude", u"35.6895");
-    longitude_ = field("SiteLongitude", u"139.6917");
-    name_ = field("SiteName", u"東京");
+    cities->setToolTip(u16(u"都市を選ぶと緯度・経度・名前を入れます（↑↓ キー）"));
+    latitude_ = field("SiteLatitude", u"35.6895", u"観測地の緯度（度、北が正、−90〜90）");
+    longitude_ = field("SiteLongitude", u"139.6917", u"観測地の経度（度、東が正、−180〜180）");
+    name_ = field("SiteName", u"東京", u"一覧と題に出す観測地の名前（なくても可）");
     form_->addRow(u16(u"都市"), cities);
     form_->addRow(u16(u"緯度（度、北が正）"), latitude_);
     form_->addRow(u16(u"経度（度、東が正）"), longitude_);

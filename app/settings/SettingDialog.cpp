@@ -44,6 +44,8 @@ SettingDialog::SettingDialog(QWidget* parent, const char* prefix, const QString&
     cancel_ = named(new QPushButton(u16(u"キャンセル"), this), names + "Cancel");
     save_ = named(new QPushButton(u16(u"保存"), this), names + "Save");
     save_->setDefault(true);
+    cancel_->setToolTip(u16(u"何も保存せずに閉じます（Esc）"));
+    save_->setToolTip(u16(u"入れた値を保存して閉じます（Enter）"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset_);
     buttons->addStretch();
@@ -61,10 +63,11 @@ SettingDialog::SettingDialog(QWidget* parent, const char* prefix, const QString&
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLineEdit* SettingDialog::field(const char* name, const char16_t* example)
+QLineEdit* SettingDialog::field(const char* name, const char16_t* example, const char16_t* tip)
 {
     auto* f = named(new QLineEdit(this), QString::fromUtf8(name));
     f->setPlaceholderText(u16(example));
+    f->setToolTip(u16(tip));
     f->setMinimumWidth(200);
     // The keyboard goes through the fields before the buttons, made first, as they stand.
     setTabOrder(f, reset_);

@@ -17,12 +17,12 @@ class SettingDialog : public QDialog {
     Q_OBJECT
 protected:
     // The controls are named after prefix ("Grs": GrsNote, GrsCancel, GrsSave) and the reset
-    // button as resetName says; キャンセル rejects.
+    // button as resetName says; キャンセル rejects, as Esc does.
     SettingDialog(QWidget* parent, const char* prefix, const QString& intro,
                   const QString& resetText, const char* resetName);
 
-    // A text field of the form, with an example shown while it is empty.
-    QLineEdit* field(const char* name, const char16_t* example);
+    // A text field of the form, with an example shown while it is empty and a tool tip.
+    QLineEdit* field(const char* name, const char16_t* example, const char16_t* tip);
 
     // The note, shown: a fault in what was typed, or why the stored value is not used (lead
     // followed by the reason in brackets).

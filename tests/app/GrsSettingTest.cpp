@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +57,15 @@ QImage skyWith(const std::optional<observer::MeasuredGrs>& value)
         qFatal("the test's settings folder takes no value");
     FormFixture f;
     return f.control<toolkit::PictureBox>("Picture1")->image();
+}
+
+// Answers the question 予想値に戻す asks with one of its buttons.
+void answer(QWidget* dialog, const char* button)
+{
+    auto* question = dialog->findChild<QMessageBox*>("GrsForgetQuestion");
+    if (!question || !question->isVisible())
+        qFatal("予想値に戻す asked nothing");
+    question->findChild<QAbstractButton*>(button)->click();
 }
 
 }  // namespace
@@ -195,8 +205,8 @@ private slots:
         QCOMPARE(f.caption("Taikei"), before);
     }
 
-    // Saved, the measurement is in the file and in the caption at once; 予想値に戻す
-    // forgets it and brings the prediction back.
+    // Saved, the measurement is in the file and in the caption at once; 予想値に戻す,
+    // answered はい, forgets it and brings the prediction back.
     void dialogStoresAndForgets()
     {
         FormFixture f;
@@ -220,9 +230,61 @@ private slots:
         dialog = f.form->findChild<GrsDialog*>("GrsDialog");
         QCOMPARE(dialog->findChild<QLineEdit*>("GrsTime")->text(), "2024-03-01 21:00:00");
         dialog->findChild<QPushButton*>("GrsPrediction")->click();
+        answer(dialog, "GrsForgetYes");
         QVERIFY(!dialog->isVisible());
         QCOMPARE(f.caption("Taikei"), predicted);
         QVERIFY(!settings::ReadStoredGrs().value);
+    }
+
+    // 予想値に戻す asks first, window-modal, いいえ the default; every answer but はい keeps
+    // the stored measurement, the caption and the dialog as they were.
+    void forgettingAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("forgets");
+        QTest::newRow("いいえ") << "GrsForgetNo" << false;
+        QTest::newRow("Enter, the default") << "Return" << false;
+        QTest::newRow("Esc") << "Escape" << false;
+        QTest::newRow("はい") << "GrsForgetYes" << true;
+    }
+
+    void forgettingAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, forgets);
+        QVERIFY(settings::StoreGrs(measured(120)));
+        FormFixture f;
+        const QString measuredCaption = f.caption("Taikei");
+        f.control<QPushButton>("GrsSetting")->click();
+        auto* dialog = f.form->findChild<GrsDialog*>("GrsDialog");
+        dialog->findChild<QPushButton*>("GrsPrediction")->click();
+        auto* question = dialog->findChild<QMessageBox*>("GrsForgetQuestion");
+        QVERIFY(question && question->isVisible());
+        QCOMPARE(question->windowModality(), Qt::WindowModal);
+        QCOMPARE(question->text(), u16(u"保存した実測値を消去しますか？"));
+        QCOMPARE(question->defaultButton()->text(), u16(u"いいえ"));
+        // Asked, nothing is erased yet.
+        QVERIFY(settings::ReadStoredGrs().value);
+
+        if (answer == "Return" || answer == "Escape")
+            QTest::keyClick(question, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+        else
+            question->findChild<QAbstractButton*>(answer)->click();
+        QVERIFY(!question->isVisible());
+        QCOMPARE(bool(settings::ReadStoredGrs().value), !forgets);
+        QCOMPARE(dialog->isVisible(), !forgets);
+        QCOMPARE(f.caption("Taikei") == measuredCaption, !forgets);
+    }
+
+    // With nothing stored there is nothing to lose: 予想値に戻す closes without a question.
+    void nothingStoredNothingAsked()
+    {
+        FormFixture f;
+        f.control<QPushButton>("GrsSetting")->click();
+        auto* dialog = f.form->findChild<GrsDialog*>("GrsDialog");
+        dialog->findChild<QPushButton*>("GrsPrediction")->click();
+        QVERIFY(!dialog->findChild<QMessageBox*>("GrsForgetQuestion"));
+        QVERIFY(!dialog->isVisible());
     }
 
     // A value that cannot be stored leaves the dialog open, its note naming the file and

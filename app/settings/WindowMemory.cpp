@@ -1,0 +1,123 @@
+#include "app/settings/WindowMemory.h"
+
+#include "app/toolkit/StoredSetting.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace settings {
+
+namespace {
+
+// The process ids of the copies running, one text under one key. Kept in the settings file
+// because that is the one file the program writes: a lock file, a socket or shared memory
+// would leave files of their own behind (and stale ones after a crash), where a dead id in
+// this list is simply passed over by the next copy that reads it.
+const QString RunningCopiesKey = QStringLiteral("RunningCopies");
+
+std::optional<QString> storedText(const QString& key)
+{
+    const toolkit::StoredSetting::Reading stored = toolkit::StoredSetting(key).read();
+    if (stored.unreadable)
+        return std::nullopt;
+    return stored.text;
+}
+
+bool onAScreen(const QRect& frame)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame))
+            return true;
+    }
+    return false;
+}
+
+bool isRunning(qint64 pid)
+{
+    // Signal 0 asks only whether the process is there; EPERM: there, but another user's.
+    return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// The copies listed that still run, this one left out.
+QStringList otherRunningCopies()
+{
+    QStringList others;
+    const qint64 self = qint64(getpid());
+    for (const QString& text : storedText(RunningCopiesKey).value_or(QString()).split(u' ')) {
+        bool ok = false;
+        const qint64 pid = text.toLongLong(&ok);
+        if (ok && pid != self && isRunning(pid) && !others.contains(text))
+            others << text;
+    }
+    return others;
+}
+
+void storeRunningCopies(const QStringList& copies)
+{
+    std::optional<QString> text;
+    if (!copies.isEmpty())
+        text = copies.join(u' ');
+    toolkit::StoredSetting(RunningCopiesKey).write(text);
+}
+
+}  // namespace
+
+void StoreGeometry(const QString& key, const QWidget* window)
+{
+    toolkit::StoredSetting(key).write(QString::fromLatin1(window->saveGeometry().toBase64()));
+}
+
+bool RestoreGeometry(const QString& key, QWidget* window)
+{
+    const std::optional<QString> text = storedText(key);
+    if (!text)
+        return false;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || text->isEmpty())
+        return false;
+    const QRect before = window->geometry();
+    const Qt::WindowStates state = window->windowState();
+    if (!window->restoreGeometry(*decoded))
+        return false;
+    if (onAScreen(window->frameGeometry()))
+        return true;
+    window->setWindowState(state);
+    window->setGeometry(before);
+    return false;
+}
+
+void StoreChoice(const QString& key, bool on)
+{
+    toolkit::StoredSetting(key).write(on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+std::optional<bool> ReadChoice(const QString& key)
+{
+    const std::optional<QString> text = storedText(key);
+    if (text == u"true")
+        return true;
+    if (text == u"false")
+        return false;
+    return std::nullopt;
+}
+
+int JoinRunningCopies()
+{
+    QStringList copies = otherRunningCopies();
+    const int others = int(copies.size());
+    copies << QString::number(qint64(getpid()));
+    storeRunningCopies(copies);
+    return others;
+}
+
+void LeaveRunningCopies() { storeRunningCopies(otherRunningCopies()); }
+
+}  // namespace settings

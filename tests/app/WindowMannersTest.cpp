@@ -1,0 +1,227 @@
+// The window's manners, headless: how it was left comes back on the next start (and a
+// damaged, off-screen or absent state gives today's window), Ctrl+Q quits, F1 opens the
+// About box, Esc closes the night's list and every dialog, and every control has a tip.
+// The settings live in a folder of this test's own.
+
+#include "app/AboutDialog.h"
+#include "app/GrsDialog.h"
+#include "app/toolkit/StoredSetting.h"
+#include "eventlist/EventsWindow.h"
+#include "eventlist/SiteDialog.h"
+#include "tests/support/FormFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// A window as the program makes it: remembering, shown, active.
+std::unique_ptr<MainForm> programWindow()
+{
+    auto form = std::make_unique<MainForm>(
+        std::make_unique<FakePlatform>(toolkit::DateTime{2024, 3, 1, 21, 0, 0}));
+    form->rememberBetweenRuns();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    return form;
+}
+
+template <typename T>
+T* visible(const QObject* root, const char* name)
+{
+    for (T* child : root->findChildren<T*>(QString::fromUtf8(name)))
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
+
+}  // namespace
+
+class WindowMannersTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings_.isValid());
+        qputenv("XDG_CONFIG_HOME", settings_.path().toUtf8());
+    }
+
+    void init() { QDir(settings_.path()).removeRecursively(); }
+
+    // Moved, widened, binoculars and 影と食 off, the list moved: all of it comes back.
+    void howItWasLeftComesBack()
+    {
+        // Inside the headless screen, 800 x 600, so that nothing has to bring it back on.
+        const QRect place(40, 30, 700, 0);
+        QRect leftAt, listAt;
+        {
+            auto form = programWindow();
+            form->move(place.topLeft());
+            form->resize(place.width(), form->height());
+            form->findChild<QRadioButton*>("Option1(0)")->click();
+            form->findChild<QAbstractButton*>("Shadows")->click();
+            form->findChild<QAbstractButton*>("Events")->click();
+            auto* list = form->findChild<eventlist::EventsWindow*>();
+            list->setGeometry(600, 400, 700, 300);
+            leftAt = form->geometry();
+            listAt = list->geometry();
+            form->close();
+        }
+        auto form = programWindow();
+        QCOMPARE(form->geometry(), leftAt);
+        QVERIFY(form->findChild<QRadioButton*>("Option1(0)")->isChecked());
+        QVERIFY(!form->findChild<QAbstractButton*>("Shadows")->isChecked());
+        form->findChild<QAbstractButton*>("Events")->click();
+        QCOMPARE(form->findChild<eventlist::EventsWindow*>()->geometry(), listAt);
+    }
+
+    // Nothing stored, a damaged text, a place on no screen, an unreadable file: the window
+    // opens as a window that remembers nothing does, options included.
+    void withoutAUsableStateTheWindowIsTodays_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("absent") << ""
+                                << "";
+        QTest::newRow("not base64") << "MainWindowGeometry"
+                                    << "%%% no geometry";
+        QTest::newRow("not a geometry") << "MainWindowGeometry"
+                                        << "AAAA";
+        QTest::newRow("choice not a choice") << "Binoculars"
+                                             << "yes";
+        QTest::newRow("unreadable file") << ""
+                                         << "[General\n\x01\x02";
+    }
+
+    void withoutAUsableStateTheWindowIsTodays()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        FormFixture today;
+        const QRect todays = today.form->geometry();
+        today.form.reset();
+        const QString file = toolkit::StoredSetting("x").location();
+        if (!key.isEmpty()) {
+            QVERIFY(toolkit::StoredSetting(key).write(text));
+        } else if (!text.isEmpty()) {
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(text.toLatin1());
+        }
+        auto form = programWindow();
+        QCOMPARE(form->geometry(), todays);
+        QVERIFY(form->findChild<QRadioButton*>("Option1(1)")->isChecked());
+        QVERIFY(form->findChild<QAbstractButton*>("Shadows")->isChecked());
+    }
+
+    // A place left on a screen that is gone: the window opens on a screen.
+    void offScreenComesBackOnAScreen()
+    {
+        {
+            auto form = programWindow();
+            form->move(20000, 20000);
+            form->close();
+        }
+        auto form = programWindow();
+        QVERIFY(form->screen()->availableGeometry().intersects(form->frameGeometry()));
+    }
+
+    // Ctrl+Q, from the main window or the night's list, ends the program as 終了 does.
+    void ctrlQQuits()
+    {
+        auto form = programWindow();
+        QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->ending());
+    }
+
+    // F1 opens the About box, window-modal, with the version, the licence and the manuals.
+    void f1OpensAbout()
+    {
+        auto form = programWindow();
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        auto* about = visible<AboutDialog>(form.get(), "AboutDialog");
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), u16(u"Tavorin について"));
+        QCOMPARE(about->windowModality(), Qt::WindowModal);
+        QString text;
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            text += label->text() + u'\n';
+        for (const QString& part : {QStringLiteral("0.1.0"), QStringLiteral("GPL-3.0-or-later"),
+                                    QStringLiteral("README.md"), QStringLiteral("tavorin.1.gz")})
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+    }
+
+    // Esc closes the night's list and each dialog, as キャンセル: nothing is stored.
+    void escapeCloses()
+    {
+        auto form = programWindow();
+        form->findChild<QAbstractButton*>("GrsSetting")->click();
+        auto* grs = visible<GrsDialog>(form.get(), "GrsDialog");
+        QVERIFY(grs);
+        QTest::keyClick(grs->findChild<QLineEdit*>("GrsLongitude"), Qt::Key_Escape);
+        QVERIFY(!grs->isVisible());
+
+        form->findChild<QAbstractButton*>("Events")->click();
+        auto* list = form->findChild<eventlist::EventsWindow*>();
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        list->findChild<QAbstractButton*>("SiteSetting")->click();
+        auto* site = visible<eventlist::SiteDialog>(list, "SiteDialog");
+        QVERIFY(site);
+        QTest::keyClick(site->findChild<QComboBox*>("SiteCity"), Qt::Key_Escape);
+        QVERIFY(!site->isVisible());
+        QVERIFY(list->isVisible());
+        list->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QTest::keyClick(list->findChild<QTreeWidget*>("EventsList"), Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QVERIFY(form->isVisible());
+        QVERIFY(!QFile::exists(toolkit::StoredSetting("x").location()) ||
+                !toolkit::StoredSetting("MeasuredGrs").read().text);
+    }
+
+    // Every control of the window, the list and the dialogs says what it does.
+    void everyControlHasATip()
+    {
+        auto form = programWindow();
+        form->findChild<QAbstractButton*>("Events")->click();
+        auto* list = form->findChild<eventlist::EventsWindow*>();
+        form->findChild<QAbstractButton*>("GrsSetting")->click();
+        list->findChild<QAbstractButton*>("SiteSetting")->click();
+        QWidgetList windows{form.get(), list, visible<GrsDialog>(form.get(), "GrsDialog"),
+                            visible<eventlist::SiteDialog>(list, "SiteDialog"),
+                            new AboutDialog(form.get())};
+        for (QWidget* window : windows) {
+            QVERIFY(window);
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QAbstractButton*>(w) ||
+                                     qobject_cast<QLineEdit*>(w) ||
+                                     qobject_cast<QAbstractSlider*>(w) ||
+                                     qobject_cast<QComboBox*>(w) || qobject_cast<QTreeWidget*>(w);
+                if (control && w->focusPolicy() != Qt::NoFocus &&
+                    !w->parent()->inherits("QComboBox"))
+                    QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowMannersTest)
+#include "WindowMannersTest.moc"
