@@ -581,7 +581,7 @@ Examples:
 コマンド:
   cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
                                 各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
-                                GRS 経度、ユリウス日。"-" を指定するか、TIME なしで
+                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
                                 パイプから渡すと、標準入力から 1 行に 1 つの TIME を
                                 読みます
   table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
@@ -637,7 +637,7 @@ Examples:
 観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
 示します。
 
-TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
 2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
 00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
 年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
@@ -648,10 +648,10 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
   tavorin cm now
   tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
   tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from "$(date +%F)" --to "$(date -d +7days +%F)"
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
   tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
   tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from "$(date +%F)T18:00" --to "$(date -d +1day +%F)T06:00"
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
   tavorin site set 34.69,135.50,大阪
   tavorin night 2026-12-25
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
@@ -660,7 +660,7 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、"2026-12-22 21:30:15"、
   tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
   tavorin chart --month 2027-02 --svg 2027-02.svg
 
-各コマンドの詳細は 'tavorin COMMAND --help' で表示します。</translation>
+各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
     </message>
     <message>
         <source>unknown command %1 (the commands are cm, table, transits, grs, site, events, mutual, night, capture and chart; see tavorin --help)</source>
