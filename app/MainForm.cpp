@@ -325,12 +325,13 @@ void MainForm::adoptFrame()
         return;
     const bool firstFrame = frame_.isEmpty();
     frame_ = frame;
+    // The window manager places a new window as it likes; the frame known, it goes back,
+    // before the height is fitted: that resize carries the window's place with it.
+    if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen())
+        move(*openingPlace_ + (frameGeometry().topLeft() - geometry().topLeft()));
     if (firstFrame && !keepOpeningWidth_ && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
-    // The window manager places a new window as it likes; the frame known, it goes back.
-    if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen())
-        move(*openingPlace_ + (frameGeometry().topLeft() - geometry().topLeft()));
     // The frame makes the window larger than it was when it was placed.
     if (firstFrame)
         toolkit::keepWindowOnScreen(this);

@@ -38,7 +38,6 @@ void MainForm::restoreRemembered()
         // A place asked for by move(), as the design's is: a place restored alone is left to
         // the window manager's own choice. The frame is not known yet, so the first frame
         // sets the client's corner right.
-        move(*openingPlace_ + QPoint(1, 1));
         move(*openingPlace_);
     }
 }
