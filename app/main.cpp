@@ -105,6 +105,19 @@ private:
     static inline std::mutex mutex_;
 };
 
+// The chart's offscreen platform asks Qt for a runtime folder it never uses, and Qt warns
+// when the session names none (a cron job, ssh without a login session); a command that
+// only writes a file keeps its standard error for its own faults.
+QtMessageHandler qtsOwnHandler = nullptr;
+
+void withoutTheRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+        return;
+    qtsOwnHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -114,6 +127,7 @@ int main(int argc, char* argv[])
     // takes the offscreen platform: it draws the same with no display at all.
     if (argc > 1 && std::string(argv[1]) == "chart") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
         cli::UseTheReadersLanguage();
         return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});

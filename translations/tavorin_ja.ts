@@ -574,7 +574,7 @@ Examples:
   tavorin chart --month 2027-02 --svg 2027-02.svg
 
 &apos;tavorin COMMAND --help&apos; tells more of a command.</source>
-        <translation>日本時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
+        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
 コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
 観測用の表を出力します。
 

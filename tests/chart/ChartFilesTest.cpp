@@ -167,9 +167,13 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("chart.png");
-        const Outcome run = chartCommand({"--month", "2026-12", "--png", path, "--width", "640"});
+        // A session that names no runtime folder (cron, ssh) still hears nothing from Qt.
+        const Outcome run =
+            tavorin({"chart", "--month", "2026-12", "--png", path, "--width", "640"}, {}, {},
+                    {"XDG_RUNTIME_DIR"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QString());
         QImage image(path);
         QCOMPARE(image.width(), 640);
         const chart::Layout layout = chart::LayoutOf(640, chart::SpanOf({2026, 12}), false);
