@@ -327,9 +327,11 @@ void MainForm::adoptFrame()
     frame_ = frame;
     // The window manager places a new window as it likes; the frame known, it goes back,
     // before the height is fitted: that resize carries the window's place with it.
-    if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen())
-        move(*openingPlace_ + (frameGeometry().topLeft() - geometry().topLeft()));
-    if (firstFrame && !keepOpeningWidth_ && toolkit::windowWidth(this) != baseWidth)
+    if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen()) {
+        const QPoint toFrame = frameGeometry().topLeft() - geometry().topLeft();
+        move(*openingPlace_ + (restoredGeometry_ ? toFrame : QPoint()));
+    }
+    if (firstFrame && !restoredGeometry_ && toolkit::windowWidth(this) != baseWidth)
         toolkit::setWindowWidth(this, baseWidth);
     Form_Resize();
     // The frame makes the window larger than it was when it was placed.

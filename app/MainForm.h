@@ -221,9 +221,11 @@ private:
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
     bool remembering_ = false;
-    bool keepOpeningWidth_ = false;  // the width restored, not the design's, on the first frame
-    // Where the client's corner goes once the first frame is known, restored or offset from
-    // a running copy; none for the design's place.
+    // The place and size as they were left: the first frame keeps the restored width.
+    bool restoredGeometry_ = false;
+    // Where the window goes once the first frame is known, restored or offset from a running
+    // copy; none for the design's place. A restored place is the client's corner, as Qt
+    // restores it; the design's, offset, is the frame's, as move() asks for it.
     std::optional<QPoint> openingPlace_;
     std::set<const toolkit::TextField*> numberPending_;  // fields whose bar is behind
     QSize frame_{0, 0};     // frame size the layout last saw, 0 x 0 before any

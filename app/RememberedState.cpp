@@ -31,13 +31,13 @@ void MainForm::restoreRemembered()
     if (const auto shadows = settings::ReadChoice(ShadowsKey))
         Shadows->setChecked(*shadows);
     // The restored width is the outer width the window was left at; the first frame keeps it.
-    keepOpeningWidth_ = settings::RestoreGeometry(MainWindowKey, this);
+    restoredGeometry_ = settings::RestoreGeometry(MainWindowKey, this);
     const int others = settings::JoinRunningCopies();
-    if (keepOpeningWidth_ || others > 0) {
+    if (restoredGeometry_ || others > 0) {
         openingPlace_ = geometry().topLeft() + QPoint(others * CopyOffset, others * CopyOffset);
         // A place asked for by move(), as the design's is: a place restored alone is left to
         // the window manager's own choice. The frame is not known yet, so the first frame
-        // sets the client's corner right.
+        // sets a restored client's corner right.
         move(*openingPlace_);
     }
 }

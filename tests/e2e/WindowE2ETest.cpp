@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -65,6 +67,22 @@ QString u16(const char16_t* text) { return QString::fromUtf16(text); }
 
 QString tavorinPath() { return QStringLiteral(TAVORIN_EXECUTABLE); }
 
+QString describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A settings folder of a case's own, shared by the runs the case starts.
+struct SettingsFolder {
+    QTemporaryDir dir;
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", dir.path());
+        return env;
+    }
+};
+
 // The sky's drawing area on a screenshot, and Jupiter's disk found on it.
 struct Sky {
     QRect area;
@@ -80,6 +98,12 @@ public:
     {
         QProcessEnvironment env = desktop.environment();
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // The program remembers how it was left: a case that names no settings folder gets
+        // one of its own, so what one case leaves reaches no other, nor the user's own.
+        if (!extra.contains("XDG_CONFIG_HOME")) {
+            settings_ = std::make_unique<QTemporaryDir>();
+            env.insert("XDG_CONFIG_HOME", settings_->path());
+        }
         for (const QString& key : extra.keys())
             env.insert(key, extra.value(key));
         ratio_ = env.value("QT_SCALE_FACTOR", "1").toDouble();
@@ -133,6 +157,7 @@ public:
         return true;
     }
 
+    QString window() const { return window_; }
     QRect client() const { return client_; }
     QRect frame() const { return frame_; }
     QProcess& process() { return process_; }
@@ -259,8 +284,16 @@ public:
         return {frame_.center().x(), frame_.top() + (client_.top() - frame_.top()) / 2};
     }
 
+    // Keys pressed in this window, brought to the front first.
+    void pressInWindow(const QString& keys) const
+    {
+        desktop_.run("xdotool", {"windowactivate", "--sync", window_});
+        desktop_.run("xdotool", {"key", keys});
+    }
+
 private:
     XDesktop& desktop_;
+    std::unique_ptr<QTemporaryDir> settings_;
     QProcess process_;
     QString window_;
     QRect client_;
@@ -315,6 +348,80 @@ class WindowE2ETest : public QObject {
         typeInstant(app, {2024, 3, 1, 21, 58});
         QTRY_COMPARE_WITH_TIMEOUT(app.fieldText(HunAt), QString("58"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(app.fieldText(ByoAt), QString("0"), 5000);
+    }
+
+    QString activeTitle() const
+    {
+        return QString::fromUtf8(desktop->run("xdotool", {"getactivewindow", "getwindowname"}));
+    }
+    // True once the window in front has a title the pattern matches.
+    bool activeBecomes(const QString& pattern) const
+    {
+        const QRegularExpression title(pattern);
+        return XDesktop::waitFor([&] { return title.match(activeTitle()).hasMatch(); }, 5000);
+    }
+    bool anyWindowNamed(const QString& pattern) const
+    {
+        return !desktop->run("xdotool", {"search", "--onlyvisible", "--name", pattern})
+                    .trimmed()
+                    .isEmpty();
+    }
+
+    // Moved and widened by the window manager, as a user drags its corner and title; true
+    // once the window stands there and its height, which follows the width, has settled.
+    bool moveAndWiden(Tavorin& app, QPoint to, int clientWidth) const
+    {
+        desktop->run("xdotool", {"windowsize", app.window(), QString::number(clientWidth),
+                                 QString::number(app.client().height())});
+        desktop->run("xdotool", {"windowmove", app.window(), QString::number(to.x()),
+                                 QString::number(to.y())});
+        QRect previous;
+        return XDesktop::waitFor(
+            [&] {
+                const QRect seen = app.readGeometry() ? app.frame() : QRect();
+                const bool settled = seen == previous;
+                previous = seen;
+                return settled && app.client().width() == clientWidth &&
+                       (seen.topLeft() == to || app.client().topLeft() == to);
+            },
+            10000);
+    }
+
+    // True once the window's frame is the one expected.
+    static bool framedAs(Tavorin& app, const QRect& expected)
+    {
+        return XDesktop::waitFor([&] { return app.readGeometry() && app.frame() == expected; },
+                                 5000);
+    }
+
+    static bool quitWithCtrlQ(Tavorin& app)
+    {
+        app.pressInWindow("ctrl+q");
+        return app.waitEnded(10000) == std::optional<int>(0);
+    }
+
+    // Where a run in the folder opened its window, and where it left it moved and widened.
+    struct Left {
+        QRect opened, left;
+    };
+    std::optional<Left> runAndLeaveMoved(const SettingsFolder& folder) const
+    {
+        Tavorin app(*desktop, folder.environment());
+        if (!app.waitShown())
+            return std::nullopt;
+        const QRect opened = app.frame();
+        if (!moveAndWiden(app, {300, 200}, 1100))
+            return std::nullopt;
+        const QRect left = app.frame();
+        if (!quitWithCtrlQ(app))
+            return std::nullopt;
+        return Left{opened, left};
+    }
+
+    bool openTheNightsList(const Tavorin& app) const
+    {
+        app.clickTwips(EventsAt);
+        return activeBecomes(u16(u"衛星現象"));
     }
 
 private slots:
@@ -688,12 +795,7 @@ private slots:
         settings.insert("XDG_CONFIG_HOME", home.path());
         Tavorin app(*desktop, settings);
         QVERIFY(app.waitShown());
-        const auto activeTitle = [&] {
-            return QString::fromUtf8(desktop->run("xdotool", {"getactivewindow", "getwindowname"}));
-        };
-        app.clickTwips(EventsAt);
-        QVERIFY2(XDesktop::waitFor([&] { return activeTitle().contains(u16(u"衛星現象")); }, 5000),
-                 "the events window did not open");
+        QVERIFY2(openTheNightsList(app), "the events window did not open");
         // From the list back to 観測地…, and the dialog opens in its list of cities.
         desktop->run("xdotool", {"key", "shift+Tab", "space"});
         QVERIFY2(XDesktop::waitFor([&] { return activeTitle().startsWith(u16(u"観測地")); }, 5000),
@@ -725,12 +827,7 @@ private slots:
         Tavorin app(*desktop);
         QVERIFY(app.waitShown());
         typeInstant(app, {2026, 12, 22, 19, 0});
-        const auto activeTitle = [&] {
-            return QString::fromUtf8(desktop->run("xdotool", {"getactivewindow", "getwindowname"}));
-        };
-        app.clickTwips(EventsAt);
-        QVERIFY2(XDesktop::waitFor([&] { return activeTitle().contains(u16(u"衛星現象")); }, 5000),
-                 "the events window did not open");
+        QVERIFY2(openTheNightsList(app), "the events window did not open");
         desktop->run("xdotool", {"key", "alt+g"});
         QVERIFY2(
             XDesktop::waitFor(
@@ -743,6 +840,140 @@ private slots:
         desktop->run("xdotool", {"key", "Escape"});
         QVERIFY2(XDesktop::waitFor([&] { return activeTitle().contains(u16(u"衛星現象")); }, 5000),
                  qPrintable("Esc left the chart open: " + activeTitle()));
+    }
+
+    // Ctrl+Q ends the program as 終了 does, from the main window and from the night's list.
+    void quitKeyEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("fromTheList");
+        QTest::newRow("main window") << false;
+        QTest::newRow("night's list") << true;
+    }
+
+    void quitKeyEndsTheProgram()
+    {
+        QFETCH(bool, fromTheList);
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        if (fromTheList) {
+            QVERIFY2(openTheNightsList(app), "the events window did not open");
+            desktop->run("xdotool", {"key", "ctrl+q"});
+        } else {
+            app.pressInWindow("ctrl+q");
+        }
+        const std::optional<int> status = app.waitEnded(10000);
+        QVERIFY2(status.has_value(), "the program did not end, or crashed");
+        QCOMPARE(*status, 0);
+    }
+
+    // Esc closes the window in front, and only that one: the program runs on and the window
+    // it came from stays open.
+    void escapeClosesTheWindowInFront_data()
+    {
+        QTest::addColumn<bool>("listFirst");
+        QTest::addColumn<QString>("key");  // pressed after the list opens, if any
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("cameFrom");
+        const QString about = u16(u"^Tavorin について$");
+        const QString list = u16(u"衛星現象");
+        QTest::newRow("About box by F1") << false << "F1" << about << "^Tavorin$";
+        QTest::newRow("night's list") << true << "" << list << "^Tavorin$";
+        QTest::newRow("About box by F1 in the night's list") << true << "F1" << about << list;
+    }
+
+    void escapeClosesTheWindowInFront()
+    {
+        QFETCH(bool, listFirst);
+        QFETCH(QString, key);
+        QFETCH(QString, opened);
+        QFETCH(QString, cameFrom);
+        Tavorin app(*desktop);
+        QVERIFY(app.waitShown());
+        if (listFirst) {
+            QVERIFY2(openTheNightsList(app), "the events window did not open");
+            if (!key.isEmpty())
+                desktop->run("xdotool", {"key", key});
+        } else {
+            app.pressInWindow(key);
+        }
+        QVERIFY2(activeBecomes(opened), qPrintable("in front: " + activeTitle()));
+        desktop->run("xdotool", {"key", "Escape"});
+        QVERIFY2(XDesktop::waitFor([&] { return !anyWindowNamed(opened); }, 5000),
+                 "Esc left it open");
+        QVERIFY2(anyWindowNamed(cameFrom), "Esc closed the window it came from too");
+        QCOMPARE(app.process().state(), QProcess::Running);
+    }
+
+    // Moved and widened, then quit: the next start opens the window where and as wide as it
+    // was left, and so does the one after (nothing drifts by a frame each run).
+    void reopensWhereItWasLeft()
+    {
+        const SettingsFolder folder;
+        const std::optional<Left> first = runAndLeaveMoved(folder);
+        QVERIFY2(first, "the first run did not leave its window moved and widened");
+        const QRect left = first->left;
+        QVERIFY(left.topLeft() != first->opened.topLeft() && left.size() != first->opened.size());
+        for (int run = 1; run <= 2; ++run) {
+            Tavorin app(*desktop, folder.environment());
+            QVERIFY(app.waitShown());
+            QVERIFY2(framedAs(app, left),
+                     qPrintable(QString("start %1 at %2, left at %3")
+                                    .arg(run)
+                                    .arg(describe(app.frame()), describe(left))));
+            QVERIFY(quitWithCtrlQ(app));
+        }
+    }
+
+    // A stored place damaged between runs is passed over: the window opens as with nothing
+    // stored, not where it was left.
+    void damagedStoredPlaceOpensTodaysWindow_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not base64") << "%%% no geometry";
+        QTest::newRow("not a geometry") << "AAAA";
+    }
+
+    void damagedStoredPlaceOpensTodaysWindow()
+    {
+        QFETCH(QString, stored);
+        const SettingsFolder folder;
+        const std::optional<Left> first = runAndLeaveMoved(folder);
+        QVERIFY2(first, "the first run did not leave its window moved and widened");
+        const QRect today = first->opened;
+        {
+            QSettings file(folder.dir.filePath("Tavorin/Tavorin.conf"), QSettings::IniFormat);
+            QVERIFY2(file.contains("MainWindowGeometry"), "the place was not stored");
+            file.setValue("MainWindowGeometry", stored);
+        }
+        Tavorin app(*desktop, folder.environment());
+        QVERIFY(app.waitShown());
+        QVERIFY2(framedAs(app, today),
+                 qPrintable(describe(app.frame()) + ", not today's " + describe(today)));
+    }
+
+    // A second copy started while the first runs opens offset right and down from it, its
+    // title bar clear of the first one's: from the design's place and from a remembered one.
+    void secondCopyOpensOffset_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("today's place") << false;
+        QTest::newRow("a remembered place") << true;
+    }
+
+    void secondCopyOpensOffset()
+    {
+        QFETCH(bool, remembered);
+        const SettingsFolder folder;
+        if (remembered)
+            QVERIFY2(runAndLeaveMoved(folder), "the first run did not leave its window moved");
+        Tavorin first(*desktop, folder.environment());
+        QVERIFY(first.waitShown());
+        Tavorin second(*desktop, folder.environment());
+        QVERIFY(second.waitShown());
+        const QRect expected = first.frame().translated(40, 40);
+        QVERIFY2(
+            framedAs(second, expected),
+            qPrintable(describe(second.frame()) + ", the first at " + describe(first.frame())));
     }
 
     // The close box while the animation runs ends the program at once, with status 0.
@@ -788,11 +1019,7 @@ private slots:
         Tavorin app(*desktop, scale);
         QVERIFY(app.waitShown());
         QVERIFY2(QRect(QPoint(0, 0), Screen).contains(app.frame()),
-                 qPrintable(QString("frame %1,%2 %3x%4")
-                                .arg(app.frame().x())
-                                .arg(app.frame().y())
-                                .arg(app.frame().width())
-                                .arg(app.frame().height())));
+                 qPrintable("frame " + describe(app.frame())));
     }
 
     // An auto-clicker on a spin bar's arrow: the program survives and still closes cleanly.
