@@ -325,6 +325,8 @@ void MainForm::adoptFrame()
         return;
     const bool firstFrame = frame_.isEmpty();
     frame_ = frame;
+    if (firstFrame)
+        toolkit::awaitFrameHeight(this, std::nullopt);
     // The window manager places a new window as it likes; the frame known, it goes back,
     // before the height is fitted: that resize carries the window's place with it.
     if (firstFrame && openingPlace_ && !isMaximized() && !isFullScreen()) {

@@ -5,6 +5,7 @@
 
 #include "app/MainForm.h"
 #include "app/settings/WindowMemory.h"
+#include "app/toolkit/Twips.h"
 #include "eventlist/EventsWindow.h"
 
 #include <QCheckBox>
@@ -32,6 +33,10 @@ void MainForm::restoreRemembered()
         Shadows->setChecked(*shadows);
     // The restored width is the outer width the window was left at; the first frame keeps it.
     restoredGeometry_ = settings::RestoreGeometry(MainWindowKey, this);
+    // Shown at the height its width asks, frame counted, the window needs no resize when the
+    // window manager frames it.
+    if (restoredGeometry_)
+        toolkit::awaitFrameHeight(this, settings::StoredFrameHeight(MainWindowKey));
     const int others = settings::JoinRunningCopies();
     if (restoredGeometry_ || others > 0) {
         openingPlace_ = geometry().topLeft() + QPoint(others * CopyOffset, others * CopyOffset);

@@ -3,6 +3,8 @@
 #include "app/toolkit/StoredSetting.h"
 
 #include <QByteArray>
+#include <QDataStream>
+#include <QRect>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -92,6 +94,30 @@ bool RestoreGeometry(const QString& key, QWidget* window)
     window->setWindowState(state);
     window->setGeometry(before);
     return false;
+}
+
+std::optional<int> StoredFrameHeight(const QString& key)
+{
+    const std::optional<QString> text = storedText(key);
+    if (!text)
+        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    // saveGeometry's layout: magic, major and minor version, then the frame's and the normal
+    // (client) rectangle, each as left, top, right, bottom.
+    QDataStream stream(*decoded);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, client;
+    stream >> magic >> major >> minor >> frame >> client;
+    const int height = frame.height() - client.height();
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 2 || height < 0 ||
+        height > 200)
+        return std::nullopt;
+    return height;
 }
 
 void StoreChoice(const QString& key, bool on)

@@ -17,6 +17,9 @@ void StoreGeometry(const QString& key, const QWidget* window);
 // when nothing is stored there, the text is no geometry, or the frame would stand on no
 // screen (a monitor unplugged since, a file edited by hand).
 bool RestoreGeometry(const QString& key, QWidget* window);
+// The height of the frame (title bar and borders) the window stored under key had, from the
+// frame and client rectangles saveGeometry keeps; none when nothing readable is stored.
+std::optional<int> StoredFrameHeight(const QString& key);
 
 void StoreChoice(const QString& key, bool on);
 // Nothing unless exactly "true" or "false" is stored.

@@ -16,6 +16,7 @@ constexpr const char* WidthKey = "tavorinTwipsWidth";
 constexpr const char* HeightKey = "tavorinTwipsHeight";
 constexpr const char* OuterWidthKey = "tavorinTwipsOuterWidth";
 constexpr const char* OuterHeightKey = "tavorinTwipsOuterHeight";
+constexpr const char* AwaitedFrameKey = "tavorinAwaitedFrameHeight";
 
 double readBack(const QWidget* w, const char* key, int pixels)
 {
@@ -167,13 +168,20 @@ bool setWindowHeight(QWidget* window, double twips)
 {
     if (!isValidSize(twips) || isMinimizedOrMaximized(window))
         return false;
-    const int frame = window->frameGeometry().height() - window->height();
+    int frame = window->frameGeometry().height() - window->height();
+    if (frame == 0)
+        frame = window->property(AwaitedFrameKey).toInt();
     window->setProperty(OuterHeightKey, twips);
     // Lifting the old fixed height first lets the new one be larger; setFixedHeight then
     // pins minimum and maximum together, so the bottom edge cannot be dragged.
     window->setMaximumHeight(QWIDGETSIZE_MAX);
     window->setFixedHeight(std::max(0, toPixels(twips) - frame));
     return true;
+}
+
+void awaitFrameHeight(QWidget* window, std::optional<int> pixels)
+{
+    window->setProperty(AwaitedFrameKey, pixels ? QVariant(*pixels) : QVariant());
 }
 
 void releaseWindowHeight(QWidget* window)

@@ -3,6 +3,7 @@
 // Qt works in logical pixels; this is the one place that converts.
 
 #include <QWidget>
+#include <optional>
 
 namespace toolkit {
 
@@ -43,6 +44,10 @@ QPoint placedInside(const QRect& frame, const QRect& available);
 bool setWindowWidth(QWidget* window, double twips);
 // The height is fixed afterwards: dragging an edge cannot change it.
 bool setWindowHeight(QWidget* window, double twips);
+// The frame height setWindowHeight counts while the window system has not framed the window
+// yet (none: no frame counted, as before). A window shown at its final height is not resized
+// again once framed, a resize a busy window manager can lose to its own first placement.
+void awaitFrameHeight(QWidget* window, std::optional<int> pixels);
 // Lifts that fixed height, so the window system can give a maximized or full-screen window
 // the whole height of the screen.
 void releaseWindowHeight(QWidget* window);
