@@ -1,9 +1,9 @@
 #include "chart/ChartCommand.h"
 
-#include "app/settings/ObserverSettings.h"
 #include "chart/ChartFiles.h"
 #include "chart/ChartLayout.h"
 #include "chart/MonthSamples.h"
+#include "cli/Commands.h"
 #include "cli/EventRows.h"
 #include "cli/Words.h"
 #include "observer/Instant.h"
@@ -103,19 +103,6 @@ int32_t widthOption(const QCommandLineParser& parser)
     return width;
 }
 
-std::optional<phenomena::Site> storedSite(const cli::Streams& s)
-{
-    const settings::StoredSite stored = settings::ReadStoredSite();
-    const observer::Site site = stored.value.value_or(observer::DefaultSite());
-    if (!stored.ignored.empty())
-        write(s.err, "tavorin: " +
-                         utf8(Words::tr("%1; the default site, %2, is used")
-                                  .arg(QString::fromStdString(stored.ignored),
-                                       QString::fromStdString(observer::SiteDescription(site)))) +
-                         "\n");
-    return site.place;
-}
-
 const char* hiddenText(const Sample& s)
 {
     return s.occulted ? "occulted" : s.eclipsed ? "eclipsed" : "";
@@ -152,7 +139,8 @@ int chart(const QCommandLineParser& parser, const cli::Streams& s)
     if (svg.isEmpty() && png.isEmpty() && !csv)
         throw Misuse{utf8(Words::tr("no output named (write --svg FILE, --png FILE or --csv)"))};
 
-    const MonthSamples samples = SampleMonth(month, StepMinutesFor(width), storedSite(s));
+    const MonthSamples samples =
+        SampleMonth(month, StepMinutesFor(width), cli::StoredSiteInUse(s).site.place);
     const Layout layout = LayoutOf(width, samples.span, telescope);
     const QString path = svg.isEmpty() ? png : svg;
     if (!path.isEmpty()) {

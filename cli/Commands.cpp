@@ -314,28 +314,6 @@ std::optional<observer::MeasuredGrs> storedGrs(const Streams& s)
     return stored.value;
 }
 
-// The stored site, else the default (said with it); one line on standard error when a
-// stored value is ignored.
-struct SiteInUse {
-    observer::Site site;
-    std::string told;  // "大阪, 34.69 N, 135.5 E", "東京, 35.6895 N, 139.6917 E, the default"
-};
-
-SiteInUse storedSite(const Streams& s)
-{
-    const settings::StoredSite stored = settings::ReadStoredSite();
-    const observer::Site site = stored.value.value_or(observer::DefaultSite());
-    const QString description = QString::fromStdString(observer::SiteDescription(site));
-    const std::string told =
-        stored.value ? utf8(description) : utf8(Words::tr("%1, the default").arg(description));
-    if (!stored.ignored.empty())
-        write(s.err, "tavorin: " +
-                         utf8(Words::tr("%1; the default site, %2, is used")
-                                  .arg(QString::fromStdString(stored.ignored), description)) +
-                         "\n");
-    return {site, told};
-}
-
 // --grs, read with the other arguments so that a misuse leaves standard output empty.
 std::optional<observer::MeasuredGrs> grsOption(const QCommandLineParser& parser)
 {
@@ -601,7 +579,7 @@ phenomena::Site siteInUse(const QCommandLineParser& parser, Format format, const
                              "\n");
         return given.place;
     }
-    const SiteInUse stored = storedSite(s);
+    const SiteInUse stored = StoredSiteInUse(s);
     if (format == Format::Table)
         write(s.out,
               utf8(Words::tr("site: %1 (tavorin site)").arg(QString::fromStdString(stored.told))) +
@@ -814,7 +792,7 @@ int site(const QCommandLineParser& parser, const Streams& s)
          SiteForm,
          "34.69,135.50,大阪",
          [&] {
-             const SiteInUse inUse = storedSite(s);
+             const SiteInUse inUse = StoredSiteInUse(s);
              return observer::SiteText(inUse.site) + " (" + inUse.told + ")";
          },
          [](const std::string& text) { return givenSite(text, ""); },
@@ -973,6 +951,21 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
 }
 
 }  // namespace
+
+SiteInUse StoredSiteInUse(const Streams& s)
+{
+    const settings::StoredSite stored = settings::ReadStoredSite();
+    const observer::Site site = stored.value.value_or(observer::DefaultSite());
+    const QString description = QString::fromStdString(observer::SiteDescription(site));
+    const std::string told =
+        stored.value ? utf8(description) : utf8(Words::tr("%1, the default").arg(description));
+    if (!stored.ignored.empty())
+        write(s.err, "tavorin: " +
+                         utf8(Words::tr("%1; the default site, %2, is used")
+                                  .arg(QString::fromStdString(stored.ignored), description)) +
+                         "\n");
+    return {site, told};
+}
 
 int Run(const QStringList& arguments, const Streams& s)
 {

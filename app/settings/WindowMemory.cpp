@@ -32,6 +32,19 @@ std::optional<QString> storedText(const QString& key)
     return stored.text;
 }
 
+// The bytes saveGeometry gave, as stored under key; none when nothing or no base64 is there.
+std::optional<QByteArray> storedGeometry(const QString& key)
+{
+    const std::optional<QString> text = storedText(key);
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    auto decoded =
+        QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
 bool onAScreen(const QRect& frame)
 {
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -78,12 +91,8 @@ void StoreGeometry(const QString& key, const QWidget* window)
 
 bool RestoreGeometry(const QString& key, QWidget* window)
 {
-    const std::optional<QString> text = storedText(key);
-    if (!text)
-        return false;
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || text->isEmpty())
+    const std::optional<QByteArray> decoded = storedGeometry(key);
+    if (!decoded)
         return false;
     const QRect before = window->geometry();
     const Qt::WindowStates state = window->windowState();
@@ -98,11 +107,7 @@ bool RestoreGeometry(const QString& key, QWidget* window)
 
 std::optional<int> StoredFrameHeight(const QString& key)
 {
-    const std::optional<QString> text = storedText(key);
-    if (!text)
-        return std::nullopt;
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> decoded = storedGeometry(key);
     if (!decoded)
         return std::nullopt;
     // saveGeometry's layout: magic, major and minor version, then the frame's and the normal
