@@ -730,6 +730,10 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
         <source>Prints the points the curves are drawn through.</source>
         <translation>曲線を描く点を出力します。</translation>
     </message>
+    <message>
+        <source>could not write standard output: %1</source>
+        <translation>標準出力に書き出せませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>observer</name>

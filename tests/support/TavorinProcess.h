@@ -14,13 +14,12 @@ struct Outcome {
     QString err;
 };
 
-// Its settings are those of configHome when given, else the tests' own empty folder; it speaks
-// English (LANG=C) on any machine; then each NAME=VALUE of changes is set, and each NAME
-// alone unset.
-inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
-                       const QString& configHome = {}, const QStringList& changes = {})
+// The environment a run gets: its settings are those of configHome when given, else the tests'
+// own empty folder; it speaks English (LANG=C) on any machine; then each NAME=VALUE of changes
+// is set, and each NAME alone unset.
+inline QProcessEnvironment tavorinEnvironment(const QString& configHome = {},
+                                              const QStringList& changes = {})
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!configHome.isEmpty())
         env.insert("XDG_CONFIG_HOME", configHome);
@@ -36,7 +35,19 @@ inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {
         else
             env.remove(change);
     }
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+// The program run in that environment; its standard output goes to outputFile when one is
+// named (/dev/full), and is then empty in the outcome.
+inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
+                       const QString& configHome = {}, const QStringList& changes = {},
+                       const QString& outputFile = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(tavorinEnvironment(configHome, changes));
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(TAVORIN_EXECUTABLE, arguments);
     process.write(input);
     process.closeWriteChannel();
