@@ -310,16 +310,9 @@ private slots:
         QTemporaryDir folder;
         const QByteArray name = "caf\xe9 \xe6\x9c\xa8.chart";  // Latin-1 e-acute, then 木
         const auto run = [&](const QString& path) {
-            QProcess shell;
-            shell.setProcessEnvironment(tavorinEnvironment());
-            shell.setWorkingDirectory(folder.path());
-            shell.start("bash", {"-c",
-                                 "exec \"$0\" chart --month 2027-02 " + format + " \"$(printf '" +
-                                     path + "')\"",
-                                 TAVORIN_EXECUTABLE});
-            shell.waitForFinished(60000);
-            return Outcome{shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
-                           QString::fromUtf8(shell.readAllStandardError())};
+            return tavorinInShell("exec \"$0\" chart --month 2027-02 " + format + " \"$(printf '" +
+                                      path + "')\"",
+                                  folder.path());
         };
         QCOMPARE(run("caf\\351 \\346\\234\\250.chart").status, 0);
         DIR* listing = opendir(QFile::encodeName(folder.path()).constData());

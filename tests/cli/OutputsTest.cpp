@@ -19,14 +19,6 @@ namespace {
 
 const QString NoSpace = "No space left on device";
 
-// The settings file of home holding exactly contents.
-bool writeSettingsFile(const QTemporaryDir& home, const QByteArray& contents)
-{
-    QFile stored(home.filePath("Tavorin/Tavorin.conf"));
-    return QDir(home.path()).mkpath("Tavorin") && stored.open(QIODevice::WriteOnly) &&
-           stored.write(contents) == contents.size();
-}
-
 // A command line with {folder} standing for a folder of the test's capture files.
 QStringList inFolder(QStringList arguments, const QString& folder)
 {
@@ -135,15 +127,12 @@ private slots:
     void closedPipeEndsQuietly()
     {
         QFETCH(QString, before);
-        QProcess shell;
-        shell.setProcessEnvironment(tavorinEnvironment());
-        shell.start("bash", {"-c",
-                             before + "\"$0\" table --from 2026-01-01 --to 2027-01-01 --step 1m "
-                                      "--csv | head -1; echo \"status ${PIPESTATUS[0]}\"",
-                             TAVORIN_EXECUTABLE});
-        QVERIFY(shell.waitForFinished(60000));
-        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), QString());
-        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()),
+        const Outcome run =
+            tavorinInShell(before + "\"$0\" table --from 2026-01-01 --to 2027-01-01 "
+                                    "--step 1m --csv | head -1; echo \"status "
+                                    "${PIPESTATUS[0]}\"");
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out,
                  "jst,ut,jd,cm1,cm2,cm3,cm1_cc,cm2_cc,cm3_cc,grs,grs_source\nstatus 141\n");
     }
 
@@ -245,8 +234,8 @@ private slots:
         QTest::newRow("a long line of standard input")
             << QStringList{"cm", "-"} << QByteArray(5000, 'x') << none << 2
             << "'" + QString(60, u'x') + QChar(0x2026) + QString(39, u'x') + "'";
-        QTest::newRow("an argument")
-            << QStringList{"cm", "2026-12-22\r\n21:30"} << none << none << 2 << "'2026-12-22\\r\\n21:30'";
+        QTest::newRow("an argument") << QStringList{"cm", "2026-12-22\r\n21:30"} << none << none
+                                     << 2 << "'2026-12-22\\r\\n21:30'";
         QTest::newRow("an unknown option, as Qt quotes it")
             << QStringList{"cm", "--\x1b[31m"} << none << none << 2 << "'\\x1b[31m'";
         QTest::newRow("chart's month") << QStringList{"chart", "--month", "\x1b[H", "--csv"} << none
