@@ -4,6 +4,7 @@
 // moon's mean motion, finds each to a fraction of a second with a few Newton steps on the
 // moon's angle, and when the moon's centre passes within the disk (or the umbra) there,
 // finds the limb crossings on either side with the root finder.
+#include "numeric/Arithmetic.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Geometry.h"
 #include "phenomena/Phenomena.h"
@@ -12,13 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
 namespace {
 
-constexpr double Degrees = 180 / std::numbers::pi;
 // The mean distances of the moons, Jupiter radii (E5).
 constexpr double MeanDistance[4] = {5.90569, 9.39657, 14.98832, 26.36273};
 // Conjunctions are found to a fraction of a second.
@@ -43,7 +42,7 @@ public:
         // radii off the line, and its true rate about the moving direction and its distance
         // differ from the mean ones by a few per cent, leaving it over 1.1 radii off. Over
         // 1800-2200 every event lies within 0.86 of this from its conjunction.
-        , reach_(std::asin(1.2 / MeanDistance[moon]) * Degrees / motion_)
+        , reach_(std::asin(1.2 / MeanDistance[moon]) / numeric::Degree / motion_)
     {}
 
     // The conjunctions whose events can fall within [from, to]: every event lies within

@@ -6,6 +6,7 @@
 // with the root finder.
 #include "phenomena/Mutual.h"
 
+#include "numeric/Arithmetic.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Geometry.h"
 #include "phenomena/MutualGeometry.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr std::array<double, 4> RadiusKm = {1821.6, 1560.8, 2631.2, 2410.3};
 // The mean distances of the moons, Jupiter radii (E5).
 constexpr std::array<double, 4> MeanDistance = {5.90569, 9.39657, 14.98832, 26.36273};
-constexpr double Radians = 3.14159265358979323846 / 180;
 
 // The grid's step, days of dynamical time.
 constexpr double Step = 0.05;
@@ -42,7 +42,7 @@ double radiusOf(int moon) { return RadiusKm[std::size_t(moon)] / JupiterEquatori
 // cent for the eccentric and perturbed orbits.
 double accelerationOf(int moon)
 {
-    const double n = MoonMeanMotion[std::size_t(moon)] * Radians;
+    const double n = MoonMeanMotion[std::size_t(moon)] * numeric::Degree;
     return 1.05 * MeanDistance[std::size_t(moon)] * n * n;
 }
 
