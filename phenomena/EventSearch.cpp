@@ -18,8 +18,6 @@ namespace phenomena {
 
 namespace {
 
-// The mean distances of the moons, Jupiter radii (E5).
-constexpr double MeanDistance[4] = {5.90569, 9.39657, 14.98832, 26.36273};
 // Conjunctions are found to a fraction of a second.
 constexpr double AngleTolerance = 1e-4;
 
@@ -42,7 +40,7 @@ public:
         // radii off the line, and its true rate about the moving direction and its distance
         // differ from the mean ones by a few per cent, leaving it over 1.1 radii off. Over
         // 1800-2200 every event lies within 0.86 of this from its conjunction.
-        , reach_(std::asin(1.2 / MeanDistance[moon]) / numeric::Degree / motion_)
+        , reach_(std::asin(1.2 / MoonMeanDistance[std::size_t(moon)]) / numeric::Degree / motion_)
     {}
 
     // The conjunctions whose events can fall within [from, to]: every event lies within

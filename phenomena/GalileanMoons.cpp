@@ -221,9 +221,6 @@ Periodic callisto(const Arguments& a)
     return p;
 }
 
-// Mean distances, Jupiter's equatorial radii.
-constexpr double SemiMajorAxis[4] = {5.90569, 9.39657, 14.98832, 26.36273};
-
 }  // namespace
 
 Vec3 MoonPosition(int moon, double jde)
@@ -243,7 +240,7 @@ Vec3 MoonPosition(int moon, double jde)
     const double L = meanLongitude[moon] + p.sigma + precession;
     const double psi = a.psi + precession;
     const double B = std::atan(p.tanB);
-    const double R = SemiMajorAxis[moon] * (1 + p.xi);
+    const double R = MoonMeanDistance[std::size_t(moon)] * (1 + p.xi);
 
     // In Jupiter's equatorial frame, the x axis towards the node of the equator on the orbit.
     const double c = R * std::cos(B);

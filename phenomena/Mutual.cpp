@@ -22,11 +22,6 @@ namespace phenomena {
 
 namespace {
 
-// The moons' radii, km: Io, Europa, Ganymede, Callisto.
-constexpr std::array<double, 4> RadiusKm = {1821.6, 1560.8, 2631.2, 2410.3};
-// The mean distances of the moons, Jupiter radii (E5).
-constexpr std::array<double, 4> MeanDistance = {5.90569, 9.39657, 14.98832, 26.36273};
-
 // The grid's step, days of dynamical time.
 constexpr double Step = 0.05;
 // How far beyond the range the grid reaches, so that every approach whose least distance
@@ -36,14 +31,14 @@ constexpr double LeastDrop = 0.01;
 // Jupiter's least distance from the Sun, AU, rounded down: the widest the Sun appears.
 constexpr double ClosestSunAu = 4.9;
 
-double radiusOf(int moon) { return RadiusKm[std::size_t(moon)] / JupiterEquatorialRadiusKm; }
+double radiusOf(int moon) { return MoonRadiusKm[std::size_t(moon)] / JupiterEquatorialRadiusKm; }
 
 // The largest acceleration of a moon's projected place: a n^2 on its orbit, with a few per
 // cent for the eccentric and perturbed orbits.
 double accelerationOf(int moon)
 {
     const double n = MoonMeanMotion[std::size_t(moon)] * numeric::Degree;
-    return 1.05 * MeanDistance[std::size_t(moon)] * n * n;
+    return 1.05 * MoonMeanDistance[std::size_t(moon)] * n * n;
 }
 
 // How far the straight path between two samples may stray from the true one: the
