@@ -110,9 +110,10 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     const Cell jst{"jst", isoText(t.mid, false)};
     const Cell ut{"ut", isoText(t.mid, true)};
     // The figures of the mid-time to the second, as cm gives them for that second.
-    const InstantFigures f = FiguresOf(capture::NearestSecond(t.mid), grsTable);
+    const observing::InstantFigures f =
+        observing::FiguresOf(capture::NearestSecond(t.mid), grsTable);
     std::vector<Cell> numbers;
-    for (RowWriter::Cell& c : figures.figureCells(f, GrsFor(f, measured)))
+    for (RowWriter::Cell& c : figures.figureCells(f, observing::GrsFor(f, measured)))
         numbers.push_back({c.key, std::move(c.text), false, true});
     const Cell name{"name", capture::NameOf(t.mid)};
     const Cell said{"warnings", warnings};

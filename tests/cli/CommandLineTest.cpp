@@ -1,8 +1,8 @@
 // The real executable from outside, as a shell runs it: help, version, misuse, standard
 // input, and no display needed for any of it.
 
-#include "cli/EventRows.h"
-#include "eventlist/NightRows.h"
+#include "observing/Instants.h"
+#include "observing/NightRows.h"
 #include "observer/Site.h"
 #include "tests/support/TavorinProcess.h"
 
@@ -273,12 +273,12 @@ private slots:
         QCOMPARE(o.err, QString());
         if (!night.isValid())
             return;
-        const std::vector<eventlist::Row> rows = eventlist::RowsOf(
+        const std::vector<observing::Row> rows = observing::RowsOf(
             {night.year(), night.month(), night.day()}, observer::DefaultSite().place);
         QVERIFY(!rows.empty());
         QStringList want;
-        for (const eventlist::Row& row : rows)
-            want << QString::fromStdString(cli::JstStampOf(row.jdUt)) + ',' +
+        for (const observing::Row& row : rows)
+            want << QString::fromStdString(observing::JstStampOf(row.jdUt)) + ',' +
                         QString::number(row.moon) + ',' + phenomena::CodeOf(row.kind);
         // The listed rows from the night's noon on: jst, ut, moon, event.
         const QString noon = night.toString(Qt::ISODate) + "T12:00:00+09:00";
