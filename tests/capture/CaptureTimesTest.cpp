@@ -288,7 +288,8 @@ TEST_F(CaptureTimesTest, DamagedFitsAreRefusedWithTheirReason)
     };
     const std::string simple = "SIMPLE  =                    T";
     const Case cases[] = {
-        {{obs}, false, simple, Fault::FitsNoEnd, ""},
+        // The data's first zero byte ends a header without END.
+        {{obs}, false, simple, Fault::FitsByte, "2880"},
         {{obs}, true, "SIMPLE  T", Fault::NotFits, ""},
         {{obs, StringCard("TIMESYS", "TT")}, true, simple, Fault::FitsTimeSystem, "TT"},
         {{StringCard("DATE-OBS", "25/12/26")}, true, simple, Fault::FitsValue, "DATE-OBS"},
@@ -312,8 +313,8 @@ TEST_F(CaptureTimesTest, FilesWithoutATimeOrMissing)
 {
     std::ofstream(path("notes.txt")) << "seeing 6/10";
     EXPECT_EQ(capture::ReadCapture(path("notes.txt")).fault, Fault::NoTime);
-    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.ser")).fault, Fault::CannotOpen);
-    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.png")).fault, Fault::CannotOpen);
+    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.ser")).fault, Fault::Missing);
+    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.png")).fault, Fault::Missing);
 }
 
 // Four gigabytes of frames, a hole on disk: their stamps are found behind them.

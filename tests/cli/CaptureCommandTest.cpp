@@ -143,7 +143,7 @@ private slots:
         QVERIFY2(said[0].startsWith("tavorin: capture: '" + file("cut.ser") + "' is cut short"),
                  qPrintable(said[0]));
         QVERIFY2(
-            said[1].startsWith("tavorin: capture: '" + file("missing.ser") + "' cannot be read"),
+            said[1].startsWith("tavorin: capture: '" + file("missing.ser") + "' does not exist"),
             qPrintable(said[1]));
     }
 
