@@ -1,7 +1,10 @@
 #include "capture/SerFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace capture {
 
@@ -124,28 +127,40 @@ SerReading ReadSer(std::ifstream& file, int64_t fileSize)
         return {times, Fault::NoTime, {}};
     }
 
-    // The stamps in chunks of a fixed size, whatever the header counts; a stamp that is not
-    // positive already decides the reading, so the rest is left unread.
+    // The stamps in chunks of a fixed size, whatever the header counts; a chunk with a stamp
+    // that is not positive already decides the reading, so the rest is left unread.
     file.seekg(SerHeaderSize + allFrames);
-    unsigned char chunk[StampsAChunk * StampSize];
+    int64_t chunk[StampsAChunk];
     times.hasStamps = true;
     for (int64_t done = 0; done < frames;) {
         const int64_t count = std::min(StampsAChunk, frames - done);
         if (!file.read(reinterpret_cast<char*>(chunk), std::streamsize(count * StampSize)))
             return faultOf(Fault::SerTruncated);
-        for (int64_t i = 0; i < count; ++i, ++done) {
-            const int64_t stamp = littleEndian(chunk + i * StampSize, StampSize);
-            if (done == 0) {
-                times.firstStamp = times.earliestStamp = times.latestStamp = stamp;
-            } else {
-                times.increasing = times.increasing && stamp > previous;
-                times.earliestStamp = std::min(times.earliestStamp, stamp);
-                times.latestStamp = std::max(times.latestStamp, stamp);
+        // Read as they lie on a little-endian machine, converted byte by byte elsewhere.
+        if constexpr (std::endian::native != std::endian::little) {
+            for (int64_t i = 0; i < count; ++i) {
+                unsigned char bytes[StampSize];
+                std::memcpy(bytes, &chunk[i], StampSize);
+                chunk[i] = littleEndian(bytes, StampSize);
             }
-            if (stamp <= 0)
-                return {times, Fault::NoTime, {}};
-            previous = stamp;
         }
+        const int64_t* first = chunk;
+        const int64_t* last = chunk + count;
+        // A chunk that increases is bounded by its ends; only another needs a search.
+        const bool rising = std::adjacent_find(first, last, std::greater_equal<>()) == last;
+        const auto [lowest, highest] =
+            rising ? std::pair(first, last - 1) : std::minmax_element(first, last);
+        if (done == 0) {
+            times.firstStamp = times.earliestStamp = *first;
+            times.latestStamp = *highest;
+        }
+        times.increasing = times.increasing && rising && (done == 0 || *first > previous);
+        times.earliestStamp = std::min(times.earliestStamp, *lowest);
+        times.latestStamp = std::max(times.latestStamp, *highest);
+        if (times.earliestStamp <= 0)
+            return {times, Fault::NoTime, {}};
+        previous = *(last - 1);
+        done += count;
     }
     return {times, Fault::NoTime, {}};
 }

@@ -19,8 +19,8 @@ struct SerTimes {
     std::optional<int64_t> localStart;  // the header's DateTime, in ticks
     std::optional<int64_t> utcStart;    // the header's DateTime_UTC
     bool extraBytes = false;            // the size is neither the frames nor them and a trailer
-    // From the trailer, when there is one. Its reading ends at the first stamp that is not
-    // positive, which is then the earliest.
+    // From the trailer, when there is one. Its reading ends at the chunk of the first stamp
+    // that is not positive: the earliest is then that stamp or one below it.
     bool hasStamps = false;
     int64_t firstStamp = 0;
     int64_t earliestStamp = 0;

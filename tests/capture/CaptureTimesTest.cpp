@@ -3,6 +3,8 @@
 #include "capture/CaptureTimes.h"
 #include "tests/support/CaptureFiles.h"
 
+#include <charconv>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -332,6 +334,82 @@ TEST_F(CaptureTimesTest, AFourGigabyteVideoIsReadWithoutItsFrames)
     EXPECT_EQ(t.source, Source::Frames);
     expectAt(t.mid, utInstant(2026, 12, 25, 16, 20, 51.175), "mid");
     EXPECT_TRUE(t.warnings.empty());
+}
+
+// The cells start_ut,end_ut,span_s,frames,warnings of the times, the stamps as JstText
+// writes the UT count.
+std::string cellsOf(const capture::CaptureTimes& t)
+{
+    const auto stamp = [](const std::optional<observer::Instant>& instant) {
+        return instant ? observer::JstText({instant->seconds - 9 * 3600, instant->fraction}) : "";
+    };
+    std::string cells = stamp(t.start) + "," + stamp(t.end) + ",";
+    if (t.start && t.end) {
+        char span[32];
+        cells.append(span, std::to_chars(span, span + sizeof span,
+                                         capture::SecondsBetween(*t.start, *t.end),
+                                         std::chars_format::fixed, 3)
+                               .ptr);
+    }
+    cells += "," + (t.frames ? std::to_string(*t.frames) : "") + ",";
+    for (std::size_t i = 0; i < t.warnings.size(); ++i)
+        cells += (i ? ";" : "") + std::string(capture::WarningCode(t.warnings[i]));
+    return cells;
+}
+
+// The expected cells with their stamps as cellsOf writes them.
+std::string expectedCells(const std::string& cells)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t to = std::min(cells.find(',', from), cells.size());
+        std::string cell = cells.substr(from, to - from);
+        if (i < 2 && !cell.empty()) {
+            const observer::Instant ut = observer::ReadTime(cell).instant;
+            cell = observer::JstText({ut.seconds - 9 * 3600, ut.fraction});
+        }
+        out += (i ? "," : "") + cell;
+        from = to + 1;
+    }
+    return out;
+}
+
+// Each hostile file answered with its fault and detail, or read as the command lists it;
+// the same under a comma-decimal locale, where one is installed.
+TEST_F(CaptureTimesTest, HostileFilesAreAnsweredWithTheirFault)
+{
+    const std::vector<capturefiles::Hostile> files = capturefiles::HostileFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const capturefiles::Hostile& h = files[i];
+        const fs::path folder = folder_ / std::to_string(i);
+        fs::create_directory(folder);
+        const fs::path file = h.name.front() == '/' ? fs::path(h.name) : folder / h.name;
+        if (h.make)
+            h.make(file);
+    }
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) {
+            std::setlocale(LC_ALL, "C");
+            GTEST_SKIP() << "no locale " << locale << " here (scripts/setup.sh makes it)";
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const capturefiles::Hostile& h = files[i];
+            const fs::path file =
+                h.name.front() == '/' ? fs::path(h.name) : folder_ / std::to_string(i) / h.name;
+            const capture::CaptureReading r = capture::ReadCapture(file.string());
+            const std::string row = h.name + " under " + locale;
+            if (h.fault) {
+                EXPECT_FALSE(r.times) << row;
+                EXPECT_EQ(r.fault, *h.fault) << row;
+                EXPECT_EQ(r.detail, h.detail) << row;
+            } else {
+                ASSERT_TRUE(r.times) << row << ": fault " << int(r.fault) << " " << r.detail;
+                EXPECT_EQ(cellsOf(*r.times), expectedCells(h.detail)) << row;
+            }
+        }
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
