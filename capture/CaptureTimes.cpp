@@ -22,6 +22,11 @@ constexpr double HeaderToleranceSeconds = 2;
 // A name's time this far from the file's own mid-time names another capture or a slip.
 constexpr double NameToleranceSeconds = 9;
 constexpr int64_t TicksAQuarterHour = int64_t(15 * 60) * 10'000'000;
+// Seconds from any instant of the years computed to any other: an exposure beyond it
+// cannot end within them.
+constexpr double LongestSeconds = double(figures::LastYear) * 366 * 86400;
+// Planes a FITS cube may hold, as many as a SER's frames.
+constexpr double MostPlanes = INT32_MAX;
 
 // The ASCII letters in lower case, whatever the locale.
 std::string lowerCase(std::string text)
@@ -118,12 +123,6 @@ std::optional<observer::Instant> fitsTime(const FitsCards& cards, const std::str
     }
     return leap ? Later(reading.instant, 1) : reading.instant;
 }
-
-// Seconds from any instant of the years computed to any other: an exposure beyond it
-// cannot end within them.
-constexpr double LongestSeconds = double(figures::LastYear) * 366 * 86400;
-// Planes a FITS cube may hold, as many as a SER's frames.
-constexpr double MostPlanes = INT32_MAX;
 
 std::string cardText(const std::string& keyword, const std::string& value)
 {

@@ -319,6 +319,36 @@ TEST_F(CaptureTimesTest, FilesWithoutATimeOrMissing)
     EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.png")).fault, Fault::Missing);
 }
 
+// The trailer is read in chunks of 8,192 stamps: an earliest, a latest or a broken order
+// is found wherever it lies, at a chunk's edge as within one, and a zero stamp ends it.
+TEST_F(CaptureTimesTest, StampsAreFoundWhereverTheChunksSplitThem)
+{
+    constexpr int Frames = 3 * 8192 + 5;
+    for (const int at : {0, 1, 8191, 8192, 8193, 16383, 16384, Frames - 1}) {
+        capturefiles::Ser ser = videoWithStamps(Frames, TicksASecond / 1000);
+        ser.width = ser.height = 1;
+        // One stamp an hour early: the earliest, and the order broken unless it is the first.
+        ser.stamps[std::size_t(at)] -= int64_t(3600) * TicksASecond;
+        capturefiles::Write(path("split.ser"), ser);
+        const capture::CaptureTimes early = times("split.ser", 1e6);
+        const std::string row = "early at " + std::to_string(at);
+        expectAt(*early.start, capture::Later(utInstant(2026, 12, 25, 16, 20, at / 1000.0), -3600),
+                 row);
+        expectAt(*early.end,
+                 utInstant(2026, 12, 25, 16, 20, (Frames - (at == Frames - 1 ? 2 : 1)) / 1000.0),
+                 row);
+        const bool order = std::find(early.warnings.begin(), early.warnings.end(),
+                                     Warning::Order) != early.warnings.end();
+        EXPECT_EQ(order, at != 0) << row;
+
+        ser.stamps = capturefiles::Stamps(Start, TicksASecond / 1000, Frames);
+        ser.stamps[std::size_t(at)] = 0;
+        capturefiles::Write(path("split.ser"), ser);
+        EXPECT_EQ(capture::ReadCapture(path("split.ser")).fault, Fault::OutOfYears)
+            << "zero at " << at;
+    }
+}
+
 // Four gigabytes of frames, a hole on disk: their stamps are found behind them.
 TEST_F(CaptureTimesTest, AFourGigabyteVideoIsReadWithoutItsFrames)
 {
