@@ -3,9 +3,12 @@
 #include "capture/CaptureName.h"
 #include "cli/Words.h"
 
+#include <QFile>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 namespace cli {
 
@@ -24,6 +27,27 @@ std::string isoText(observer::Instant instant, bool ut)
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", t.year, t.month, t.day,
                   t.hour, t.minute, t.second, int(milliseconds % 1000), ut ? "+00:00" : "+09:00");
     return text;
+}
+
+// The path as text, decoded from the platform's 8-bit encoding.
+std::string shownName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path)).toStdString();
+}
+
+// The program's arguments as the system gave them, byte for byte; none where the system
+// does not show them.
+std::vector<std::string> rawArguments()
+{
+    std::vector<std::string> arguments;
+#ifdef __linux__
+    // The kernel's copy, each argument ended by a zero byte.
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::string argument;
+    while (std::getline(in, argument, '\0'))
+        arguments.push_back(argument);
+#endif
+    return arguments;
 }
 
 const char* sourceName(capture::Source source)
@@ -88,9 +112,12 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     };
     std::string span = none;
     if (t.start && t.end) {
+        // to_chars knows no locale: a decimal comma would break the CSV and the JSON.
         char text[32];
-        std::snprintf(text, sizeof text, "%.3f", capture::SecondsBetween(*t.start, *t.end));
-        span = text;
+        const auto written =
+            std::to_chars(text, text + sizeof text, capture::SecondsBetween(*t.start, *t.end),
+                          std::chars_format::fixed, 3);
+        span.assign(text, written.ptr);
     }
     std::string warnings;
     for (const capture::Warning w : t.warnings) {
@@ -100,7 +127,7 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     }
 
     std::vector<Cell> cells = {
-        {"file", file},
+        {"file", shownName(file)},
         {"source", sourceName(t.source)},
         {"start_ut", stamp(t.start), bool(t.start)},
         {"end_ut", stamp(t.end), bool(t.end)},
@@ -189,14 +216,46 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
 
 }  // namespace
 
+std::vector<std::string> PathsOf(const QStringList& files)
+{
+    std::vector<std::string> paths;
+    std::vector<std::string> raw;
+    for (const QString& file : files) {
+        QByteArray path = QFile::encodeName(file);
+        if (file.contains(QChar::ReplacementCharacter)) {
+            if (raw.empty())
+                raw = rawArguments();
+            const auto given = std::find_if(raw.begin(), raw.end(), [&](const std::string& r) {
+                return QFile::decodeName(QByteArray::fromStdString(r)) == file;
+            });
+            if (given != raw.end())
+                path = QByteArray::fromStdString(*given);
+        }
+        paths.push_back(path.toStdString());
+    }
+    return paths;
+}
+
 std::string FaultText(const std::string& file, const capture::CaptureReading& reading)
 {
     using capture::Fault;
-    const QString name = QString::fromStdString(observer::Quoted(file));
+    const QString name = QString::fromStdString(observer::Quoted(shownName(file)));
     const QString detail = QString::fromStdString(reading.detail);
     QString text;
     switch (reading.fault) {
     case Fault::CannotOpen: text = Words::tr("%1 cannot be read: %2").arg(name, detail); break;
+    case Fault::Missing: text = Words::tr("%1 does not exist").arg(name); break;
+    case Fault::Folder: text = Words::tr("%1 is a folder, not a capture file").arg(name); break;
+    case Fault::NotRegular:
+        if (reading.detail == "fifo")
+            text = Words::tr("%1 is a named pipe, not a capture file: it is not opened").arg(name);
+        else if (reading.detail == "device")
+            text = Words::tr("%1 is a device, not a capture file: it is not opened").arg(name);
+        else if (reading.detail == "socket")
+            text = Words::tr("%1 is a socket, not a capture file: it is not opened").arg(name);
+        else
+            text = Words::tr("%1 is no regular file: it is not opened").arg(name);
+        break;
     case Fault::SerTooShort:
         text = Words::tr("%1 is shorter than the 178-byte header of a SER video").arg(name);
         break;
@@ -223,12 +282,23 @@ std::string FaultText(const std::string& file, const capture::CaptureReading& re
     case Fault::FitsNoEnd:
         text = Words::tr("%1 has a FITS header without its END card").arg(name);
         break;
+    case Fault::FitsByte:
+        text = Words::tr("%1 has a FITS header without its END card: the byte at offset %2 "
+                         "cannot be in a header")
+                   .arg(name, detail);
+        break;
     case Fault::FitsTimeSystem:
         text =
             Words::tr("%1 gives its times in a time system other than UTC: %2").arg(name, detail);
         break;
     case Fault::FitsValue:
         text = Words::tr("%1 has a header value that cannot be read: %2").arg(name, detail);
+        break;
+    case Fault::FitsRange:
+        text = Words::tr("%1 has a header value outside what it can mean: %2").arg(name, detail);
+        break;
+    case Fault::NameDate:
+        text = Words::tr("%1 has a name whose date or time does not exist: %2").arg(name, detail);
         break;
     case Fault::OutOfYears:
         text = Words::tr("%1 holds a time outside the years 1 to 8500").arg(name);
@@ -255,6 +325,9 @@ std::string WarningWords(capture::Warning warning)
         break;
     case Warning::Order:
         words = QT_TRANSLATE_NOOP("Words", "the frame stamps do not increase");
+        break;
+    case Warning::DateOrder:
+        words = QT_TRANSLATE_NOOP("Words", "DATE-END is before DATE-OBS, or DATE-AVG outside them");
         break;
     case Warning::Header:
         words = QT_TRANSLATE_NOOP("Words",

@@ -7,17 +7,23 @@
 #include "cli/Commands.h"
 #include "cli/RowWriter.h"
 
+#include <QStringList>
 #include <string>
 #include <vector>
 
 namespace cli {
 
 struct CaptureRequest {
-    std::vector<std::string> files;
+    std::vector<std::string> files;  // in the platform's 8-bit encoding, as ReadCapture takes them
     Format format = Format::Table;
     bool utFirst = false;
     double maxSpanSeconds = capture::DefaultMaxSpanSeconds;
 };
+
+// The file arguments as paths in the platform's 8-bit encoding. A name that is no UTF-8
+// reaches Qt only with its bytes replaced, so it is taken back from the program's own
+// argument bytes where one decodes to it.
+std::vector<std::string> PathsOf(const QStringList& files);
 
 // One row a file read, in the order given; one line on err for each file that gives no
 // time. Failed when there was one, else Done.

@@ -557,8 +557,7 @@ int captureCommand(const QCommandLineParser& parser, const Streams& s,
     if (files.isEmpty())
         throw Misuse{
             utf8(Words::tr("no FILE given (name the SER videos, FITS images or named files)"))};
-    for (const QString& file : files)
-        request.files.push_back(utf8(file));
+    request.files = PathsOf(files);
     if (parser.isSet(q("max-span"))) {
         const std::string text = utf8(parser.value(q("max-span")));
         const std::optional<double> seconds = numeric::readNumber(std::string_view(text));

@@ -666,9 +666,8 @@ private slots:
              "  見えない: 木星の影の中、空が明るい\n"},
             {{"capture", "notes.txt"},
              1,
-             "tavorin: capture: 'notes.txt' says nothing of when it was taken, in the file or its "
-             "name\n",
-             "tavorin: capture: 'notes.txt' は、ファイルにも名前にも撮影の時刻がありません\n"},
+             "tavorin: capture: 'notes.txt' does not exist\n",
+             "tavorin: capture: 'notes.txt' はありません\n"},
             {{"chart", "--month", "2027-13", "--csv"},
              2,
              "tavorin: chart: --month: '2027-13' is no month (write it like 2027-02)\n",
