@@ -57,11 +57,11 @@
 //   SelectionRect, CopySelection, Copysel_Click   interaction/Copy.cpp
 
 #include "app/FormState.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/PictureBox.h"
-#include "app/toolkit/Platform.h"
-#include "app/toolkit/SpinBar.h"
-#include "app/toolkit/TextField.h"
+#include "toolkit/Label.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Platform.h"
+#include "toolkit/SpinBar.h"
+#include "toolkit/TextField.h"
 #include "observer/Instant.h"
 #include "phenomena/Phenomena.h"
 

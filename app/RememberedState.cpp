@@ -4,9 +4,9 @@
 // offset from it, so the two title bars stay apart.
 
 #include "app/MainForm.h"
-#include "app/settings/WindowMemory.h"
-#include "app/toolkit/Twips.h"
-#include "eventlist/EventsWindow.h"
+#include "settings/WindowMemory.h"
+#include "toolkit/Twips.h"
+#include "app/events/EventsWindow.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -3,11 +3,11 @@
 // About box, Esc closes the night's list and every dialog, and every control has a tip.
 // The settings live in a folder of this test's own.
 
-#include "app/AboutDialog.h"
-#include "app/GrsDialog.h"
-#include "app/toolkit/StoredSetting.h"
-#include "eventlist/EventsWindow.h"
-#include "eventlist/SiteDialog.h"
+#include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/GrsDialog.h"
+#include "settings/StoredSetting.h"
+#include "app/events/EventsWindow.h"
+#include "app/events/SiteDialog.h"
 #include "tests/support/FormFixture.h"
 
 #include <QAbstractButton>

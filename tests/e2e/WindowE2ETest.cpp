@@ -4,7 +4,7 @@
 
 #include "XDesktop.h"
 #include "ephemeris/ephemeris.h"
-#include "eventlist/NightRows.h"
+#include "observing/NightRows.h"
 #include "observer/Site.h"
 
 #include <QDir>
@@ -750,7 +750,7 @@ private slots:
         QCOMPARE(shadowPixels(shot, before), 0);
 
         // The first row after which a shadow is well inside the disk.
-        const auto rows = eventlist::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
+        const auto rows = observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
         int pick = -1;
         for (size_t i = 0; i < rows.size() && pick < 0; ++i) {
             for (const phenomena::MoonState& m : phenomena::StateAt(rows[i].jdUt)) {

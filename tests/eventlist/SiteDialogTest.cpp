@@ -3,9 +3,9 @@
 // change at once; 既定に戻す forgets it; a damaged settings file is ignored with a note, and a
 // failed save leaves the dialog open. The settings live in a folder of this test's own.
 
-#include "eventlist/EventsWindow.h"
-#include "eventlist/SiteDialog.h"
-#include "app/settings/ObserverSettings.h"
+#include "app/events/EventsWindow.h"
+#include "app/events/SiteDialog.h"
+#include "settings/ObserverSettings.h"
 #include "tests/support/FormFixture.h"
 
 #include <QComboBox>

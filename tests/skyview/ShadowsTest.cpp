@@ -4,8 +4,8 @@
 // occulted, nothing changed while nothing is in progress, and the box refused outside the
 // library's years.
 
-#include "app/toolkit/Color.h"
-#include "cli/EventRows.h"
+#include "toolkit/Color.h"
+#include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
@@ -50,7 +50,7 @@ struct WindowAt : FormFixture {
     }
     static toolkit::DateTime jstOf(double jdUt)
     {
-        const observer::CivilTime t = observer::JstOf(cli::NearestSecondOf(jdUt));
+        const observer::CivilTime t = observer::JstOf(observing::NearestSecondOf(jdUt));
         return {t.year, t.month, t.day, t.hour, t.minute, t.second};
     }
     QCheckBox* shadows() const { return control<QCheckBox>("Shadows"); }
