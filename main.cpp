@@ -2,11 +2,14 @@
 #include "toolkit/CloseOnSignals.h"
 #include "cli/ChartCommand.h"
 #include "cli/Commands.h"
+#include "cli/FileNames.h"
+#include "cli/StandardStreams.h"
 #include "cli/Words.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -118,6 +121,22 @@ void withoutTheRuntimeFolderNote(QtMsgType type, const QMessageLogContext& conte
     qtsOwnHandler(type, context, message);
 }
 
+// Qt's application takes the environment's locale for the C library too, and a comma-decimal
+// one (de_DE) would put commas into printf's numbers and make strtod stop at a point: every
+// number the program reads or writes is in C's form, whatever the reader's language.
+void numbersWithoutTheLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+// A command's run: its words as given, byte for byte, and its standard streams checked once
+// it is done.
+template <typename Command>
+int runTheCommand(int argc, char* argv[], Command command)
+{
+    numbersWithoutTheLocale();
+    cli::UseTheReadersLanguage();
+    const cli::Streams streams = cli::CheckedStandardStreams();
+    return cli::Finished(command(cli::ArgumentsOf(argc, argv), streams), streams);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -129,14 +148,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
-        cli::UseTheReadersLanguage();
-        return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
+        return runTheCommand(argc, argv, chart::RunChartCommand);
     }
     // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {
         QCoreApplication app(argc, argv);
-        cli::UseTheReadersLanguage();
-        return cli::Run(QCoreApplication::arguments(), {stdin, stdout, stderr});
+        return runTheCommand(argc, argv, cli::Run);
     }
     if (noDisplayNamed()) {
         refuseTheWindow("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)");
@@ -145,6 +162,7 @@ int main(int argc, char* argv[])
 
     std::optional<DisplayWatch> watch(std::in_place);
     QApplication app(argc, argv);
+    numbersWithoutTheLocale();
     watch.reset();
     // The form owns everything; it outlives the event loop and goes before the application.
     MainForm form;

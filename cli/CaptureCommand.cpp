@@ -1,6 +1,7 @@
 #include "cli/CaptureCommand.h"
 
 #include "capture/CaptureName.h"
+#include "cli/FileNames.h"
 #include "cli/Words.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 namespace cli {
 
@@ -33,21 +33,6 @@ std::string isoText(observer::Instant instant, bool ut)
 std::string shownName(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path)).toStdString();
-}
-
-// The program's arguments as the system gave them, byte for byte; none where the system
-// does not show them.
-std::vector<std::string> rawArguments()
-{
-    std::vector<std::string> arguments;
-#ifdef __linux__
-    // The kernel's copy, each argument ended by a zero byte.
-    std::ifstream in("/proc/self/cmdline", std::ios::binary);
-    std::string argument;
-    while (std::getline(in, argument, '\0'))
-        arguments.push_back(argument);
-#endif
-    return arguments;
 }
 
 const char* sourceName(capture::Source source)
@@ -219,20 +204,8 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
 std::vector<std::string> PathsOf(const QStringList& files)
 {
     std::vector<std::string> paths;
-    std::vector<std::string> raw;
-    for (const QString& file : files) {
-        QByteArray path = QFile::encodeName(file);
-        if (file.contains(QChar::ReplacementCharacter)) {
-            if (raw.empty())
-                raw = rawArguments();
-            const auto given = std::find_if(raw.begin(), raw.end(), [&](const std::string& r) {
-                return QFile::decodeName(QByteArray::fromStdString(r)) == file;
-            });
-            if (given != raw.end())
-                path = QByteArray::fromStdString(*given);
-        }
-        paths.push_back(path.toStdString());
-    }
+    for (const QString& file : files)
+        paths.push_back(FileNameOf(file).toStdString());
     return paths;
 }
 

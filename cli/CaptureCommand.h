@@ -20,9 +20,7 @@ struct CaptureRequest {
     double maxSpanSeconds = capture::DefaultMaxSpanSeconds;
 };
 
-// The file arguments as paths in the platform's 8-bit encoding. A name that is no UTF-8
-// reaches Qt only with its bytes replaced, so it is taken back from the program's own
-// argument bytes where one decodes to it.
+// The file arguments as paths, the very bytes they were given as (cli/FileNames).
 std::vector<std::string> PathsOf(const QStringList& files);
 
 // One row a file read, in the order given; one line on err for each file that gives no

@@ -4,10 +4,12 @@
 #include "chart/ChartLayout.h"
 #include "chart/MonthSamples.h"
 #include "cli/Commands.h"
+#include "cli/FileNames.h"
 #include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
 #include "cli/Words.h"
 #include "observer/Instant.h"
+#include "observer/Message.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -45,9 +47,10 @@ void write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// One line on standard error naming the fault, whatever a quoted value (Qt's) holds.
 int fault(const cli::Streams& s, const std::string& message, int status)
 {
-    write(s.err, "tavorin: chart: " + message + "\n");
+    write(s.err, "tavorin: chart: " + observer::OneLine(message) + "\n");
     return status;
 }
 
@@ -143,12 +146,16 @@ int chart(const QCommandLineParser& parser, const cli::Streams& s)
     const MonthSamples samples =
         SampleMonth(month, StepMinutesFor(width), cli::StoredSiteInUse(s).site.place);
     const Layout layout = LayoutOf(width, samples.span, telescope);
-    const QString path = svg.isEmpty() ? png : svg;
-    if (!path.isEmpty()) {
+    const QByteArray name = cli::FileNameOf(svg.isEmpty() ? png : svg);
+    if (!name.isEmpty()) {
         const QString why =
-            svg.isEmpty() ? WritePng(png, samples, layout) : WriteSvg(svg, samples, layout);
+            svg.isEmpty() ? WritePng(name, samples, layout) : WriteSvg(name, samples, layout);
         if (!why.isEmpty())
-            return fault(s, utf8(Words::tr("could not write %1: %2").arg(path, why)), cli::Failed);
+            return fault(
+                s,
+                utf8(Words::tr("could not write %1: %2")
+                         .arg(QString::fromStdString(observer::Quoted(name.toStdString())), why)),
+                cli::Failed);
     }
     if (csv)
         writeCsv(s.out, samples);

@@ -248,10 +248,12 @@ void write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// One line on standard error naming the fault; returns the exit status.
+// One line on standard error naming the fault, whatever a quoted value (Qt's) holds; returns
+// the exit status.
 int fault(const Streams& s, const std::string& command, const std::string& message, int status)
 {
-    write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") + message + "\n");
+    write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") +
+                     observer::OneLine(message) + "\n");
     return status;
 }
 

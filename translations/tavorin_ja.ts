@@ -731,6 +731,10 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
         <translation>曲線を描く点を出力します。</translation>
     </message>
     <message>
+        <source>could not write standard output: %1</source>
+        <translation>標準出力に書き出せませんでした: %1</translation>
+    </message>
+    <message>
         <source>%1 does not exist</source>
         <translation>%1 はありません</translation>
     </message>

@@ -17,18 +17,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-// The settings file of home holding exactly contents, as a damaged file would.
-bool writeSettingsFile(const QTemporaryDir& home, const QByteArray& contents)
-{
-    QFile stored(home.filePath("Tavorin/Tavorin.conf"));
-    return QDir(home.path()).mkpath("Tavorin") && stored.open(QIODevice::WriteOnly) &&
-           stored.write(contents) == contents.size();
-}
-
-}  // namespace
-
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
