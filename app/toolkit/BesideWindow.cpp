@@ -1,23 +1,15 @@
 #include "app/toolkit/BesideWindow.h"
 
-#include "app/toolkit/Twips.h"
-
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <utility>
 
 namespace toolkit {
 
 namespace {
-
-int64_t overlapArea(const QRect& a, const QRect& b)
-{
-    const QRect common = a.intersected(b);
-    return int64_t(common.width()) * common.height();
-}
 
 // The frame's share of the outer size: borders and title bar.
 QSize frameExtra(const QWidget* framed) { return framed->frameGeometry().size() - framed->size(); }
@@ -32,34 +24,48 @@ QRect besideFrame(const QRect& anchor, QSize frame, int shortestHeight, const QR
         std::clamp(anchor.top(), available.top(), available.bottom() + 1 - frame.height());
     const int left =
         std::clamp(anchor.left(), available.left(), available.right() + 1 - frame.width());
+    // Next to the anchor, or as near it as the area reaches where it lies off the area.
+    const int rightOf = std::max(anchor.right() + 1, available.left());
+    const int leftOf = std::min(anchor.left(), available.right() + 1) - frame.width();
+    const int belowOf = std::max(anchor.bottom() + 1, available.top());
+    const int aboveOf = std::min(anchor.top(), available.bottom() + 1);
     const std::array<QRect, 4> sides{
-        QRect(QPoint(anchor.right() + 1, top), frame),
-        QRect(QPoint(anchor.left() - frame.width(), top), frame),
-        QRect(QPoint(left, anchor.bottom() + 1), frame),
-        QRect(QPoint(left, anchor.top() - frame.height()), frame),
+        QRect(QPoint(rightOf, top), frame),
+        QRect(QPoint(leftOf, top), frame),
+        QRect(QPoint(left, belowOf), frame),
+        QRect(QPoint(left, aboveOf - frame.height()), frame),
     };
     for (const QRect& side : sides) {
         if (available.contains(side))
             return side;
     }
-    const int roomBelow = available.bottom() - anchor.bottom();
-    const int roomAbove = anchor.top() - available.top();
-    if (std::max(roomBelow, roomAbove) >= std::min(shortestHeight, frame.height())) {
-        if (roomBelow >= roomAbove)
-            return QRect(left, anchor.bottom() + 1, frame.width(), roomBelow);
-        return QRect(left, available.top(), frame.width(), roomAbove);
+    // Shortened below or above, where there is more room.
+    QRect below(left, belowOf, frame.width(), available.bottom() + 1 - belowOf);
+    QRect above(left, available.top(), frame.width(), aboveOf - available.top());
+    if (above.height() > below.height())
+        std::swap(below, above);
+    for (const QRect& shortened : {below, above}) {
+        if (shortened.height() >= std::min(shortestHeight, frame.height()) &&
+            available.contains(shortened))
+            return shortened;
     }
-    // No room: each side brought inside the area, the one that hides the least of the anchor.
-    QRect best;
-    int64_t leastCovered = INT64_MAX;
-    for (const QRect& side : sides) {
-        const QRect inside(placedInside(side, available), frame);
-        if (const int64_t covered = overlapArea(inside, anchor); covered < leastCovered) {
-            leastCovered = covered;
-            best = inside;
-        }
-    }
-    return best;
+    // No room: flush with the area's edges on the sides that cover the fewest columns and
+    // rows of the anchor.
+    const auto covered = [](int from, int length, int anchorFrom, int anchorLength) {
+        return std::max(0, std::min(from + length, anchorFrom + anchorLength) -
+                               std::max(from, anchorFrom));
+    };
+    const int rightmost = available.right() + 1 - frame.width();
+    const int lowest = available.bottom() + 1 - frame.height();
+    const int x = covered(rightmost, frame.width(), anchor.left(), anchor.width()) <=
+                          covered(available.left(), frame.width(), anchor.left(), anchor.width())
+                      ? rightmost
+                      : available.left();
+    const int y = covered(lowest, frame.height(), anchor.top(), anchor.height()) <=
+                          covered(available.top(), frame.height(), anchor.top(), anchor.height())
+                      ? lowest
+                      : available.top();
+    return QRect(QPoint(x, y), frame);
 }
 
 void placeBeside(QWidget* window, const QWidget* anchor, int shortestHeight)

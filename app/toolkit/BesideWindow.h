@@ -11,7 +11,7 @@ namespace toolkit {
 // The frame (pixels) of the given size, shortened to no less than shortestHeight when that
 // lets it stand below or above, placed beside the anchor's frame inside the available area:
 // to the right, else the left, else below, else above, the first where it fits whole; else
-// below or above shortened; else the place inside the area that covers the anchor least.
+// below or above shortened; else the place inside the area that covers the least of it.
 QRect besideFrame(const QRect& anchor, QSize frame, int shortestHeight, const QRect& available);
 
 // Places and sizes a window not yet shown beside anchor, on anchor's screen. The window
