@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QRect>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -54,6 +56,46 @@ bool onAScreen(const QRect& frame)
     return false;
 }
 
+// A window shown maximized from the start has never stood at its normal geometry, so the
+// window manager has none to give back (openbox keeps the maximized width): the first time it
+// goes back to normal, it is given the one restored, once the window manager's own restoring
+// resize is in and the frame it draws round a normal window known.
+class NormalGeometryKeeper : public QObject {
+public:
+    explicit NormalGeometryKeeper(QWidget* window)
+        : QObject(window)
+        , window_(window)
+        , normal_(window->normalGeometry())
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_)
+            return false;
+        const bool normal = !(window_->windowState() &
+                              (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        if (event->type() == QEvent::WindowStateChange)
+            restoring_ = normal;
+        if (restoring_ && normal && event->type() == QEvent::Resize) {
+            // Not inside the resize: the window may lay itself out for the size it was given.
+            QTimer::singleShot(0, window_, [window = window_, geometry = normal_] {
+                window->setGeometry(geometry);
+            });
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QRect normal_;
+    bool restoring_ = false;
+};
+
 bool isRunning(qint64 pid)
 {
     // Signal 0 asks only whether the process is there; EPERM: there, but another user's.
@@ -98,8 +140,11 @@ bool RestoreGeometry(const QString& key, QWidget* window)
     const Qt::WindowStates state = window->windowState();
     if (!window->restoreGeometry(*decoded))
         return false;
-    if (onAScreen(window->frameGeometry()))
+    if (onAScreen(window->frameGeometry())) {
+        if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            new NormalGeometryKeeper(window);
         return true;
+    }
     window->setWindowState(state);
     window->setGeometry(before);
     return false;

@@ -13,9 +13,10 @@ namespace settings {
 
 // The window's place, size and maximized state, as Qt's saveGeometry gives them.
 void StoreGeometry(const QString& key, const QWidget* window);
-// Puts the window where the text stored under key says. False, and the window as it was,
-// when nothing is stored there, the text is no geometry, or the frame would stand on no
-// screen (a monitor unplugged since, a file edited by hand).
+// Puts the window where the text stored under key says; one left maximized opens maximized
+// and goes back to the normal place and size it had the first time it is restored. False,
+// and the window as it was, when nothing is stored there, the text is no geometry, or the
+// frame would stand on no screen (a monitor unplugged since, a file edited by hand).
 bool RestoreGeometry(const QString& key, QWidget* window);
 // The height of the frame (title bar and borders) the window stored under key had, from the
 // frame and client rectangles saveGeometry keeps; none when nothing readable is stored.

@@ -93,6 +93,8 @@ private:
 ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("ChartWindow");
+    if (parent)
+        setFont(parent->font());  // a window takes none from its parent: the program's face
     previous_ = stepButton(this, "PrevMonth", u"◀", u"前の月の図（PageUp）");
     next_ = stepButton(this, "NextMonth", u"▶", u"次の月の図（PageDown）");
     previous_->setShortcut(QKeySequence(Qt::Key_PageUp));

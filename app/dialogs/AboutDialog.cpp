@@ -14,16 +14,14 @@ namespace {
 
 QString u16(const char16_t* text) { return QString::fromUtf16(text); }
 
-// Where an installed file is: beside the executable's own prefix when it is there (a
-// package, or an install into any prefix), else where the build would install it.
-QString installed(const char* relative)
+QString native(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
+
+bool isWithin(const QString& dir, const QString& tree)
 {
-    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" +
-                                           QString::fromUtf8(relative));
-    if (QFileInfo::exists(beside))
-        return QDir::toNativeSeparators(beside);
-    return QDir::toNativeSeparators(QString::fromUtf8(TAVORIN_INSTALL_PREFIX) + "/" +
-                                    QString::fromUtf8(relative));
+    const QString inner = QDir(dir).canonicalPath();
+    const QString outer = QDir(tree).canonicalPath();
+    return !inner.isEmpty() && !outer.isEmpty() &&
+           (inner == outer || inner.startsWith(outer + u'/'));
 }
 
 QLabel* line(QWidget* parent, const char* name, const QString& text)
@@ -36,6 +34,21 @@ QLabel* line(QWidget* parent, const char* name, const QString& text)
 }
 
 }  // namespace
+
+Manuals ManualsFor(const QString& binDir)
+{
+    // Installed into any prefix (a package, a staging folder, even one in the build tree).
+    const QString prefix = binDir + "/..";
+    const QString readme = QStringLiteral(TAVORIN_README_PATH);
+    const QString manPage = QStringLiteral(TAVORIN_MAN_PATH);
+    if (QFileInfo::exists(prefix + u'/' + readme))
+        return {native(prefix + u'/' + readme), native(prefix + u'/' + manPage), true};
+    if (isWithin(binDir, QStringLiteral(TAVORIN_BUILD_TREE)))
+        return {native(QStringLiteral(TAVORIN_TREE_README)),
+                native(QStringLiteral(TAVORIN_TREE_MAN)), false};
+    const QString configured = QStringLiteral(TAVORIN_INSTALL_PREFIX);
+    return {native(configured + u'/' + readme), native(configured + u'/' + manPage), true};
+}
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
@@ -55,10 +68,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
                           u"望遠鏡や双眼鏡で見える向きに描きます。コマンドライン（tavorin --help）"
                           u"では観測用の表を出力します。"));
     auto* licence = line(this, "AboutLicence", u16(u"ライセンス: GPL-3.0-or-later"));
-    auto* manuals =
-        line(this, "AboutManuals",
-             u16(u"説明書: ") + installed(TAVORIN_README_PATH) + u'\n' +
-                 u16(u"man ページ: man tavorin（") + installed(TAVORIN_MAN_PATH) + u16(u"）"));
+    const Manuals paths = ManualsFor(QCoreApplication::applicationDirPath());
+    // An installed page is found by its name; the build tree's is read from its file.
+    const QString man = paths.installed ? u16(u"man tavorin（") + paths.manPage + u16(u"）")
+                                        : "man -l " + paths.manPage;
+    auto* manuals = line(this, "AboutManuals",
+                         u16(u"説明書: ") + paths.readme + u'\n' + u16(u"man ページ: ") + man);
     auto* keys =
         line(this, "AboutKeys",
              u16(u"キー: Ctrl+Q 終了、F1 この画面、Esc 衛星現象の一覧やダイアログを閉じる"));

@@ -1,6 +1,5 @@
 #include "app/dialogs/GrsDialog.h"
 
-#include "app/DesignFonts.h"
 #include "app/MainForm.h"
 #include "toolkit/NumberText.h"
 
@@ -27,7 +26,6 @@ GrsDialog::GrsDialog(const settings::StoredGrs& stored, QWidget* parent)
 {
     setObjectName("GrsDialog");
     setWindowTitle(u16(u"GRSの実測経度"));
-    setFont(designFont(DesignFace::PGothic, 9.75));
 
     longitude_ = field("GrsLongitude", u"45.5", u"測られた大赤斑の体系Ⅱ経度（0〜360 度）");
     time_ = field("GrsTime", u"2026-12-01 21:00", u"その経度を測った日時（日本標準時）");

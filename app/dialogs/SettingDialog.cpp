@@ -29,13 +29,18 @@ SettingDialog::SettingDialog(QWidget* parent, const char* prefix, const QString&
     : QDialog(parent)
 {
     const QString names = QString::fromUtf8(prefix);
+    if (parent)
+        setFont(parent->font());  // a window takes none from its parent: the program's face
     auto* introduction = new QLabel(intro, this);
     introduction->setWordWrap(true);
     form_ = new QFormLayout;
 
     note_ = named(new QLabel(this), names + "Note");
     note_->setWordWrap(true);
-    note_->setStyleSheet(QStringLiteral("color: #a00000"));
+    // Red through the palette: a style sheet would give the note the application's font.
+    QPalette red = note_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xa0, 0x00, 0x00));
+    note_->setPalette(red);
     note_->hide();
     auto* place = new QLabel(u16(u"保存先: ") + QString::fromStdString(SettingsLocation()), this);
     place->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -16,7 +16,7 @@ void MainForm::Events_Click()
         // The chart turns with the sky.
         connect(Option1[1], &QRadioButton::toggled, eventsWindow_,
                 &eventlist::EventsWindow::useOrientation);
-        restoreEventsWindow();
+        placeEventsWindow();
     }
     eventsWindow_->useOrientation(Option1[1]->isChecked());
     eventsWindow_->follow(currentJdUt);

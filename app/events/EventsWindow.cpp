@@ -7,6 +7,7 @@
 #include "toolkit/CloseOnEscape.h"
 #include "app/events/MutualTexts.h"
 #include "app/events/SiteDialog.h"
+#include "toolkit/BesideWindow.h"
 #include "numeric/Arithmetic.h"
 #include "phenomena/RiseSet.h"
 
@@ -130,6 +131,10 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("EventsWindow");
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A window takes no font from its parent; the default face has no Japanese, so a line
+    // of both would come out in two faces.
+    if (parent)
+        setFont(parent->font());
     toolkit::closeOnEscape(this);
 
     title_ = new QLabel(this);
@@ -245,6 +250,10 @@ void EventsWindow::openChart()
 {
     if (!chart_) {
         chart_ = new chart::ChartWindow(this);
+        // As many days as the screen has room for, beside the main window.
+        const QWidget* main = parentWidget() ? parentWidget() : this;
+        toolkit::fillScreenHeight(chart_, main);
+        toolkit::placeBeside(chart_, main, chart_->height());
         chart_->useOrientation(telescope_);
         chart_->useSite(site_.place);
         connect(chart_, &chart::ChartWindow::instantChosen, this, &EventsWindow::instantChosen);

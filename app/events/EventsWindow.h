@@ -25,7 +25,11 @@ namespace eventlist {
 class EventsWindow : public QWidget {
     Q_OBJECT
 public:
+    // In the main window's font, beside which it opens.
     explicit EventsWindow(QWidget* parent);
+    // As short as it may open where the screen has no more room: the night's line, the
+    // buttons and a handful of rows.
+    static constexpr int ShortestHeight = 300;
 
     // The main window's instant (UT Julian Day): one in another night than the instant
     // followed before brings its night; one in the same night leaves the night the buttons

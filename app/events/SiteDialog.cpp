@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace eventlist {
@@ -32,6 +33,11 @@ constexpr std::array<City, 7> Cities{{
     {u"福岡", 33.6064, 130.4183},
     {u"那覇", 26.2125, 127.6811},
 }};
+
+observer::Site siteOf(const City& city)
+{
+    return {{city.latitude, city.longitude}, utf8(u16(city.name))};
+}
 
 }  // namespace
 
@@ -62,21 +68,30 @@ SiteDialog::SiteDialog(const settings::StoredSite& stored, QWidget* parent)
     const QString defaultName = QString::fromStdString(observer::DefaultSite().name);
     reset_->setToolTip(u16(u"既定の観測地（") + defaultName + u16(u"）に戻します"));
 
-    connect(cities, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 1 || size_t(index) > Cities.size())
-            return;
-        const City& city = Cities[size_t(index - 1)];
-        latitude_->setText(toolkit::numberText(city.latitude));
-        longitude_->setText(toolkit::numberText(city.longitude));
-        name_->setText(u16(city.name));
+    const auto fill = [this](const observer::Site& site) {
+        latitude_->setText(toolkit::numberText(site.place.latitude));
+        longitude_->setText(toolkit::numberText(site.place.longitude));
+        name_->setText(QString::fromStdString(site.name));
+    };
+    // The first line is the stored site when it is none of the cities: chosen, it comes back.
+    connect(cities, &QComboBox::currentIndexChanged, this, [fill, stored](int index) {
+        if (index >= 1 && size_t(index) <= Cities.size())
+            fill(siteOf(Cities[size_t(index - 1)]));
+        else if (index == 0 && stored.value)
+            fill(*stored.value);
     });
     connect(save_, &QPushButton::clicked, this, &SiteDialog::save);
     connect(reset_, &QPushButton::clicked, this, [this] { store(std::nullopt); });
 
     if (stored.value) {
-        latitude_->setText(toolkit::numberText(stored.value->place.latitude));
-        longitude_->setText(toolkit::numberText(stored.value->place.longitude));
-        name_->setText(QString::fromStdString(stored.value->name));
+        fill(*stored.value);
+        const auto city = std::find_if(Cities.begin(), Cities.end(),
+                                       [&](const City& c) { return siteOf(c) == *stored.value; });
+        if (city != Cities.end())
+            cities->setCurrentIndex(int(city - Cities.begin()) + 1);
+        else
+            cities->setItemText(0,
+                                QString::fromStdString(observer::SiteDescription(*stored.value)));
     }
     if (!stored.ignored.empty())
         showIgnored(u16(u"保存されていた観測地は読めないため、既定の観測地を使っています"),
