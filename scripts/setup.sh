@@ -19,6 +19,7 @@ packages=(
   groff-base
   lintian
   clang-format
+  libcfitsio-dev qt6-image-formats-plugins
 )
 
 missing=()
