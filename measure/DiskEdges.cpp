@@ -149,6 +149,18 @@ double BeltAngle(const GreyImage& image, double cx, double cy, double radius)
     return reduced < 0 ? reduced + 180.0 : reduced;
 }
 
+double MeanBrightness(const GreyImage& image, const std::vector<Point>& points)
+{
+    double sum = 0;
+    int n = 0;
+    for (const Point& p : points)
+        if (const std::optional<float> v = sample(image, p.x, p.y)) {
+            sum += *v;
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
 double ThresholdCrossing(const GreyImage& image, double cx, double cy, double dx, double dy,
                          double radius, float threshold)
 {

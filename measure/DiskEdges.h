@@ -38,6 +38,9 @@ using ExpectedRadius = std::function<double(double dx, double dy)>;
 std::vector<Point> LimbPoints(const GreyImage& image, double cx, double cy, int rays,
                               double halfWidth, const ExpectedRadius& expected);
 
+// The mean bilinear brightness at the points that lie within the image; 0 when none does.
+double MeanBrightness(const GreyImage& image, const std::vector<Point>& points);
+
 // The radius along a ray where the brightness first rises above threshold coming in from
 // outside radius * 1.3; not positive when it never does.
 double ThresholdCrossing(const GreyImage& image, double cx, double cy, double dx, double dy,

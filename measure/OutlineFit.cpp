@@ -164,21 +164,28 @@ Fit fitEllipse(const std::vector<Point>& points, const Ellipse& start, double q,
     return fit;
 }
 
-// The half (+1 or -1 along the equator) whose limb points lie inside the others: the
-// terminator's. Only the points well away from the poles take part.
-double terminatorSide(const std::vector<Point>& points, const Ellipse& e, double q)
+// The half (+1 or -1 along the equator) the terminator cuts: the darker of the two bands
+// 0.7 to 0.95 of the way to the limb. The limb points cannot tell it: the fit of all of them
+// moves the centre towards the lit limb until both halves lie inside alike.
+double terminatorSide(const GreyImage& image, const Ellipse& e, double q)
 {
-    std::array<std::vector<double>, 2> sides;
-    for (const Point& p : points) {
-        const Frame f = frameOf(e, p.x, p.y);
-        if (std::abs(f.e1) < 0.5 * e.a)
-            continue;
-        const double rho = std::sqrt(f.e1 * f.e1 + f.e2 * f.e2 / (q * q));
-        sides[f.e1 > 0 ? 0 : 1].push_back(rho - e.a);
-    }
-    if (sides[0].empty() || sides[1].empty())
-        return 0;
-    return median(sides[0]) < median(sides[1]) ? 1 : -1;
+    constexpr int Steps = 24;
+    const double s = std::sin(e.theta);
+    const double c = std::cos(e.theta);
+    std::array<std::vector<Point>, 2> bands;
+    for (int i = 0; i <= Steps; ++i)
+        for (int j = 0; j <= Steps; ++j) {
+            const double e1 = e.a * (0.7 + 0.25 * i / Steps);
+            const double e2 = e.a * q * (j / double(Steps) - 0.5);
+            for (int side = 0; side < 2; ++side) {
+                const double along = side ? -e1 : e1;
+                // Back from the frame: x = e1 cos - e2 sin, y = -e1 sin - e2 cos.
+                bands[size_t(side)].push_back(
+                    {e.cx + along * c - e2 * s, e.cy - along * s - e2 * c});
+            }
+        }
+    return detail::MeanBrightness(image, bands[0]) < detail::MeanBrightness(image, bands[1]) ? 1
+                                                                                            : -1;
 }
 
 double ellipseRadius(const Ellipse& e, double q, double dx, double dy)
@@ -234,7 +241,7 @@ OutlineFitting FitOutline(const GreyImage& image, const View& view)
     bool leftOut = false;
     const double inside = fixed.e.a * (1 - std::cos(view.sunFromCm * DegToRad));
     if (inside > TerminatorShowsPx) {
-        const double side = terminatorSide(points, fixed.e, q);
+        const double side = terminatorSide(image, fixed.e, q);
         std::erase_if(points, [&](const Point& p) {
             return side * frameOf(fixed.e, p.x, p.y).e1 > 0;
         });
