@@ -79,6 +79,18 @@ std::optional<DiskGuess> GuessDisk(const GreyImage& image, double axisRatio)
     }
     DiskGuess guess;
     guess.threshold = lowest + span * float(cut + 1) / Levels;
+    double darkSum = 0;
+    double dark = 0;
+    double sum = 0;
+    for (const float p : image.pixels) {
+        sum += p;
+        if (p <= guess.threshold) {
+            darkSum += p;
+            dark += 1;
+        }
+    }
+    guess.sky = dark > 0 ? darkSum / dark : lowest;
+    guess.disk = count > dark ? (sum - darkSum) / (count - dark) : *high;
 
     // The centroid of the bright pixels, then again within reach of the first, so that a moon
     // far from the disk does not move it.

@@ -15,6 +15,8 @@ struct DiskGuess {
     double cy = 0;
     double radius = 0;    // the equatorial radius of an ellipse of their area
     float threshold = 0;  // Otsu's threshold between the sky and the disk
+    double sky = 0;       // the mean brightness below it, and above it
+    double disk = 0;
 };
 
 // Nothing when the image holds a single value.

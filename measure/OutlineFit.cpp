@@ -188,6 +188,24 @@ double terminatorSide(const GreyImage& image, const Ellipse& e, double q)
                                                                                             : -1;
 }
 
+// Whether the ring just outside the outline (1.05 to 1.2 of its radius) is sky: within a
+// quarter of the way from the sky's brightness to the disk's. A crop inside the disk fits an
+// ellipse to the belts, with the disk around it.
+bool skyBeyond(const GreyImage& image, const Ellipse& e, double q, const detail::DiskGuess& guess)
+{
+    constexpr int Spokes = 180;
+    std::vector<Point> ring;
+    for (int k = 0; k < Spokes; ++k) {
+        const double t = 2 * M_PI * k / Spokes;
+        const double e1 = std::cos(t) * e.a;
+        const double e2 = std::sin(t) * e.a * q;
+        for (const double scale : {1.05, 1.1, 1.15, 1.2})
+            ring.push_back({e.cx + scale * (e1 * std::cos(e.theta) - e2 * std::sin(e.theta)),
+                            e.cy + scale * (-e1 * std::sin(e.theta) - e2 * std::cos(e.theta))});
+    }
+    return detail::MeanBrightness(image, ring) < guess.sky + 0.25 * (guess.disk - guess.sky);
+}
+
 double ellipseRadius(const Ellipse& e, double q, double dx, double dy)
 {
     const double s = std::sin(e.theta);
@@ -253,6 +271,8 @@ OutlineFitting FitOutline(const GreyImage& image, const View& view)
     const Fit free = fitEllipse(points, fixed.e, q, true);
     const bool ellipseTilt = free.solved && free.angleError < MaxEllipseAngleErrorDeg * DegToRad;
     const Fit& chosen = ellipseTilt ? free : fixed;
+    if (!skyBeyond(image, chosen.e, q, *guess))
+        return result;
 
     FoundOutline outline;
     outline.outline.cx = chosen.e.cx;

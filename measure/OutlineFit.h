@@ -31,7 +31,7 @@ struct FoundOutline {
 enum class FitFault {
     NoDisk,    // nothing stands out of the sky
     TooSmall,  // a disk under MinRadiusPx
-    Cut,       // too little of the limb inside the image
+    Cut,       // no limb: too little of it inside the image, or no sky beyond it
 };
 
 struct OutlineFitting {
