@@ -100,7 +100,8 @@ std::optional<DiskGuess> GuessDisk(const GreyImage& image, double axisRatio)
         double sx = 0;
         double sy = 0;
         const int64_t x0 = pass ? std::max<int64_t>(0, int64_t(guess.cx - reach)) : 0;
-        const int64_t x1 = pass ? std::min(image.width, int64_t(guess.cx + reach) + 1) : image.width;
+        const int64_t x1 =
+            pass ? std::min(image.width, int64_t(guess.cx + reach) + 1) : image.width;
         const int64_t y0 = pass ? std::max<int64_t>(0, int64_t(guess.cy - reach)) : 0;
         const int64_t y1 =
             pass ? std::min(image.height, int64_t(guess.cy + reach) + 1) : image.height;
@@ -146,8 +147,8 @@ double BeltAngle(const GreyImage& image, double cx, double cy, double radius)
             // Sobel's gradient.
             const double gx = (up[x + 1] + 2 * row[x + 1] + down[x + 1]) -
                               (up[x - 1] + 2 * row[x - 1] + down[x - 1]);
-            const double gy = (down[x - 1] + 2 * down[x] + down[x + 1]) -
-                              (up[x - 1] + 2 * up[x] + up[x + 1]);
+            const double gy =
+                (down[x - 1] + 2 * down[x] + down[x + 1]) - (up[x - 1] + 2 * up[x] + up[x + 1]);
             jxx += gx * gx;
             jxy += gx * gy;
             jyy += gy * gy;

@@ -71,7 +71,9 @@ ImageReading ReadFitsImage(const std::string& path, int64_t fileSize)
     bool flat = naxis >= 2 && naxis <= MaxAxes;
     std::string axes;
     for (int k = 0; k < std::min(naxis, MaxAxes); ++k) {
-        axes += (k ? "x" : "") + std::to_string(naxes[size_t(k)]);
+        if (k > 0)
+            axes += 'x';
+        axes += std::to_string(naxes[size_t(k)]);
         if (k >= 2 && naxes[size_t(k)] != 1)
             flat = false;
     }
@@ -91,8 +93,8 @@ ImageReading ReadFitsImage(const std::string& path, int64_t fileSize)
         return Refused(ImageFault::Damaged, fitsReason(status));
     const int64_t bytes = width * height * (std::abs(bitpix) / 8);
     if (dataStart < 0 || dataStart > fileSize || bytes > fileSize - dataStart)
-        return Refused(ImageFault::Damaged, "the data stop short of the " +
-                                                std::to_string(bytes) + " bytes the header gives");
+        return Refused(ImageFault::Damaged, "the data stop short of the " + std::to_string(bytes) +
+                                                " bytes the header gives");
 
     GreyImage image;
     image.width = width;
@@ -100,8 +102,7 @@ ImageReading ReadFitsImage(const std::string& path, int64_t fileSize)
     std::vector<float> rows(size_t(width * height));
     int anyBlank = 0;
     // BZERO and BSCALE are applied by the reader; a -64 value beyond float's range is clamped.
-    fits_read_img(file.get(), TFLOAT, 1, width * height, nullptr, rows.data(), &anyBlank,
-                  &status);
+    fits_read_img(file.get(), TFLOAT, 1, width * height, nullptr, rows.data(), &anyBlank, &status);
     if (status == NUM_OVERFLOW) {
         status = 0;
         fits_clear_errmsg();

@@ -43,8 +43,8 @@ GreyImage greyOf(const QImage& read)
         for (int y = 0; y < rgb.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgba64*>(rgb.constScanLine(y));
             for (int x = 0; x < rgb.width(); ++x)
-                *out++ = float(line[x].red() + line[x].green() + line[x].blue()) /
-                         (3.0f * 65535.0f);
+                *out++ =
+                    float(line[x].red() + line[x].green() + line[x].blue()) / (3.0f * 65535.0f);
         }
     } else {
         const QImage rgb = read.convertToFormat(QImage::Format_RGB32);
@@ -73,7 +73,8 @@ ImageReading readWithQt(const std::string& path, int64_t fileSize)
         if (pixels > MaxPixels)
             return Refused(ImageFault::TooLarge, dims);
         if (pixels > fileSize * MaxPixelsPerByte)
-            return Refused(ImageFault::Damaged, dims + " in " + std::to_string(fileSize) + " bytes");
+            return Refused(ImageFault::Damaged,
+                           dims + " in " + std::to_string(fileSize) + " bytes");
     }
     QImage read;
     if (!reader.read(&read) || read.isNull())

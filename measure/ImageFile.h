@@ -14,12 +14,12 @@
 namespace measure {
 
 enum class ImageFault {
-    CannotOpen,   // detail: the system's reason
-    NotFile,      // a folder, a device, a pipe
-    NotImage,     // no format recognised
-    Damaged,      // detail: what the decoder or the check says
-    NotFlat,      // a FITS image that is not 2-D; detail: its NAXIS values
-    TooLarge,     // detail: the width and height
+    CannotOpen,  // detail: the system's reason
+    NotFile,     // a folder, a device, a pipe
+    NotImage,    // no format recognised
+    Damaged,     // detail: what the decoder or the check says
+    NotFlat,     // a FITS image that is not 2-D; detail: its NAXIS values
+    TooLarge,    // detail: the width and height
 };
 
 struct ImageReading {

@@ -14,11 +14,11 @@ constexpr double PolarRadiusKm = 66854;
 constexpr double PolarToEquatorial = PolarRadiusKm / EquatorialRadiusKm;
 
 struct Outline {
-    double cx = 0;     // the disk's centre, pixels
+    double cx = 0;  // the disk's centre, pixels
     double cy = 0;
-    double req = 0;    // the equatorial radius, pixels
-    double angle = 0;  // the position angle of the north pole, degrees counter-clockwise from
-                       // the image's up: 0 north up, 180 south up
+    double req = 0;       // the equatorial radius, pixels
+    double angle = 0;     // the position angle of the north pole, degrees counter-clockwise from
+                          // the image's up: 0 north up, 180 south up
     bool mirror = false;  // reversed left to right (a star diagonal); angle is measured on the
                           // image as it is
 };

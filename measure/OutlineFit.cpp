@@ -185,7 +185,7 @@ double terminatorSide(const GreyImage& image, const Ellipse& e, double q)
             }
         }
     return detail::MeanBrightness(image, bands[0]) < detail::MeanBrightness(image, bands[1]) ? 1
-                                                                                            : -1;
+                                                                                             : -1;
 }
 
 // Whether the ring just outside the outline (1.05 to 1.2 of its radius) is sky: within a
@@ -232,23 +232,23 @@ OutlineFitting FitOutline(const GreyImage& image, const View& view)
     const int rays = std::clamp(int(2 * M_PI * guess->radius), 90, 2048);
 
     result.fault = FitFault::Cut;
-    const std::vector<Point> first = detail::LimbPoints(
-        image, guess->cx, guess->cy, rays, FirstReach * guess->radius + 3,
-        [&](double dx, double dy) {
-            return detail::ThresholdCrossing(image, guess->cx, guess->cy, dx, dy, guess->radius,
-                                             guess->threshold);
-        });
+    const std::vector<Point> first =
+        detail::LimbPoints(image, guess->cx, guess->cy, rays, FirstReach * guess->radius + 3,
+                           [&](double dx, double dy) {
+                               return detail::ThresholdCrossing(image, guess->cx, guess->cy, dx, dy,
+                                                                guess->radius, guess->threshold);
+                           });
     if (int(first.size()) < rays / 2)
         return result;
-    const Fit rough = fitEllipse(first, {guess->cx, guess->cy, guess->radius, belts * DegToRad},
-                                 q, false);
+    const Fit rough =
+        fitEllipse(first, {guess->cx, guess->cy, guess->radius, belts * DegToRad}, q, false);
     if (!rough.solved)
         return result;
 
     // Again from the fitted centre, searched close to the fitted limb.
-    std::vector<Point> points = detail::LimbPoints(
-        image, rough.e.cx, rough.e.cy, rays, SecondReach * rough.e.a + 2,
-        [&](double dx, double dy) { return ellipseRadius(rough.e, q, dx, dy); });
+    std::vector<Point> points =
+        detail::LimbPoints(image, rough.e.cx, rough.e.cy, rays, SecondReach * rough.e.a + 2,
+                           [&](double dx, double dy) { return ellipseRadius(rough.e, q, dx, dy); });
     const int64_t found = int64_t(points.size());
     if (int(points.size()) < rays / 2)
         return result;
@@ -260,9 +260,8 @@ OutlineFitting FitOutline(const GreyImage& image, const View& view)
     const double inside = fixed.e.a * (1 - std::cos(view.sunFromCm * DegToRad));
     if (inside > TerminatorShowsPx) {
         const double side = terminatorSide(image, fixed.e, q);
-        std::erase_if(points, [&](const Point& p) {
-            return side * frameOf(fixed.e, p.x, p.y).e1 > 0;
-        });
+        std::erase_if(points,
+                      [&](const Point& p) { return side * frameOf(fixed.e, p.x, p.y).e1 > 0; });
         leftOut = true;
         fixed = fitEllipse(points, fixed.e, q, false);
         if (!fixed.solved)

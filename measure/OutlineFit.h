@@ -20,7 +20,7 @@ namespace measure {
 enum class AngleSource { Ellipse, Belts };
 
 struct FoundOutline {
-    Outline outline;  // angle in [0, 180), not mirrored
+    Outline outline;   // angle in [0, 180), not mirrored
     double rmsPx = 0;  // the kept limb points' RMS distance from the outline
     AngleSource angleFrom = AngleSource::Ellipse;
     int64_t limbPoints = 0;  // the points found along the rays, and those the fit kept

@@ -63,7 +63,7 @@ TEST(DiskGeometryTest, EquatorNinetyDegreesFromTheCmIsOnTheLimb)
         bool mirror;
         double dx, dy;  // the east limb's direction on the image
     };
-    const Row rows[] = {{0, false, -1, 0}, {0, true, 1, 0},    {180, false, 1, 0},
+    const Row rows[] = {{0, false, -1, 0}, {0, true, 1, 0},     {180, false, 1, 0},
                         {90, false, 0, 1}, {270, false, 0, -1}, {90, true, 0, -1}};
     for (const Row& r : rows)
         for (const double de : {0.0, 3.7, -2.5}) {
@@ -93,9 +93,8 @@ TEST(DiskGeometryTest, LimbAtTheApparentRadii)
         const Outline o{250, 250, 200, 0, false};
         const View v{{0, 0, 0}, de, 0};
         const double b = 1 / AOverB;
-        const double polar =
-            o.req * std::sqrt(b * b * std::cos(de * Deg) * std::cos(de * Deg) +
-                              std::sin(de * Deg) * std::sin(de * Deg));
+        const double polar = o.req * std::sqrt(b * b * std::cos(de * Deg) * std::cos(de * Deg) +
+                                               std::sin(de * Deg) * std::sin(de * Deg));
         EXPECT_NEAR(measure::ApparentAxisRatio(de), polar / o.req, 1e-12);
         for (const double sign : {1.0, -1.0}) {
             EXPECT_TRUE(measure::PointAt(o, v, o.cx + sign * (o.req - 0.01), o.cy));
@@ -117,7 +116,8 @@ TEST(DiskGeometryTest, RoundTripOverTheVisibleHemisphere)
         const Outline o{unit(random) * 2000, unit(random) * 2000, 20 + unit(random) * 1500,
                         unit(random) * 720 - 360, unit(random) < 0.5};
         const View v{{unit(random) * 360, unit(random) * 360, unit(random) * 360},
-                     unit(random) * 8 - 4, unit(random) * 24 - 12};
+                     unit(random) * 8 - 4,
+                     unit(random) * 24 - 12};
         const int system = int(unit(random) * 3);
         const double lon = unit(random) * 360;
         const double lat = unit(random) * 170 - 85;
@@ -134,8 +134,7 @@ TEST(DiskGeometryTest, RoundTripOverTheVisibleHemisphere)
         EXPECT_NEAR(back->mu0, px.mu0, 1e-9);
         // The other systems keep their CMs' differences.
         const int other = (system + 1) % 3;
-        EXPECT_LT(angleGap(back->lon[other] - back->lon[system], v.cm[other] - v.cm[system]),
-                  1e-7);
+        EXPECT_LT(angleGap(back->lon[other] - back->lon[system], v.cm[other] - v.cm[system]), 1e-7);
     }
 }
 
@@ -171,8 +170,8 @@ TEST(DiskGeometryTest, ViewOfAnInstant)
     };
     for (const Row& r : {Row{"2026-11-01T04:00", 1}, Row{"2027-05-01T21:00", -1}}) {
         const observer::CivilTime t = observer::JstOf(observer::ReadTime(r.jst).instant);
-        const figures::ClockDate ut =
-            figures::JstToUt({t.year, t.month, t.day, t.hour, t.minute}, figures::MonthDaysOf(t.year));
+        const figures::ClockDate ut = figures::JstToUt({t.year, t.month, t.day, t.hour, t.minute},
+                                                       figures::MonthDaysOf(t.year));
         const figures::Figures f = figures::FiguresAt(ut, 0, table);
         const View v = measure::ViewAt(f);
         EXPECT_EQ(v.cm, f.geometric);

@@ -136,10 +136,10 @@ std::string card(const std::string& keyword, const std::string& value)
 template <class T>
 void putBigEndian(std::string& bytes, T value)
 {
-    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-                                 std::conditional_t<sizeof(T) == 2, uint16_t,
-                                                    std::conditional_t<sizeof(T) == 4, uint32_t,
-                                                                       uint64_t>>>;
+    using U = std::conditional_t<
+        sizeof(T) == 1, uint8_t,
+        std::conditional_t<sizeof(T) == 2, uint16_t,
+                           std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
     const U u = std::bit_cast<U>(value);
     for (int i = int(sizeof(T)) - 1; i >= 0; --i)
         bytes += char(u >> (8 * i) & 0xff);
@@ -158,16 +158,22 @@ TEST_F(ImageFileTest, FitsOfEveryBitpixWithBzeroAndBscale)
     constexpr int64_t H = 5;
     const auto raw = [](int64_t x, int64_t row) { return double(x * 10 + row); };
     const FitsRow rows[] = {
-        {8, 0, 1, [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, uint8_t(raw(x, r) * 3)); },
+        {8, 0, 1,
+         [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, uint8_t(raw(x, r) * 3)); },
          [&](int64_t x, int64_t r) { return raw(x, r) * 3; }},
         // The unsigned 16-bit convention: BZERO 32768.
         {16, 32768, 1,
-         [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, int16_t(raw(x, r) * 500 - 32768)); },
+         [&](std::string& b, int64_t x, int64_t r) {
+             putBigEndian(b, int16_t(raw(x, r) * 500 - 32768));
+         },
          [&](int64_t x, int64_t r) { return raw(x, r) * 500; }},
         {32, -100, 0.5,
-         [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, int32_t(raw(x, r) * 1000 - 7)); },
+         [&](std::string& b, int64_t x, int64_t r) {
+             putBigEndian(b, int32_t(raw(x, r) * 1000 - 7));
+         },
          [&](int64_t x, int64_t r) { return -100 + 0.5 * (raw(x, r) * 1000 - 7); }},
-        {-32, 0, 1, [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, float(raw(x, r) / 8)); },
+        {-32, 0, 1,
+         [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, float(raw(x, r) / 8)); },
          [&](int64_t x, int64_t r) { return raw(x, r) / 8; }},
         {-64, 1, 2,
          [&](std::string& b, int64_t x, int64_t r) { putBigEndian(b, double(raw(x, r) * 1e-3)); },

@@ -24,7 +24,10 @@ measure::GreyImage greyOf(const Scene& s)
     return image;
 }
 
-measure::View viewOf(const Scene& s) { return {{s.cm2 + 40, s.cm2, s.cm2 - 70}, s.de, s.sunFromCm}; }
+measure::View viewOf(const Scene& s)
+{
+    return {{s.cm2 + 40, s.cm2, s.cm2 - 70}, s.de, s.sunFromCm};
+}
 
 double tiltGap(double a, double b) { return std::abs(std::remainder(a - b, 180.0)); }
 
@@ -135,8 +138,8 @@ TEST(OutlineFitTest, SpotNearTheCmThroughTheFoundOutline)
         o.mirror = s.mirror;
         if (std::abs(std::remainder(o.angle - s.angle, 360.0)) > 90)
             o.angle += 180;
-        const measure::ImagePoint spot =
-            measure::PixelOf({s.cx, s.cy, s.req, s.angle, s.mirror}, view, 1, s.spotLon2, s.spotLat);
+        const measure::ImagePoint spot = measure::PixelOf({s.cx, s.cy, s.req, s.angle, s.mirror},
+                                                          view, 1, s.spotLon2, s.spotLat);
         const auto measured = measure::PointAt(o, view, spot.x, spot.y);
         ASSERT_TRUE(measured) << row.what;
         EXPECT_NEAR(measured->lon[1], s.spotLon2, 0.3) << row.what;

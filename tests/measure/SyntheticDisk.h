@@ -33,10 +33,10 @@ struct Scene {
     double spotLonRadius = 7;  // its half-size in degrees of longitude and latitude
     double spotLatRadius = 4;
     double sky = 0.04;
-    double bright = 0.8;  // the disk's centre
+    double bright = 0.8;         // the disk's centre
     double limbDarkening = 0.6;  // u: the limb's brightness is 1 - u of the centre's
-    double blurPx = 1.2;  // the seeing's standard deviation
-    double noise = 0.01;  // standard deviation, in the same units as bright
+    double blurPx = 1.2;         // the seeing's standard deviation
+    double noise = 0.01;         // standard deviation, in the same units as bright
     unsigned seed = 1;
     int subsamples = 4;  // per pixel and axis
 };
@@ -70,8 +70,7 @@ inline std::vector<double> sharpRender(const Scene& s)
     const double east[3] = {0, -1, 0};
     const double north[3] = {-sd, 0, cd};
     const double earth[3] = {cd, 0, sd};
-    const double sun[3] = {cd * std::cos(s.sunFromCm * Deg), -cd * std::sin(s.sunFromCm * Deg),
-                           sd};
+    const double sun[3] = {cd * std::cos(s.sunFromCm * Deg), -cd * std::sin(s.sunFromCm * Deg), sd};
     const double pa = s.angle * Deg;
     std::vector<double> out(size_t(s.width) * size_t(s.height), s.sky);
     const int n = s.subsamples;
@@ -111,8 +110,7 @@ inline std::vector<double> sharpRender(const Scene& s)
                     for (double& c : normal)
                         c /= len;
                     const double mu = std::max(1e-9, normal[0] * earth[0] + normal[2] * earth[2]);
-                    const double mu0 =
-                        normal[0] * sun[0] + normal[1] * sun[1] + normal[2] * sun[2];
+                    const double mu0 = normal[0] * sun[0] + normal[1] * sun[1] + normal[2] * sun[2];
                     if (mu0 <= 0) {
                         sum += s.sky;
                         continue;
@@ -125,8 +123,8 @@ inline std::vector<double> sharpRender(const Scene& s)
                     const double r = std::sqrt(dLon * dLon + dLat * dLat);
                     const double spot = 1 - 0.35 * std::clamp(1.5 - r, 0.0, 1.0);
                     const double albedo = beltFactor(lat) * spot;
-                    sum += s.sky + s.bright * albedo * (1 - s.limbDarkening * (1 - mu)) * 2 *
-                                       mu0 / (mu0 + mu);
+                    sum += s.sky + s.bright * albedo * (1 - s.limbDarkening * (1 - mu)) * 2 * mu0 /
+                                       (mu0 + mu);
                 }
             out[size_t(py) * size_t(s.width) + size_t(px)] = sum / (n * n);
         }
@@ -189,13 +187,13 @@ inline QImage toImage(const std::vector<double>& v, int width, int height, QImag
                 reinterpret_cast<quint16*>(image.scanLine(y))[x] = quint16(std::lround(b * 65535));
                 break;
             case QImage::Format_RGBX64:
-                reinterpret_cast<QRgba64*>(image.scanLine(y))[x] = QRgba64::fromRgba64(
-                    quint16(level(0, 65535)), quint16(level(1, 65535)), quint16(level(2, 65535)),
-                    65535);
+                reinterpret_cast<QRgba64*>(image.scanLine(y))[x] =
+                    QRgba64::fromRgba64(quint16(level(0, 65535)), quint16(level(1, 65535)),
+                                        quint16(level(2, 65535)), 65535);
                 break;
             default:
-                image.setPixel(x, y, qRgb(int(level(0, 255)), int(level(1, 255)),
-                                          int(level(2, 255))));
+                image.setPixel(x, y,
+                               qRgb(int(level(0, 255)), int(level(1, 255)), int(level(2, 255))));
             }
         }
     return image;
