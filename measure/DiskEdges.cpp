@@ -18,6 +18,8 @@ constexpr int Levels = 1024;
 // Steps along a ray, and the span over which the descent is measured (either side).
 constexpr double RayStep = 0.25;
 constexpr int DescentSpanSteps = 4;
+// The first guess reads about this many rows of a disk's radius.
+constexpr double GuessSamplesAcross = 100;
 // The belts are read inside this part of the radius, clear of the limb.
 constexpr double BeltReach = 0.7;
 // About this many rows and columns of the disk are read for the belts, whatever its size.
@@ -46,20 +48,42 @@ std::optional<DiskGuess> GuessDisk(const GreyImage& image, double axisRatio)
 {
     if (image.width < 3 || image.height < 3)
         return std::nullopt;
-    const auto [low, high] = std::minmax_element(image.pixels.begin(), image.pixels.end());
-    const float lowest = *low;
-    const float span = *high - *low;
+    // Every stride-th row and column of a large image is enough for the levels and a first
+    // centroid.
+    const int64_t wholeStride = std::max<int64_t>(1, std::min(image.width, image.height) / 500);
+    const auto eachSampled = [&](auto&& use) {
+        for (int64_t y = 0; y < image.height; y += wholeStride) {
+            const float* row = image.pixels.data() + y * image.width;
+            for (int64_t x = 0; x < image.width; x += wholeStride)
+                use(row[x]);
+        }
+    };
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -lowest;
+    eachSampled([&](float p) {
+        lowest = std::min(lowest, p);
+        highest = std::max(highest, p);
+    });
+    const float span = highest - lowest;
     if (!(span > 0))
         return std::nullopt;
 
+    // The histogram, with each level's sum for the two classes' means.
     std::array<int64_t, Levels> histogram{};
-    for (const float p : image.pixels)
-        ++histogram[size_t(std::min<float>(Levels - 1, (p - lowest) / span * Levels))];
+    std::array<double, Levels> levelSums{};
+    const float toLevel = float(Levels) / span;
+    eachSampled([&](float p) {
+        const size_t k = size_t(std::clamp<float>((p - lowest) * toLevel, 0, Levels - 1));
+        ++histogram[k];
+        levelSums[k] += p;
+    });
     // Otsu: the level that maximises the variance between the two classes.
     double total = 0;
     for (int k = 0; k < Levels; ++k)
         total += double(k) * double(histogram[size_t(k)]);
-    const double count = double(image.pixels.size());
+    double count = 0;
+    for (const int64_t n : histogram)
+        count += double(n);
     double below = 0;
     double belowSum = 0;
     double best = -1;
@@ -79,35 +103,28 @@ std::optional<DiskGuess> GuessDisk(const GreyImage& image, double axisRatio)
     }
     DiskGuess guess;
     guess.threshold = lowest + span * float(cut + 1) / Levels;
-    double darkSum = 0;
     double dark = 0;
+    double darkSum = 0;
     double sum = 0;
-    for (const float p : image.pixels) {
-        sum += p;
-        if (p <= guess.threshold) {
-            darkSum += p;
-            dark += 1;
+    for (int k = 0; k < Levels; ++k) {
+        sum += levelSums[size_t(k)];
+        if (k <= cut) {
+            dark += double(histogram[size_t(k)]);
+            darkSum += levelSums[size_t(k)];
         }
     }
     guess.sky = dark > 0 ? darkSum / dark : lowest;
-    guess.disk = count > dark ? (sum - darkSum) / (count - dark) : *high;
+    guess.disk = count > dark ? (sum - darkSum) / (count - dark) : highest;
 
-    // The centroid of the bright pixels, then again within reach of the first, so that a moon
-    // far from the disk does not move it.
-    double reach = std::numeric_limits<double>::infinity();
-    for (int pass = 0; pass < 2; ++pass) {
+    // The centroid of the bright pixels over the whole image, then again within reach of the
+    // first, so that a moon far from the disk does not move it.
+    const auto centroid = [&](int64_t x0, int64_t x1, int64_t y0, int64_t y1, int64_t stride) {
         double n = 0;
         double sx = 0;
         double sy = 0;
-        const int64_t x0 = pass ? std::max<int64_t>(0, int64_t(guess.cx - reach)) : 0;
-        const int64_t x1 =
-            pass ? std::min(image.width, int64_t(guess.cx + reach) + 1) : image.width;
-        const int64_t y0 = pass ? std::max<int64_t>(0, int64_t(guess.cy - reach)) : 0;
-        const int64_t y1 =
-            pass ? std::min(image.height, int64_t(guess.cy + reach) + 1) : image.height;
-        for (int64_t y = y0; y < y1; ++y) {
+        for (int64_t y = y0; y < y1; y += stride) {
             const float* row = image.pixels.data() + y * image.width;
-            for (int64_t x = x0; x < x1; ++x)
+            for (int64_t x = x0; x < x1; x += stride)
                 if (row[x] > guess.threshold) {
                     n += 1;
                     sx += double(x);
@@ -115,12 +132,21 @@ std::optional<DiskGuess> GuessDisk(const GreyImage& image, double axisRatio)
                 }
         }
         if (n == 0)
-            return std::nullopt;
+            return false;
         guess.cx = sx / n;
         guess.cy = sy / n;
-        guess.radius = std::sqrt(n / (TwoPi / 2 * axisRatio));
-        reach = 1.5 * guess.radius;
-    }
+        guess.radius = std::sqrt(n * double(stride * stride) / (TwoPi / 2 * axisRatio));
+        return true;
+    };
+    if (!centroid(0, image.width, 0, image.height, wholeStride))
+        return std::nullopt;
+    const double reach = 1.5 * guess.radius;
+    const int64_t diskStride = std::max<int64_t>(1, int64_t(guess.radius / GuessSamplesAcross));
+    if (!centroid(std::max<int64_t>(0, int64_t(guess.cx - reach)),
+                  std::min(image.width, int64_t(guess.cx + reach) + 1),
+                  std::max<int64_t>(0, int64_t(guess.cy - reach)),
+                  std::min(image.height, int64_t(guess.cy + reach) + 1), diskStride))
+        return std::nullopt;
     return guess;
 }
 
@@ -177,7 +203,9 @@ double MeanBrightness(const GreyImage& image, const std::vector<Point>& points)
 double ThresholdCrossing(const GreyImage& image, double cx, double cy, double dx, double dy,
                          double radius, float threshold)
 {
-    for (double r = 1.3 * radius; r > 0.3 * radius; r -= 0.5) {
+    // Steps of a 400th of the radius: the crossing only centres the search for the descent.
+    const double step = std::max(0.5, radius / 400);
+    for (double r = 1.3 * radius; r > 0.3 * radius; r -= step) {
         const std::optional<float> v = sample(image, cx + r * dx, cy + r * dy);
         if (!v)
             return 0;  // the ray's outer part leaves the image
