@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace measure {
@@ -196,7 +197,7 @@ bool skyBeyond(const GreyImage& image, const Ellipse& e, double q, const detail:
     constexpr int Spokes = 180;
     std::vector<Point> ring;
     for (int k = 0; k < Spokes; ++k) {
-        const double t = 2 * M_PI * k / Spokes;
+        const double t = 2 * std::numbers::pi * k / Spokes;
         const double e1 = std::cos(t) * e.a;
         const double e2 = std::sin(t) * e.a * q;
         for (const double scale : {1.05, 1.1, 1.15, 1.2})
@@ -229,7 +230,7 @@ OutlineFitting FitOutline(const GreyImage& image, const View& view)
         return result;
     }
     const double belts = detail::BeltAngle(image, guess->cx, guess->cy, guess->radius);
-    const int rays = std::clamp(int(2 * M_PI * guess->radius), 90, 2048);
+    const int rays = std::clamp(int(2 * std::numbers::pi * guess->radius), 90, 2048);
 
     result.fault = FitFault::Cut;
     const std::vector<Point> first =
