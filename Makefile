@@ -49,6 +49,7 @@ bench: setup
 	./build/bench/bench/phenomena_bench
 	./build/bench/bench/capture_bench
 	./build/bench/bench/chart_bench
+	./build/bench/bench/measure_bench
 	xvfb-run -a ./build/bench/bench/startup_bench
 
 # The one code style of .clang-format: applied to the tree, or checked without changing it.

@@ -20,6 +20,7 @@ packages=(
   groff-base
   lintian
   clang-format
+  libcfitsio-dev qt6-image-formats-plugins
 )
 
 # The tests run the commands under a comma-decimal locale, which Debian makes only on request.
