@@ -307,10 +307,11 @@ std::optional<observer::MeasuredGrs> storedGrs(const Streams& s)
 {
     const settings::StoredGrs stored = settings::ReadStoredGrs();
     if (!stored.ignored.empty())
-        write(s.err, "tavorin: " +
-                         utf8(Words::tr("%1; the built-in prediction is used")
-                                  .arg(QString::fromStdString(stored.ignored))) +
-                         "\n");
+        write(
+            s.err,
+            "tavorin: " +
+                utf8(Words::tr("%1; the built-in prediction is used").arg(Worded(stored.ignored))) +
+                "\n");
     return stored.value;
 }
 
@@ -705,10 +706,8 @@ int keptValueCommand(const QCommandLineParser& parser, const Streams& s,
     const std::string action = words.isEmpty() ? "" : utf8(words.first());
     const QString location = QString::fromStdString(settings::SettingsLocation());
     const auto notStored = [&](const QString& form) {
-        return fault(
-            s, kept.command,
-            utf8(form.arg(kept.what, location, QString::fromStdString(settings::WhyNotStored()))),
-            Failed);
+        return fault(s, kept.command,
+                     utf8(form.arg(kept.what, location, Worded(settings::WhyNotStored()))), Failed);
     };
     if (words.isEmpty()) {
         write(s.out, kept.shown() + "\n");
@@ -962,7 +961,7 @@ SiteInUse StoredSiteInUse(const Streams& s)
     if (!stored.ignored.empty())
         write(s.err, "tavorin: " +
                          utf8(Words::tr("%1; the default site, %2, is used")
-                                  .arg(QString::fromStdString(stored.ignored), description)) +
+                                  .arg(Worded(stored.ignored), description)) +
                          "\n");
     return {site, told};
 }

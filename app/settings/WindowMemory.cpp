@@ -27,7 +27,7 @@ const QString RunningCopiesKey = QStringLiteral("RunningCopies");
 std::optional<QString> storedText(const QString& key)
 {
     const toolkit::StoredSetting::Reading stored = toolkit::StoredSetting(key).read();
-    if (stored.unreadable)
+    if (stored.fault != toolkit::StoredSetting::Fault::None)
         return std::nullopt;
     return stored.text;
 }
