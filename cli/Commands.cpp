@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -238,6 +239,51 @@ QCommandLineOption setUp(QCommandLineParser& parser)
     const QCommandLineOption help({q("h"), q("help")}, Words::tr("Shows this help."));
     parser.addOption(help);
     return help;
+}
+
+// Whether an argument reads as a negative number (-33.87,151.21,Sydney, -.5): a value,
+// never an option.
+bool looksNegative(const QString& argument)
+{
+    const auto digit = [&](qsizetype i) {
+        return i < argument.size() && argument[i] >= u'0' && argument[i] <= u'9';
+    };
+    return argument.startsWith(u'-') &&
+           (digit(1) || (argument.size() > 1 && argument[1] == u'.' && digit(2)));
+}
+
+// Parses arguments (the first stands for the program) with every argument that reads as a
+// negative number a value: Qt's parser takes any leading dash for an option. When it finds
+// such options, the options and their values are read again before "--" and every other
+// argument after it, in the order given, so that only the true unknown options are named.
+bool parseTakingNegatives(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (parser.parse(arguments))
+        return true;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (std::none_of(unknown.begin(), unknown.end(),
+                     [](const QString& name) { return looksNegative(u'-' + name); }))
+        return false;
+    QStringList options{arguments.first()};
+    QStringList positional;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--") {
+            positional += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(u'-') || argument == u"-" || looksNegative(argument)) {
+            positional << argument;
+            continue;
+        }
+        options << argument;
+        // A value the first reading gave the option follows it, unless it came with "=".
+        const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        if (!name.contains(u'=') && !unknown.contains(name) && !parser.values(name).isEmpty() &&
+            i + 1 < arguments.size())
+            options << arguments[++i];
+    }
+    return parser.parse(options + QStringList{q("--")} + positional);
 }
 
 void write(std::FILE* stream, const std::string& text)
@@ -909,7 +955,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
                           q("LONGITUDE@TIME[,DRIFT]")});
 
     // The command's own name stands where the parser expects the program.
-    if (!parser.parse(arguments.mid(1)))
+    if (!parseTakingNegatives(parser, arguments.mid(1)))
         return misused(
             s, name,
             utf8(Words::tr("%1 See tavorin %2 --help.").arg(parser.errorText(), q(command.name))));
