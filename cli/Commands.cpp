@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -29,6 +30,10 @@ constexpr int64_t MaxRows = 10'000'000;
 // The longest range of events: a century of them is some 300,000 rows.
 constexpr int64_t MaxEventYears = 100;
 constexpr int64_t SecondsPerJulianYear = 31'557'600;
+// The longest line of times cm reads from standard input: a time is some 30 bytes, and a
+// longer line is refused before it is held whole.
+constexpr std::size_t MaxInputLine = 1000;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 const char* const Overview = QT_TRANSLATE_NOOP(
     "Words",
@@ -397,15 +402,24 @@ std::vector<observer::Instant> cmInstants(const QStringList& times, const Stream
     };
     const auto readInput = [&] {
         std::string line;
-        int number = 0;
+        int64_t number = 1;
         for (int c; (c = std::fgetc(s.in)) != EOF || !line.empty();) {
             if (c != '\n' && c != EOF) {
+                // An editor's byte order mark before the first line is no part of it.
+                const bool marked = number == 1 && line.starts_with(ByteOrderMark);
+                if (line.size() == MaxInputLine + (marked ? ByteOrderMark.size() : 0))
+                    throw Misuse{utf8(Words::tr("line %1 of standard input is longer than %2 "
+                                                "bytes")
+                                          .arg(number)
+                                          .arg(MaxInputLine))};
                 line.push_back(char(c));
                 continue;
             }
-            ++number;
+            if (number == 1 && line.starts_with(ByteOrderMark))
+                line.erase(0, ByteOrderMark.size());
             if (!observer::Trimmed(line).empty())
                 add(line, utf8(Words::tr("line %1 of standard input: ").arg(number)));
+            ++number;
             line.clear();
             if (c == EOF)
                 break;
