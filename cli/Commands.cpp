@@ -229,9 +229,20 @@ const Command Commands[] = {
          "it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, "
          "extra_bytes, no_duration, span, name. A file without a time is named on standard "
          "error and the status is 1.")},
+    // Painted, so it has a help of its own: main() hands it to chart::RunChartCommand.
+    {"chart", nullptr},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
+
+// Every command's name, as the help and a misuse list them: "cm, table, ..., chart".
+QString commandNames()
+{
+    QStringList names;
+    for (const Command& command : Commands)
+        names << q(command.name);
+    return names.join(Words::tr(", "));
+}
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -1030,7 +1041,7 @@ int Run(const QStringList& arguments, const Streams& s)
 {
     if (arguments.size() > 1) {
         for (const Command& command : Commands) {
-            if (arguments[1] == q(command.name))
+            if (command.description && arguments[1] == q(command.name))
                 return runCommand(command, arguments, s);
         }
     }
@@ -1040,8 +1051,7 @@ int Run(const QStringList& arguments, const Streams& s)
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(q("command"),
-                                 Words::tr("cm, table, transits, grs, site, events, mutual, night "
-                                           "or capture; none opens the window."),
+                                 Words::tr("One of %1; none opens the window.").arg(commandNames()),
                                  q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(Words::tr("%1 See tavorin --help.").arg(parser.errorText())));
@@ -1057,12 +1067,11 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", utf8(Words::tr("no command given (see tavorin --help)")));
-    return misused(
-        s, "",
-        utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                       "site, events, mutual, night, capture and chart; see tavorin --help)")
-                 .arg(QString::fromStdString(
-                     observer::Quoted(utf8(parser.positionalArguments().first()))))));
+    return misused(s, "",
+                   utf8(Words::tr("unknown command %1 (the commands are %2; see tavorin --help)")
+                            .arg(QString::fromStdString(
+                                     observer::Quoted(utf8(parser.positionalArguments().first()))),
+                                 commandNames())));
 }
 
 }  // namespace cli
