@@ -791,7 +791,7 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     </message>
     <message>
         <source>%1 is a folder, where the settings file has to be</source>
-        <translation>設定ファイルのあるべき場所 %1 がフォルダーです</translation>
+        <translation>%1 は設定ファイルであるべきところがフォルダーになっています</translation>
     </message>
     <message>
         <source>the GRS longitude stored in %1 is no text</source>
