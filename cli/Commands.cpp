@@ -16,9 +16,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -31,6 +33,10 @@ constexpr int64_t MaxRows = 10'000'000;
 // The longest range of events: a century of them is some 300,000 rows.
 constexpr int64_t MaxEventYears = 100;
 constexpr int64_t SecondsPerJulianYear = 31'557'600;
+// The longest line of times cm reads from standard input: a time is some 30 bytes, and a
+// longer line is refused before it is held whole.
+constexpr std::size_t MaxInputLine = 1000;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 const char* const Overview = QT_TRANSLATE_NOOP(
     "Words",
@@ -226,9 +232,20 @@ const Command Commands[] = {
          "it would have (name) and the warnings: no_frame_times, no_utc, zone, order, header, "
          "extra_bytes, no_duration, span, name. A file without a time is named on standard "
          "error and the status is 1.")},
+    // Painted, so it has a help of its own: main() hands it to chart::RunChartCommand.
+    {"chart", nullptr},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
+
+// Every command's name, as the help and a misuse list them: "cm, table, ..., chart".
+QString commandNames()
+{
+    QStringList names;
+    for (const Command& command : Commands)
+        names << q(command.name);
+    return names.join(Words::tr(", "));
+}
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -241,6 +258,51 @@ QCommandLineOption setUp(QCommandLineParser& parser)
     const QCommandLineOption help({q("h"), q("help")}, Words::tr("Shows this help."));
     parser.addOption(help);
     return help;
+}
+
+// Whether an argument reads as a negative number (-33.87,151.21,Sydney, -.5): a value,
+// never an option.
+bool looksNegative(const QString& argument)
+{
+    const auto digit = [&](qsizetype i) {
+        return i < argument.size() && argument[i] >= u'0' && argument[i] <= u'9';
+    };
+    return argument.startsWith(u'-') &&
+           (digit(1) || (argument.size() > 1 && argument[1] == u'.' && digit(2)));
+}
+
+// Parses arguments (the first stands for the program) with every argument that reads as a
+// negative number a value: Qt's parser takes any leading dash for an option. When it finds
+// such options, the options and their values are read again before "--" and every other
+// argument after it, in the order given, so that only the true unknown options are named.
+bool parseTakingNegatives(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (parser.parse(arguments))
+        return true;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (std::none_of(unknown.begin(), unknown.end(),
+                     [](const QString& name) { return looksNegative(u'-' + name); }))
+        return false;
+    QStringList options{arguments.first()};
+    QStringList positional;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--") {
+            positional += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(u'-') || argument == u"-" || looksNegative(argument)) {
+            positional << argument;
+            continue;
+        }
+        options << argument;
+        // A value the first reading gave the option follows it, unless it came with "=".
+        const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        if (!name.contains(u'=') && !unknown.contains(name) && !parser.values(name).isEmpty() &&
+            i + 1 < arguments.size())
+            options << arguments[++i];
+    }
+    return parser.parse(options + QStringList{q("--")} + positional);
 }
 
 void write(std::FILE* stream, const std::string& text)
@@ -312,10 +374,11 @@ std::optional<observer::MeasuredGrs> storedGrs(const Streams& s)
 {
     const settings::StoredGrs stored = settings::ReadStoredGrs();
     if (!stored.ignored.empty())
-        write(s.err, "tavorin: " +
-                         utf8(Words::tr("%1; the built-in prediction is used")
-                                  .arg(QString::fromStdString(stored.ignored))) +
-                         "\n");
+        write(
+            s.err,
+            "tavorin: " +
+                utf8(Words::tr("%1; the built-in prediction is used").arg(Worded(stored.ignored))) +
+                "\n");
     return stored.value;
 }
 
@@ -355,15 +418,24 @@ std::vector<observer::Instant> cmInstants(const QStringList& times, const Stream
     };
     const auto readInput = [&] {
         std::string line;
-        int number = 0;
+        int64_t number = 1;
         for (int c; (c = std::fgetc(s.in)) != EOF || !line.empty();) {
             if (c != '\n' && c != EOF) {
+                // An editor's byte order mark before the first line is no part of it.
+                const bool marked = number == 1 && line.starts_with(ByteOrderMark);
+                if (line.size() == MaxInputLine + (marked ? ByteOrderMark.size() : 0))
+                    throw Misuse{utf8(Words::tr("line %1 of standard input is longer than %2 "
+                                                "bytes")
+                                          .arg(number)
+                                          .arg(MaxInputLine))};
                 line.push_back(char(c));
                 continue;
             }
-            ++number;
+            if (number == 1 && line.starts_with(ByteOrderMark))
+                line.erase(0, ByteOrderMark.size());
             if (!observer::Trimmed(line).empty())
                 add(line, utf8(Words::tr("line %1 of standard input: ").arg(number)));
+            ++number;
             line.clear();
             if (c == EOF)
                 break;
@@ -710,10 +782,8 @@ int keptValueCommand(const QCommandLineParser& parser, const Streams& s,
     const std::string action = words.isEmpty() ? "" : utf8(words.first());
     const QString location = QString::fromStdString(settings::SettingsLocation());
     const auto notStored = [&](const QString& form) {
-        return fault(
-            s, kept.command,
-            utf8(form.arg(kept.what, location, QString::fromStdString(settings::WhyNotStored()))),
-            Failed);
+        return fault(s, kept.command,
+                     utf8(form.arg(kept.what, location, Worded(settings::WhyNotStored()))), Failed);
     };
     if (words.isEmpty()) {
         write(s.out, kept.shown() + "\n");
@@ -915,7 +985,7 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
                           q("LONGITUDE@TIME[,DRIFT]")});
 
     // The command's own name stands where the parser expects the program.
-    if (!parser.parse(arguments.mid(1)))
+    if (!parseTakingNegatives(parser, arguments.mid(1)))
         return misused(
             s, name,
             utf8(Words::tr("%1 See tavorin %2 --help.").arg(parser.errorText(), q(command.name))));
@@ -967,7 +1037,7 @@ SiteInUse StoredSiteInUse(const Streams& s)
     if (!stored.ignored.empty())
         write(s.err, "tavorin: " +
                          utf8(Words::tr("%1; the default site, %2, is used")
-                                  .arg(QString::fromStdString(stored.ignored), description)) +
+                                  .arg(Worded(stored.ignored), description)) +
                          "\n");
     return {site, told};
 }
@@ -976,7 +1046,7 @@ int Run(const QStringList& arguments, const Streams& s)
 {
     if (arguments.size() > 1) {
         for (const Command& command : Commands) {
-            if (arguments[1] == q(command.name))
+            if (command.description && arguments[1] == q(command.name))
                 return runCommand(command, arguments, s);
         }
     }
@@ -986,8 +1056,7 @@ int Run(const QStringList& arguments, const Streams& s)
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(q("command"),
-                                 Words::tr("cm, table, transits, grs, site, events, mutual, night "
-                                           "or capture; none opens the window."),
+                                 Words::tr("One of %1; none opens the window.").arg(commandNames()),
                                  q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(Words::tr("%1 See tavorin --help.").arg(parser.errorText())));
@@ -1003,12 +1072,11 @@ int Run(const QStringList& arguments, const Streams& s)
     }
     if (parser.positionalArguments().isEmpty())
         return misused(s, "", utf8(Words::tr("no command given (see tavorin --help)")));
-    return misused(
-        s, "",
-        utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                       "site, events, mutual, night, capture and chart; see tavorin --help)")
-                 .arg(QString::fromStdString(
-                     observer::Quoted(utf8(parser.positionalArguments().first()))))));
+    return misused(s, "",
+                   utf8(Words::tr("unknown command %1 (the commands are %2; see tavorin --help)")
+                            .arg(QString::fromStdString(
+                                     observer::Quoted(utf8(parser.positionalArguments().first()))),
+                                 commandNames())));
 }
 
 }  // namespace cli

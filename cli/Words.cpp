@@ -29,7 +29,10 @@ QString Worded(const observer::Message& message)
         return {};
     // The library's forms are marked in its own namespace, the translation's context.
     const std::string form = QCoreApplication::translate("observer", message.form).toStdString();
-    return QString::fromStdString(observer::English({form.c_str(), message.arguments}));
+    std::vector<std::string> arguments = message.arguments;
+    for (const observer::Message& reason : message.reasons)
+        arguments.push_back(Worded(reason).toStdString());
+    return QString::fromStdString(observer::Filled(form.c_str(), arguments));
 }
 
 bool SpeaksJapanese(const char* lcAll, const char* lcMessages, const char* lang)

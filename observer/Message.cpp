@@ -56,15 +56,13 @@ std::size_t appendShown(std::string& out, std::string_view text)
 
 }  // namespace
 
-std::string English(const Message& message)
+std::string Filled(const char* form, const std::vector<std::string>& arguments)
 {
-    if (message.empty())
-        return {};
     std::string text;
-    for (const char* c = message.form; *c; ++c) {
+    for (const char* c = form; *c; ++c) {
         const std::size_t index = std::size_t(c[1] - '1');
-        if (*c == '%' && c[1] >= '1' && c[1] <= '9' && index < message.arguments.size()) {
-            text += message.arguments[index];
+        if (*c == '%' && c[1] >= '1' && c[1] <= '9' && index < arguments.size()) {
+            text += arguments[index];
             ++c;
         } else {
             text += *c;
@@ -126,6 +124,16 @@ std::string Quoted(std::string_view text)
     }
     result += '\'';
     return result;
+}
+
+std::string English(const Message& message)
+{
+    if (message.empty())
+        return {};
+    std::vector<std::string> arguments = message.arguments;
+    for (const Message& reason : message.reasons)
+        arguments.push_back(English(reason));
+    return Filled(message.form, arguments);
 }
 
 }  // namespace observer

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace observer {
@@ -14,13 +15,24 @@ namespace observer {
 constexpr const char* MessageForm(const char* form) { return form; }
 
 struct Message {
+    Message() = default;
+    Message(const char* form, std::vector<std::string> arguments = {},
+            std::vector<Message> reasons = {})
+        : form(form)
+        , arguments(std::move(arguments))
+        , reasons(std::move(reasons))
+    {}
+
     const char* form = nullptr;  // no message without one
     std::vector<std::string> arguments;
+    // Messages that stand for the %N after the arguments: a reason that has its own reason.
+    std::vector<Message> reasons;
 
     bool empty() const { return form == nullptr; }
 };
 
-// The form with its arguments in place of %1, %2...: the message in English.
+// The form with its arguments and then its reasons in place of %1, %2...: the message in
+// English.
 std::string English(const Message& message);
 
 // A value from outside (a stored text, a line of input, a file's name) as a message quotes
@@ -36,5 +48,8 @@ std::string OneLine(std::string_view text);
 // The length in bytes of the well-formed UTF-8 character text begins with; 0 when text is
 // empty or its first bytes begin none (a stray byte, an overlong form, a surrogate).
 std::size_t Utf8Length(std::string_view text);
+
+// The form with arguments in place of %1, %2..., as English and any other language fill it.
+std::string Filled(const char* form, const std::vector<std::string>& arguments);
 
 }  // namespace observer

@@ -2,6 +2,7 @@
 
 #include "settings/StoredSetting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,21 +13,58 @@ namespace {
 const QString GrsKey = QStringLiteral("MeasuredGrs");
 const QString SiteKey = QStringLiteral("Site");
 
-// The value stored under key as read, or why it is ignored; what names it in the reason.
+// The forms are the observer's messages: the command line words them in the reader's
+// language as it words the observer's own.
+const char* const IsAFolder =
+    QT_TRANSLATE_NOOP("observer", "%1 is a folder, where the settings file has to be");
+
+// How a value of one kind is said to be ignored.
+struct IgnoredForms {
+    const char* notText;  // %1 the file
+    const char* noValue;  // %1 the file, %2 the text, %3 what is wrong with it
+};
+
+const IgnoredForms GrsForms{
+    QT_TRANSLATE_NOOP("observer", "the GRS longitude stored in %1 is no text"),
+    QT_TRANSLATE_NOOP("observer", "the GRS longitude stored in %1, %2, is no measurement: %3")};
+const IgnoredForms SiteForms{
+    QT_TRANSLATE_NOOP("observer", "the site stored in %1 is no text"),
+    QT_TRANSLATE_NOOP("observer", "the site stored in %1, %2, is no site: %3")};
+
+// Why no value of the file is read, as its fault says; empty when one can be.
+observer::Message fileFault(toolkit::StoredSetting::Fault fault)
+{
+    using Fault = toolkit::StoredSetting::Fault;
+    const std::vector<std::string> file{SettingsLocation()};
+    switch (fault) {
+    case Fault::Damaged:
+        return {QT_TRANSLATE_NOOP("observer", "%1 can be read only in part as settings, so "
+                                              "none of its values is used"),
+                file};
+    case Fault::Folder: return {IsAFolder, file};
+    case Fault::Unopened: return {QT_TRANSLATE_NOOP("observer", "%1 cannot be opened"), file};
+    case Fault::NotText:
+    case Fault::None: break;
+    }
+    return {};
+}
+
+// The value stored under key as read, or why it is ignored.
 template <typename Stored, typename Read>
-Stored readStored(const QString& key, const char* what, const char* isNo, Read read)
+Stored readStored(const QString& key, const IgnoredForms& forms, Read read)
 {
     const toolkit::StoredSetting::Reading stored = toolkit::StoredSetting(key).read();
-    if (stored.unreadable)
-        return {std::nullopt, SettingsLocation() + " cannot be read as settings"};
+    if (stored.fault == toolkit::StoredSetting::Fault::NotText)
+        return {std::nullopt, {forms.notText, {SettingsLocation()}}};
+    if (const observer::Message fault = fileFault(stored.fault); !fault.empty())
+        return {std::nullopt, fault};
     if (!stored.text)
         return {};
     const std::string text = stored.text->toStdString();
     auto reading = read(text);
     if (!reading.value)
-        return {std::nullopt, std::string("the ") + what + " stored in " + SettingsLocation() +
-                                  ", " + observer::Quoted(text) + ", is " + isNo + ": " +
-                                  observer::English(reading.error)};
+        return {std::nullopt,
+                {forms.noValue, {SettingsLocation(), observer::Quoted(text)}, {reading.error}}};
     return {reading.value, {}};
 }
 
@@ -44,8 +82,7 @@ bool store(const QString& key, const std::optional<Value>& value, Text textOf)
 StoredGrs ReadStoredGrs()
 {
     return readStored<StoredGrs>(
-        GrsKey, "GRS longitude", "no measurement",
-        [](const std::string& text) { return observer::ReadMeasuredGrs(text); });
+        GrsKey, GrsForms, [](const std::string& text) { return observer::ReadMeasuredGrs(text); });
 }
 
 bool StoreGrs(const std::optional<observer::MeasuredGrs>& grs)
@@ -55,7 +92,7 @@ bool StoreGrs(const std::optional<observer::MeasuredGrs>& grs)
 
 StoredSite ReadStoredSite()
 {
-    return readStored<StoredSite>(SiteKey, "site", "no site", observer::ReadSite);
+    return readStored<StoredSite>(SiteKey, SiteForms, observer::ReadSite);
 }
 
 bool StoreSite(const std::optional<observer::Site>& site)
@@ -63,22 +100,26 @@ bool StoreSite(const std::optional<observer::Site>& site)
     return store(SiteKey, site, observer::SiteText);
 }
 
-std::string WhyNotStored()
+observer::Message WhyNotStored()
 {
     const QString file = toolkit::StoredSetting(GrsKey).location();
+    if (QFileInfo(file).isDir())
+        return {IsAFolder, {SettingsLocation()}};
     // The nearest part of the path that is there tells what stood in the way.
     QFileInfo there(QFileInfo(file).absolutePath());
     while (!there.exists() && !there.isRoot())
         there = QFileInfo(there.absolutePath());
     const std::string path = QDir::toNativeSeparators(there.absoluteFilePath()).toStdString();
     if (!there.isDir())
-        return path + " is a file, where a folder of the settings has to be";
+        return {
+            QT_TRANSLATE_NOOP("observer", "%1 is a file, where a folder of the settings has to be"),
+            {path}};
     if (!there.isWritable())
-        return "the folder " + path + " cannot be written";
+        return {QT_TRANSLATE_NOOP("observer", "the folder %1 cannot be written"), {path}};
     if (const QFileInfo stored(file); stored.exists() && !stored.isWritable())
-        return "the file cannot be written";
-    return "it did not read back as written (another program may have stored a value at the "
-           "same time)";
+        return {QT_TRANSLATE_NOOP("observer", "the file cannot be written")};
+    return {QT_TRANSLATE_NOOP("observer", "it did not read back as written (another program "
+                                          "may have stored a value at the same time)")};
 }
 
 std::string SettingsLocation() { return toolkit::StoredSetting(GrsKey).location().toStdString(); }

@@ -1,9 +1,11 @@
 #pragma once
 // The observer's settings as the program keeps them between runs: the measured GRS
 // longitude and the site, one stored key each, in the text --grs and --site read. A stored
-// text that is no such value is ignored, never trusted, and the reading says why.
+// text that is no such value is ignored, never trusted, and the reading says why; a file
+// that can be read only in part gives none of its values, to the window and every command.
 
 #include "observer/MeasuredGrs.h"
+#include "observer/Message.h"
 #include "observer/Site.h"
 
 #include <optional>
@@ -13,7 +15,7 @@ namespace settings {
 
 struct StoredGrs {
     std::optional<observer::MeasuredGrs> value;  // nothing when none is stored or it is ignored
-    std::string ignored;  // why a stored value is ignored; empty when none is
+    observer::Message ignored;  // why a stored value is ignored; empty when none is
 };
 
 StoredGrs ReadStoredGrs();
@@ -23,7 +25,7 @@ bool StoreGrs(const std::optional<observer::MeasuredGrs>& grs);
 
 struct StoredSite {
     std::optional<observer::Site> value;  // nothing when none is stored or it is ignored
-    std::string ignored;                  // why a stored value is ignored; empty when none is
+    observer::Message ignored;            // why a stored value is ignored; empty when none is
 };
 
 StoredSite ReadStoredSite();
@@ -35,7 +37,7 @@ bool StoreSite(const std::optional<observer::Site>& site);
 // Why a value could not be stored there, as a failed StoreGrs or StoreSite leaves the
 // place: a folder on its way that is a file or cannot be written, or a value that read
 // back otherwise.
-std::string WhyNotStored();
+observer::Message WhyNotStored();
 
 // The file (or on Windows the registry path) that holds them.
 std::string SettingsLocation();

@@ -29,9 +29,20 @@ const QString RunningCopiesKey = QStringLiteral("RunningCopies");
 std::optional<QString> storedText(const QString& key)
 {
     const toolkit::StoredSetting::Reading stored = toolkit::StoredSetting(key).read();
-    if (stored.unreadable)
+    if (stored.fault != toolkit::StoredSetting::Fault::None)
         return std::nullopt;
     return stored.text;
+}
+
+// Stores what the windows remember, unless the file cannot be read whole: how a window was
+// left is not worth the observer's values in it, which stay there until the observer saves
+// one (and the damaged file goes).
+void storeText(const QString& key, const std::optional<QString>& text)
+{
+    using Fault = toolkit::StoredSetting::Fault;
+    const toolkit::StoredSetting setting(key);
+    if (const Fault fault = setting.read().fault; fault == Fault::None || fault == Fault::NotText)
+        setting.write(text);
 }
 
 // The bytes saveGeometry gave, as stored under key; none when nothing or no base64 is there.
@@ -121,14 +132,14 @@ void storeRunningCopies(const QStringList& copies)
     std::optional<QString> text;
     if (!copies.isEmpty())
         text = copies.join(u' ');
-    toolkit::StoredSetting(RunningCopiesKey).write(text);
+    storeText(RunningCopiesKey, text);
 }
 
 }  // namespace
 
 void StoreGeometry(const QString& key, const QWidget* window)
 {
-    toolkit::StoredSetting(key).write(QString::fromLatin1(window->saveGeometry().toBase64()));
+    storeText(key, QString::fromLatin1(window->saveGeometry().toBase64()));
 }
 
 bool RestoreGeometry(const QString& key, QWidget* window)
@@ -172,7 +183,7 @@ std::optional<int> StoredFrameHeight(const QString& key)
 
 void StoreChoice(const QString& key, bool on)
 {
-    toolkit::StoredSetting(key).write(on ? QStringLiteral("true") : QStringLiteral("false"));
+    storeText(key, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 std::optional<bool> ReadChoice(const QString& key)

@@ -2,7 +2,8 @@
 // How the windows were left, kept between runs beside the observer's settings: a window's
 // place and size, a choice that is on or off, and the copies of the program running now.
 // Each stored text is read as untrusted: one that is no such value is ignored, and the
-// window opens as it would with nothing stored.
+// window opens as it would with nothing stored. A file that cannot be read whole is not
+// written here: the observer's values in it wait for the observer.
 
 #include <QString>
 #include <optional>

@@ -463,10 +463,6 @@
         <translation>注意しない撮影の長さの上限（開始から終了まで、秒。省くと 120）。</translation>
     </message>
     <message>
-        <source>cm, table, transits, grs, site, events, mutual, night or capture; none opens the window.</source>
-        <translation>cm、table、transits、grs、site、events、mutual、night、capture のいずれか。なしではウィンドウを開きます。</translation>
-    </message>
-    <message>
         <source>behind Jupiter</source>
         <translation>木星の背後</translation>
     </message>
@@ -663,10 +659,6 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
 各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
     </message>
     <message>
-        <source>unknown command %1 (the commands are cm, table, transits, grs, site, events, mutual, night, capture and chart; see tavorin --help)</source>
-        <translation>%1 というコマンドはありません（コマンドは cm、table、transits、grs、site、events、mutual、night、capture、chart です。tavorin --help を見てください）</translation>
-    </message>
-    <message>
         <source>The month&apos;s chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST of the next month&apos;s: time runs down the page a day a band, Jupiter is the band in the middle (one equatorial radius each side) and each moon&apos;s apparent X is a curve in its colour, broken while the moon is behind the disk and dashed while it is eclipsed. The night hours at the stored site (else Tokyo), the Sun 6 deg down, are lighter than the day. --view upright (binoculars: north up, east left) or inverted (telescope: south up, west left). --csv prints the points the curves are drawn through: jst, ut, moon (1 Io .. 4 Callisto), x and y in Jupiter&apos;s equatorial radii (x toward the west, y toward the north), and hidden (occulted, eclipsed or empty); the step between them is chosen for --width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to 2200-12.</source>
         <translation>ガリレオ衛星の月ごとの図で、その月の 1 日 00:00 JST から翌月 1 日 00:00 JST までです。時刻はページの下へ 1 日 1 段で進み、中央の帯が木星（両側に赤道半径 1 つずつ）、各衛星の見かけの X がその衛星の色の曲線で、衛星が木星面の向こうにある間は途切れ、食の間は破線になります。保存した観測地（なければ東京）で太陽が −6 度以下の夜の時間は、昼より明るく描きます。--view は upright（双眼鏡: 北が上、東が左）か inverted（望遠鏡: 南が上、西が左）。--csv は曲線を描く点を出力します: jst、ut、moon（1 イオ .. 4 カリスト）、木星の赤道半径を単位とする x と y（x は西向き、y は北向き）、hidden（occulted、eclipsed または空）。点の間隔は、曲線のずれが 1/4 ピクセル未満になるよう --width に合わせて選びます。1800-01 から 2200-12 までの月です。</translation>
     </message>
@@ -774,6 +766,22 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
         <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
         <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にない</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>line %1 of standard input is longer than %2 bytes</source>
+        <translation>標準入力の %1 行目が %2 バイトより長くなっています</translation>
+    </message>
+    <message>
+        <source>One of %1; none opens the window.</source>
+        <translation>%1 のいずれか。なしではウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (the commands are %2; see tavorin --help)</source>
+        <translation>%1 というコマンドはありません（コマンドは %2 です。tavorin --help を見てください）</translation>
+    </message>
 </context>
 <context>
     <name>observer</name>
@@ -824,6 +832,50 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>the site&apos;s name %1 holds a control character</source>
         <translation>観測地の名前 %1 に制御文字があります</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, where the settings file has to be</source>
+        <translation>%1 は設定ファイルであるべきところがフォルダーになっています</translation>
+    </message>
+    <message>
+        <source>the GRS longitude stored in %1 is no text</source>
+        <translation>%1 に保存された大赤斑の経度は文字列ではありません</translation>
+    </message>
+    <message>
+        <source>the GRS longitude stored in %1, %2, is no measurement: %3</source>
+        <translation>%1 に保存された大赤斑の経度 %2 は実測値として読めません: %3</translation>
+    </message>
+    <message>
+        <source>the site stored in %1 is no text</source>
+        <translation>%1 に保存された観測地は文字列ではありません</translation>
+    </message>
+    <message>
+        <source>the site stored in %1, %2, is no site: %3</source>
+        <translation>%1 に保存された観測地 %2 は観測地として読めません: %3</translation>
+    </message>
+    <message>
+        <source>%1 can be read only in part as settings, so none of its values is used</source>
+        <translation>%1 は設定として一部しか読めないため、その値はどれも使いません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where a folder of the settings has to be</source>
+        <translation>設定のフォルダーのあるべき場所 %1 がファイルです</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>フォルダー %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>it did not read back as written (another program may have stored a value at the same time)</source>
+        <translation>書いた値を読み戻せませんでした（別のプログラムが同時に値を保存したのかもしれません）</translation>
     </message>
 </context>
 </TS>

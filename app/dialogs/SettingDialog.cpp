@@ -87,17 +87,18 @@ void SettingDialog::showFault(const QString& text)
     note_->show();
 }
 
-void SettingDialog::showIgnored(const QString& lead, const std::string& why)
+void SettingDialog::showIgnored(const QString& lead, const observer::Message& why)
 {
-    showFault(lead + u16(u"（") + QString::fromStdString(why) + u16(u"）。"));
+    showFault(lead + u16(u"（") + QString::fromStdString(observer::English(why)) + u16(u"）。"));
 }
 
 bool SettingDialog::saidUnlessStored(bool stored)
 {
     if (!stored)
-        showFault(u16(u"保存できませんでした（") +
-                  QString::fromStdString(SettingsLocation() + ": " + WhyNotStored()) +
-                  u16(u"）。"));
+        showFault(
+            u16(u"保存できませんでした（") +
+            QString::fromStdString(SettingsLocation() + ": " + observer::English(WhyNotStored())) +
+            u16(u"）。"));
     return stored;
 }
 

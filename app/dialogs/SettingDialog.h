@@ -3,8 +3,9 @@
 // fields, a note for what went wrong, where the value is kept, and the buttons to go back to
 // the built-in value, cancel or save. A value is stored before the dialog closes.
 
+#include "observer/Message.h"
+
 #include <QDialog>
-#include <string>
 
 class QFormLayout;
 class QLabel;
@@ -27,7 +28,7 @@ protected:
     // The note, shown: a fault in what was typed, or why the stored value is not used (lead
     // followed by the reason in brackets).
     void showFault(const QString& text);
-    void showIgnored(const QString& lead, const std::string& why);
+    void showIgnored(const QString& lead, const observer::Message& why);
     // Whether the value was stored; when not, the note says what stood in the way.
     bool saidUnlessStored(bool stored);
 

@@ -316,22 +316,31 @@ private slots:
         dialog->reject();
     }
 
-    // Whatever the file holds, the window opens on the prediction and the dialog says why.
+    // Whatever the file holds, the window opens on the prediction and the dialog says why,
+    // reading the file again as the command line does: a file that can be read only in part
+    // gives its measurement to neither.
     void damagedFileIsIgnored_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("why");  // in the note's brackets
         QTest::newRow("longitude out of range")
-            << QByteArray("[General]\nMeasuredGrs=999@2026-12-01\n");
-        QTest::newRow("no measurement") << QByteArray("[General]\nMeasuredGrs=GRS\n");
+            << QByteArray("[General]\nMeasuredGrs=999@2026-12-01\n") << "is no measurement";
+        QTest::newRow("no measurement")
+            << QByteArray("[General]\nMeasuredGrs=GRS\n") << "is no measurement";
         QTest::newRow("drift out of range")
-            << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,400\"\n");
-        QTest::newRow("not text") << QByteArray(
-            "[General]\nMeasuredGrs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+            << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,400\"\n") << "is no measurement";
+        QTest::newRow("not text")
+            << QByteArray("[General]\nMeasuredGrs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+            << "is no text";
+        QTest::newRow("readable only in part")
+            << QByteArray("[General]\nMeasuredGrs=45.5@2024-03-01T21:00\n[Window\n")
+            << "can be read only in part as settings, so none of its values is used";
     }
 
     void damagedFileIsIgnored()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, why);
         QFile settings(settingsFile());
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write(file);
@@ -343,10 +352,12 @@ private slots:
         auto* dialog = f.form->findChild<GrsDialog*>("GrsDialog");
         auto* note = dialog->findChild<QLabel*>("GrsNote");
         QVERIFY(note->isVisible());
-        QVERIFY2(note->text().startsWith(u16(u"保存されていた値は読めない")),
+        QVERIFY2(note->text().startsWith(u16(u"保存されていた値は読めない")) &&
+                     note->text().contains(why),
                  qPrintable(note->text()));
         QVERIFY(dialog->findChild<QLineEdit*>("GrsLongitude")->text().isEmpty());
         dialog->reject();
+        QVERIFY(!settings::ReadStoredGrs().value);
     }
 
     // Beside the figure it belongs to, clear of every other control, at every width.

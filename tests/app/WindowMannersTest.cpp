@@ -149,6 +149,33 @@ private slots:
         QVERIFY(form->findChild<QAbstractButton*>("Shadows")->isChecked());
     }
 
+    // A file that can be read only in part stays as it is while the window opens and
+    // closes, so the measurement in it is still there for the GRS dialog to note.
+    void aDamagedFileIsLeftForTheObserver()
+    {
+        const QString file = toolkit::StoredSetting("x").location();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        const QByteArray damaged("[General]\nMeasuredGrs=45.5@2026-12-01\n[Window\n");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(damaged), damaged.size());
+        }
+        {
+            auto form = programWindow();
+            form->findChild<QAbstractButton*>("GrsSetting")->click();
+            auto* grs = visible<GrsDialog>(form.get(), "GrsDialog");
+            QVERIFY(grs);
+            QVERIFY(grs->findChild<QLabel*>("GrsNote")->isVisible());
+            grs->reject();
+            form->close();
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        QVERIFY(QFile::remove(file));
+    }
+
     // A place left on a screen that is gone: the window opens on a screen.
     void offScreenComesBackOnAScreen()
     {

@@ -32,6 +32,25 @@ private slots:
             QVERIFY2(o.out.contains(example), example);
     }
 
+    // The help and a misuse name the same commands, every one of them a command with a help
+    // of its own.
+    void everyCommandListedIsOne()
+    {
+        const QStringList commands{"cm",    "table", "transits", "events",  "mutual",
+                                   "night", "grs",   "site",     "capture", "chart"};
+        const QString help = tavorin({"--help"}).out.simplified();
+        const QString misuse = tavorin({"moons"}).err;
+        QVERIFY2(
+            help.contains("command One of " + commands.join(", ") + "; none opens the window."),
+            qPrintable(help));
+        QVERIFY2(misuse.contains("(the commands are " + commands.join(", ") + ";"),
+                 qPrintable(misuse));
+        for (const QString& command : commands) {
+            const Outcome o = tavorin({command, "--help"});
+            QVERIFY2(o.status == 0 && o.out.startsWith("Usage: "), qPrintable(command));
+        }
+    }
+
     void commandHelpNamesItsOptions_data()
     {
         QTest::addColumn<QString>("command");
@@ -126,6 +145,22 @@ private slots:
             << QStringList{"grs", "set", "45@2026-02-30"} << QByteArray() << "2026-02-30";
         QTest::newRow("grs set drift beyond 360")
             << QStringList{"grs", "set", "45@2026-12-01,-400"} << QByteArray() << "-400";
+        // A negative number is a value: named whole, minus and all, by what reads it.
+        QTest::newRow("grs set a negative longitude")
+            << QStringList{"grs", "set", "-1@2026-12-01"} << QByteArray() << "-1 degrees";
+        QTest::newRow("a negative time") << QStringList{"cm", "-5"} << QByteArray() << "'-5'";
+        QTest::newRow("a true unknown option beside a negative value")
+            << QStringList{"site", "set", "-33.87,151.21", "--bogus"} << QByteArray()
+            << "Unknown option 'bogus'.";
+        QTest::newRow("site set a latitude below -90")
+            << QStringList{"site", "set", "-91,151.21"} << QByteArray() << "-91";
+        QByteArray longLine(1001, ' ');
+        QTest::newRow("a line of input longer than 1000 bytes")
+            << QStringList{"cm", "-"} << "2026-12-22T21:30\n" + longLine + "\n"
+            << "line 2 of standard input is longer than 1000 bytes";
+        QTest::newRow("a long last line without its end")
+            << QStringList{"cm", "--csv"} << longLine + "2026-12-22T21:30"
+            << "line 1 of standard input is longer than 1000 bytes";
         QTest::newRow("grs unknown action") << QStringList{"grs", "show"} << QByteArray() << "show";
         QTest::newRow("two formats")
             << QStringList{"cm", "--csv", "--json", "2026-12-22"} << QByteArray() << "--json";
@@ -462,6 +497,85 @@ private slots:
         QCOMPARE(after.err, QString());
     }
 
+    // A settings file that can be read only in part, or a folder in its place, gives none of
+    // its values to any command: each says so in one line, the same for all, in the reader's
+    // language, and answers as it does with nothing stored. A value stored then replaces
+    // the damaged file; the folder is named as what is in the way.
+    void unreadableSettingsGiveNoValue_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // null: a folder stands in the file's place
+        QTest::addColumn<QString>("english");  // what the line says after the file's path
+        QTest::addColumn<QString>("japanese");
+        const QByteArray values("[General]\nMeasuredGrs=\"45.5@2026-12-01T21:00:00+09:00,1.5\"\n"
+                                "Site=\"34.69,135.5,大阪\"\n");
+        const QString part = " can be read only in part as settings, so none of its values is used";
+        const QString partJa = " は設定として一部しか読めないため、その値はどれも使いません";
+        QTest::newRow("a group without its end after the values") << values + "[Window\n"
+                                                                  << part << partJa;
+        QTest::newRow("a group without its end before them")
+            << "[Window\n" + values << part << partJa;
+        QTest::newRow("binary noise after them") << values + "[\xff\xfe\x01\x80" << part << partJa;
+        QTest::newRow("a folder in its place")
+            << QByteArray() << " is a folder, where the settings file has to be"
+            << " は設定ファイルであるべきところがフォルダーになっています";
+    }
+
+    void unreadableSettingsGiveNoValue()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        QTemporaryDir home;
+        const QString path = home.filePath("Tavorin/Tavorin.conf");
+        QVERIFY(file.isNull() ? QDir().mkpath(path) : writeSettingsFile(home, file));
+        QTemporaryDir captures;
+        const QString capture = captures.filePath("2026-12-22-1230_0.png");
+        QVERIFY(QFile(capture).open(QIODevice::WriteOnly));
+
+        const QString said = "tavorin: " + path + english;
+        struct Reading {
+            QStringList arguments;
+            const char* consequence;
+        };
+        const char* const prediction = "; the built-in prediction is used\n";
+        const char* const tokyo = "; the default site, 東京, 35.6895 N, 139.6917 E, is used\n";
+        const Reading readings[] = {
+            {{"grs"}, prediction},
+            {{"cm", "2026-12-22T21:30"}, prediction},
+            {{"table", "--from", "2026-12-22T21:00", "--to", "2026-12-22T22:00", "--step", "30m"},
+             prediction},
+            {{"transits", "--from", "2026-12-22", "--to", "2026-12-23"}, prediction},
+            {{"capture", capture}, prediction},
+            {{"site"}, tokyo},
+            {{"events", "--from", "2026-12-22T18:00", "--to", "2026-12-23T06:00"}, tokyo},
+            {{"mutual", "--from", "2027-01-01", "--to", "2027-01-08"}, tokyo},
+            {{"night", "2026-12-25"}, tokyo},
+            {{"chart", "--month", "2027-02", "--csv"}, tokyo},
+        };
+        for (const Reading& r : readings) {
+            const QString command = r.arguments.first();
+            const Outcome damaged = tavorin(r.arguments, {}, home.path());
+            const Outcome none = tavorin(r.arguments);
+            QVERIFY2(damaged.status == 0 && none.status == 0, qPrintable(command));
+            QVERIFY2(damaged.out == none.out, qPrintable(command));
+            QCOMPARE(damaged.err, said + r.consequence);
+        }
+        QCOMPARE(tavorin({"grs"}, {}, home.path(), {"LANG=ja_JP.UTF-8"}).err,
+                 "tavorin: " + path + japanese + "。内蔵の予想値を使います\n");
+
+        const Outcome stored = tavorin({"grs", "set", "45@2026-12-01"}, {}, home.path());
+        if (file.isNull()) {
+            QCOMPARE(stored.status, 1);
+            QCOMPARE(stored.err, "tavorin: grs: could not save the GRS longitude in " + path +
+                                     ": " + path + english + "\n");
+        } else {
+            QCOMPARE(stored.status, 0);
+            const Outcome after = tavorin({"site"}, {}, home.path());
+            QCOMPARE(after.err, QString());
+            QVERIFY(after.out.endsWith("the default)\n"));
+        }
+    }
+
     // Programs storing at once leave one whole value of theirs; each that says it saved
     // read its own value back.
     void simultaneousWritesLeaveOneWholeValue()
@@ -522,6 +636,39 @@ private slots:
         QCOMPARE(run({"grs"}).out, "45.5@2026-12-01T00:00:00+09:00,0\n");
     }
 
+    // A value that reads as a negative number is taken as one wherever it stands: set,
+    // --site before or after the other arguments, and with "=" as without.
+    void negativeNumbersAreValues()
+    {
+        QTemporaryDir home;
+        const auto run = [&](const QStringList& arguments) {
+            return tavorin(arguments, {}, home.path());
+        };
+        const Outcome set = run({"site", "set", "-33.87,151.21,Sydney"});
+        QCOMPARE(set.status, 0);
+        QCOMPARE(set.err, QString());
+        QCOMPARE(run({"site"}).out, "-33.87,151.21,Sydney (Sydney, 33.87 S, 151.21 E)\n");
+        QCOMPARE(run({"grs", "set", "45.5@2026-12-01T21:00,-1.5"}).status, 0);
+        QCOMPARE(run({"grs"}).out, "45.5@2026-12-01T21:00:00+09:00,-1.5\n");
+
+        const QStringList night{"night", "2026-12-25", "--csv"};
+        const QString stored = run(night).out;
+        QVERIFY(stored != tavorin(night).out);
+        for (const QStringList& given :
+             {QStringList{"--site", "-33.87,151.21"}, QStringList{"--site=-33.87,151.21"}})
+            QCOMPARE(tavorin(night + given).out, stored);
+        QCOMPARE(
+            tavorin(QStringList{"night", "--site", "-33.87,151.21", "2026-12-25", "--csv"}).out,
+            stored);
+        const QStringList events{"events", "--from", "2026-12-25", "--to", "2026-12-27", "--csv"};
+        QCOMPARE(tavorin(events + QStringList{"--site", "-33.87,151.21", "--sun-below", "-3",
+                                              "--min-altitude", "-5"})
+                     .out,
+                 tavorin(events +
+                         QStringList{"--site=-33.87,151.21", "--sun-below=-3", "--min-altitude=-5"})
+                     .out);
+    }
+
     // A stored text that is no site is ignored with one line on standard error, and the
     // default site is used.
     void damagedSiteIsIgnored_data()
@@ -574,19 +721,28 @@ private slots:
     }
 
     // A list of image time stamps goes straight through, with "-" or by a pipe alone.
+    // An editor's byte order mark before the first line is passed over, and a line may be
+    // 1000 bytes long, the mark aside.
     void timesFromStandardInput_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("dash") << QStringList{"cm", "--csv", "-"};
-        QTest::newRow("a pipe and no TIME") << QStringList{"cm", "--csv"};
-        QTest::newRow("dash among times") << QStringList{"cm", "--csv", "2026-12-22T21:00", "-"};
+        QTest::addColumn<QByteArray>("before");  // ahead of the first time on its line
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("dash") << QStringList{"cm", "--csv", "-"} << QByteArray();
+        QTest::newRow("a pipe and no TIME") << QStringList{"cm", "--csv"} << QByteArray();
+        QTest::newRow("dash among times")
+            << QStringList{"cm", "--csv", "2026-12-22T21:00", "-"} << QByteArray();
+        QTest::newRow("a byte order mark") << QStringList{"cm", "--csv", "-"} << mark;
+        QTest::newRow("a marked line of 1000 bytes")
+            << QStringList{"cm", "--csv"} << mark + QByteArray(1000 - 20, ' ');  // 20: the time, \r
     }
 
     void timesFromStandardInput()
     {
         QFETCH(QStringList, arguments);
-        const Outcome o = tavorin(
-            arguments, "2026-12-22T21:30:05\r\n\n  2026-12-22 21:31:10  \n2026-12-22T12:32:00Z");
+        QFETCH(QByteArray, before);
+        const Outcome o = tavorin(arguments, before + "2026-12-22T21:30:05\r\n\n  2026-12-22 "
+                                                      "21:31:10  \n2026-12-22T12:32:00Z");
         QCOMPARE(o.status, 0);
         QStringList stamps;
         for (const QString& line : o.out.split(u'\n', Qt::SkipEmptyParts).mid(1))
@@ -596,6 +752,22 @@ private slots:
         if (arguments.size() == 4)
             expected.prepend("2026-12-22T21:00:00+09:00");
         QCOMPARE(stamps, expected);
+    }
+
+    // Endless input without a line's end is refused at the first line's limit, not held.
+    void endlessInputIsRefusedAtOnce()
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        process.setProcessEnvironment(env);
+        process.setStandardInputFile("/dev/zero");
+        process.start(TAVORIN_EXECUTABLE, {"cm", "-"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(process.readAllStandardError(),
+                 "tavorin: cm: line 1 of standard input is longer than 1000 bytes\n");
     }
 
     // The help, a command's help and what the commands say in the language the locale

@@ -231,8 +231,9 @@ private slots:
             << QStringList{"cm", "-"} << QByteArray("2026-12-22T21:30\n\x1b]0;title\x07\xff\xfe\n")
             << none << 2
             << "line 2 of standard input: unreadable time '\\x1b]0;title\\x07\\xff\\xfe'";
+        // Under the 1000 bytes a line may hold, so that it is read and quoted, shortened.
         QTest::newRow("a long line of standard input")
-            << QStringList{"cm", "-"} << QByteArray(5000, 'x') << none << 2
+            << QStringList{"cm", "-"} << QByteArray(500, 'x') << none << 2
             << "'" + QString(60, u'x') + QChar(0x2026) + QString(39, u'x') + "'";
         QTest::newRow("an argument") << QStringList{"cm", "2026-12-22\r\n21:30"} << none << none
                                      << 2 << "'2026-12-22\\r\\n21:30'";

@@ -96,6 +96,10 @@ private slots:
         QVERIFY2(cli::Worded(unreadable).startsWith("時刻 'noon' は読めません"),
                  qPrintable(cli::Worded(unreadable)));
         QCOMPARE(cli::Worded(latitude), "緯度 91 度は −90..90 の外です");
+        // A reason within a message is worded in the same language as the message.
+        QCOMPARE(
+            cli::Worded({"the site stored in %1, %2, is no site: %3", {"F", "'91,0'"}, {latitude}}),
+            "F に保存された観測地 '91,0' は観測地として読めません: 緯度 91 度は −90..90 の外です");
         QCOMPARE(cli::Words::tr("The command."), "コマンド。");
     }
 };

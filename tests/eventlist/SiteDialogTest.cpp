@@ -206,19 +206,28 @@ private slots:
         fx.dialog->reject();
     }
 
-    // Whatever the file holds, the window uses the default and the dialog says why.
+    // Whatever the file holds, the window uses the default and the dialog says why, reading
+    // the file again as the command line does: a file that can be read only in part gives
+    // its site to neither.
     void damagedFileIsIgnored_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("latitude out of range") << QByteArray("[General]\nSite=\"95,135\"\n");
-        QTest::newRow("no site") << QByteArray("[General]\nSite=Tokyo\n");
+        QTest::addColumn<QString>("why");  // in the note's brackets
+        QTest::newRow("latitude out of range")
+            << QByteArray("[General]\nSite=\"95,135\"\n") << "is no site";
+        QTest::newRow("no site") << QByteArray("[General]\nSite=Tokyo\n") << "is no site";
         QTest::newRow("not text") << QByteArray(
-            "[General]\nSite=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+                                         "[General]\nSite=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                                  << "is no text";
+        QTest::newRow("readable only in part")
+            << QByteArray("[Window\n[General]\nSite=\"34.69,135.5\"\n")
+            << "can be read only in part as settings, so none of its values is used";
     }
 
     void damagedFileIsIgnored()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, why);
         QFile settings(settingsFile());
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write(file);
@@ -227,10 +236,12 @@ private slots:
         WithSiteDialog fx;
         QVERIFY(fx.nightLine().endsWith(u16(u"（既定）")));
         QVERIFY(fx.note()->isVisible());
-        QVERIFY2(fx.note()->text().startsWith(u16(u"保存されていた観測地は読めない")),
+        QVERIFY2(fx.note()->text().startsWith(u16(u"保存されていた観測地は読めない")) &&
+                     fx.note()->text().contains(why),
                  qPrintable(fx.note()->text()));
         QVERIFY(fx.edit("SiteLatitude")->text().isEmpty());
         fx.dialog->reject();
+        QVERIFY(!settings::ReadStoredSite().value);
     }
 
     // A site that cannot be stored leaves the dialog open, its note naming the file and

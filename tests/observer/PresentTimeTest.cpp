@@ -74,6 +74,9 @@ TEST(MessageTest, EnglishPutsEachArgumentInItsPlaceOnce)
     // An argument that holds a placeholder stays as it was given.
     EXPECT_EQ(observer::English({"%2 before %1, 100%", {"a%2", "b"}}), "b before a%2, 100%");
     EXPECT_EQ(observer::English({}), "");
+    // A reason with its own reason: the inner message stands for the %N after the arguments.
+    EXPECT_EQ(observer::English({"%1 is ignored: %2", {"x"}, {{"%1 is out of %2", {"7", "0..5"}}}}),
+              "x is ignored: 7 is out of 0..5");
 }
 
 }  // namespace
