@@ -19,6 +19,7 @@ packages=(
   groff-base
   lintian
   clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()
