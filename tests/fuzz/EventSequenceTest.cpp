@@ -726,7 +726,8 @@ private:
     QString storedBesidesTheSite() const
     {
         const QString file = toolkit::StoredSetting(QStringLiteral("Site")).location();
-        QDirIterator entries(settingsFolder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator entries(settingsFolder(),
+                             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QFileInfo entry(entries.next());
@@ -871,14 +872,15 @@ private:
             for (int i = 0; i < presses; ++i)
                 QTest::keyClick(cities, Qt::Key_Down);
         }
-        const char16_t* const numbers[] = {u"35.5",  u"-33.87", u"151.21", u"0",  u"90",
+        const char16_t* const numbers[] = {u"35.5", u"-33.87", u"151.21", u"0",  u"90",
                                            u"-180", u"91",     u"-181",   u"x",  u"",
                                            u"1,2",  u"３５",   u"1e2",    u" 7 "};
         const char16_t* const names[] = {u"", u"大阪", u"Sydney", u"a, b", u"tab\there"};
         for (const char* name : {"SiteLatitude", "SiteLongitude", "SiteName"}) {
             if (chance(0.5))
                 continue;
-            const QString text = u16(qstrcmp(name, "SiteName") == 0 ? choose(names) : choose(numbers));
+            const QString text =
+                u16(qstrcmp(name, "SiteName") == 0 ? choose(names) : choose(numbers));
             note(QStringLiteral("type %1 into %2").arg(text, name));
             auto* field = dialog->findChild<QLineEdit*>(name);
             tc::commitFromInputMethod(field, text);
@@ -890,8 +892,8 @@ private:
         // As the dialog reads its fields: a comma would split them otherwise.
         std::optional<observer::Site> typed;
         if (!latitude.contains(u',') && !longitude.contains(u','))
-            typed = observer::ReadSite((latitude + u',' + longitude + u',' + text("SiteName"))
-                                           .toStdString())
+            typed = observer::ReadSite(
+                        (latitude + u',' + longitude + u',' + text("SiteName")).toStdString())
                         .value;
         const int how = pick(0, 4);
         if (how == 0) {
@@ -905,10 +907,9 @@ private:
                 failure_ = QStringLiteral("a site that is none was saved");
             else if (typed && storedSite() != QString::fromStdString(observer::SiteText(*typed)))
                 failure_ = QStringLiteral("the site saved is not the one stored");
-            else if (typed && !window->windowTitle().contains(
-                                  QString::fromStdString(typed->name.empty()
-                                                             ? observer::SiteDescription(*typed)
-                                                             : typed->name)))
+            else if (typed &&
+                     !window->windowTitle().contains(QString::fromStdString(
+                         typed->name.empty() ? observer::SiteDescription(*typed) : typed->name)))
                 failure_ = QStringLiteral("the list's title %1 names another site than the one "
                                           "saved")
                                .arg(window->windowTitle());
@@ -956,7 +957,7 @@ private:
     {
         eventlist::EventsWindow* list = eventsWindow();
         QWidget* from = list && list->isVisible() && chance(0.5) ? static_cast<QWidget*>(list)
-                                                                  : fx_->form.get();
+                                                                 : fx_->form.get();
         if (!activate(from))
             return;
         note(QStringLiteral("F1 in %1").arg(from->objectName()));

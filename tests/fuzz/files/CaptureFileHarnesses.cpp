@@ -18,8 +18,8 @@ const int64_t LastSecond = observer::InstantOf({8500, 12, 31, 23, 59, 59, 0}).se
 void checkInstant(const observer::Instant& instant, const char* what)
 {
     if (instant.seconds < FirstSecond || instant.seconds > LastSecond)
-        Broken(std::string("a capture's ") + what + " lies outside the years 1..8500: " +
-               std::to_string(instant.seconds) + " s");
+        Broken(std::string("a capture's ") + what +
+               " lies outside the years 1..8500: " + std::to_string(instant.seconds) + " s");
     if (!(instant.fraction >= 0 && instant.fraction < 1))
         Broken(std::string("a capture's ") + what + " has a fraction of a second outside [0, 1)");
 }
@@ -100,16 +100,16 @@ void FitsSeeds(const std::filesystem::path& folder)
 {
     using namespace capturefiles;
     std::filesystem::create_directories(folder);
-    WriteFits(folder / "start-and-end.fits", {StringCard("DATE-OBS", "2026-12-25T16:20:00"),
-                                              StringCard("DATE-END", "2026-12-25T16:21:00.5"),
-                                              StringCard("TIMESYS", "UTC")});
-    WriteFits(folder / "average.fits", {StringCard("DATE-AVG", "2026-12-25T16:20:29.375"),
-                                        NumberCard("NAXIS3", "24")});
-    WriteFits(folder / "exposure.fits", {StringCard("DATE-OBS", "2026-12-25"),
-                                         StringCard("TIME-OBS", "16:20:00"),
-                                         NumberCard("EXPTIME", "56.25")});
-    WriteFits(folder / "start-only.fits", {StringCard("DATE-OBS", "2026-12-25T16:20:00"),
-                                           NumberCard("EXPOSURE", "x")});
+    WriteFits(folder / "start-and-end.fits",
+              {StringCard("DATE-OBS", "2026-12-25T16:20:00"),
+               StringCard("DATE-END", "2026-12-25T16:21:00.5"), StringCard("TIMESYS", "UTC")});
+    WriteFits(folder / "average.fits",
+              {StringCard("DATE-AVG", "2026-12-25T16:20:29.375"), NumberCard("NAXIS3", "24")});
+    WriteFits(folder / "exposure.fits",
+              {StringCard("DATE-OBS", "2026-12-25"), StringCard("TIME-OBS", "16:20:00"),
+               NumberCard("EXPTIME", "56.25")});
+    WriteFits(folder / "start-only.fits",
+              {StringCard("DATE-OBS", "2026-12-25T16:20:00"), NumberCard("EXPOSURE", "x")});
     WriteFits(folder / "terrestrial-time.fits",
               {StringCard("DATE-OBS", "2026-12-25T16:20:00"), StringCard("TIMESYS", "TT")});
     WriteFits(folder / "no-end.fits", {StringCard("DATE-OBS", "2026-12-25T16:20:00")}, false);

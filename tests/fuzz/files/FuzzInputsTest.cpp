@@ -47,8 +47,9 @@ TEST_P(FuzzInputs, SeedsAndFoundInputsKeepTheProperties)
     runEach(harness, std::filesystem::path(TAVORIN_FUZZ_REGRESSIONS) / harness.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputs, testing::ValuesIn(fuzzfiles::AllHarnesses().begin(),
-                                                               fuzzfiles::AllHarnesses().end()),
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputs,
+                         testing::ValuesIn(fuzzfiles::AllHarnesses().begin(),
+                                           fuzzfiles::AllHarnesses().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,7 +21,8 @@ inline std::string_view TextOf(Input bytes)
 }
 
 // Writes each text as a seed of its own, seed-1, seed-2...
-void WriteTextSeeds(const std::filesystem::path& folder, std::initializer_list<std::string_view> texts);
+void WriteTextSeeds(const std::filesystem::path& folder,
+                    std::initializer_list<std::string_view> texts);
 
 // A folder of this process's own, made on first use and removed when it ends.
 const std::filesystem::path& PrivateFolder();

@@ -137,14 +137,39 @@ void FieldNumberInput(Input bytes)
 void FieldNumberSeeds(const std::filesystem::path& folder)
 {
     // UTF-16, the low byte first, as the field holds its text.
-    WriteTextSeeds(folder, {std::string_view("1\0" "2\0", 4), std::string_view("-\0" "1\0", 4),
-                            std::string_view("2\0.\0" "5\0", 6),
-                            std::string_view("3\0.\0" "5\0", 6),
+    WriteTextSeeds(folder, {std::string_view("1\0"
+                                             "2\0",
+                                             4),
+                            std::string_view("-\0"
+                                             "1\0",
+                                             4),
+                            std::string_view("2\0.\0"
+                                             "5\0",
+                                             6),
+                            std::string_view("3\0.\0"
+                                             "5\0",
+                                             6),
                             std::string_view("\x12\xff\x13\xff", 4),
-                            std::string_view("3\x00" "2\x00" "7\x00" "6\x00" "8\x00", 10),
-                            std::string_view("2\0" "1\0" "4\0" "7\0" "4\0" "8\0" "3\0" "6\0"
-                                             "4\0" "8\0", 20),
-                            std::string_view(" \0" "7\0\n\0", 6)});
+                            std::string_view("3\x00"
+                                             "2\x00"
+                                             "7\x00"
+                                             "6\x00"
+                                             "8\x00",
+                                             10),
+                            std::string_view("2\0"
+                                             "1\0"
+                                             "4\0"
+                                             "7\0"
+                                             "4\0"
+                                             "8\0"
+                                             "3\0"
+                                             "6\0"
+                                             "4\0"
+                                             "8\0",
+                                             20),
+                            std::string_view(" \0"
+                                             "7\0\n\0",
+                                             6)});
 }
 
 }  // namespace fuzzfiles

@@ -103,11 +103,12 @@ void StoredSettingsSeeds(const std::filesystem::path& folder)
     const std::string written{std::istreambuf_iterator<char>(in), {}};
     if (!stored || written.empty())
         Broken("the settings seed was not stored in " + file.string());
-    WriteTextSeeds(folder,
-                   {written, "[General]\nSite=-33.87, 151.21, Sydney\nMeasuredGrs=\"400@2026-12-01\"\n",
-                    "[General]\nMainWindowGeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nShadows="
-                    "@Variant(\\0\\0\\0\\x1\\x1)\n",
-                    "[General\nMeasuredGrs=45\n", "MeasuredGrs=45.5@2026-12-01\n[General]\nSite=0,0\n"});
+    WriteTextSeeds(
+        folder,
+        {written, "[General]\nSite=-33.87, 151.21, Sydney\nMeasuredGrs=\"400@2026-12-01\"\n",
+         "[General]\nMainWindowGeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nShadows="
+         "@Variant(\\0\\0\\0\\x1\\x1)\n",
+         "[General\nMeasuredGrs=45\n", "MeasuredGrs=45.5@2026-12-01\n[General]\nSite=0,0\n"});
 }
 
 }  // namespace fuzzfiles
