@@ -683,23 +683,8 @@ private:
             field->selectAll();
             QTest::keyClicks(field, QString::fromLatin1(text));
         }
-        switch (pick(0, 2)) {
-        case 0:
-            note(QStringLiteral("click GrsCancel"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>("GrsCancel"), Qt::LeftButton);
-            break;
-        case 1:
-            note(QStringLiteral("Escape in the GRS dialog"));
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            break;
-        default:
-            note(QStringLiteral("close the GRS dialog"));
-            dialog->close();
-            break;
-        }
-        if (dialog->isVisible())
-            failure_ = QStringLiteral("the GRS dialog stayed open after it was cancelled");
-        else if (depth_ == 0 && fx_->caption("result") != resultBefore)
+        cancel(dialog, "Grs");
+        if (failure_.isEmpty() && depth_ == 0 && fx_->caption("result") != resultBefore)
             failure_ = QStringLiteral("a cancelled GRS dialog changed the result");
     }
 
@@ -900,7 +885,7 @@ private:
             note(QStringLiteral("click SiteSave"));
             QTest::mouseClick(dialog->findChild<QPushButton*>("SiteSave"), Qt::LeftButton);
             if (depth_ > 0)
-                return cancelRefused(dialog);
+                return cancel(dialog, "Site");
             if (typed && dialog->isVisible())
                 failure_ = QStringLiteral("the site %1 was refused").arg(text("SiteLatitude"));
             else if (!typed && !dialog->isVisible())
@@ -915,7 +900,7 @@ private:
                                .arg(window->windowTitle());
             else if (!typed && storedSite() != before)
                 failure_ = QStringLiteral("a refused site changed the one stored");
-            return cancelRefused(dialog);
+            return cancel(dialog, "Site");
         }
         if (how == 1) {
             note(QStringLiteral("click SiteDefault"));
@@ -924,32 +909,35 @@ private:
                 failure_ = QStringLiteral("既定に戻す left a site stored or the dialog open");
             return;
         }
-        cancelRefused(dialog);
+        cancel(dialog, "Site");
         if (depth_ == 0 && failure_.isEmpty() && storedSite() != before)
             failure_ = QStringLiteral("a cancelled site dialog changed the site stored");
     }
 
-    // The dialog cancelled in one of the three ways, when it is still open.
-    void cancelRefused(QDialog* dialog)
+    // A setting's dialog cancelled in one of the three ways, when it is still open: its
+    // キャンセル (named after prefix, "GrsCancel"), Esc or the close box.
+    void cancel(QDialog* dialog, const char* prefix)
     {
         if (!dialog->isVisible())
             return;
+        const QString cancelName = QString::fromLatin1(prefix) + QStringLiteral("Cancel");
         switch (pick(0, 2)) {
         case 0:
-            note(QStringLiteral("click SiteCancel"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>("SiteCancel"), Qt::LeftButton);
+            note(QStringLiteral("click ") + cancelName);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(cancelName), Qt::LeftButton);
             break;
         case 1:
-            note(QStringLiteral("Escape in the site dialog"));
+            note(QStringLiteral("Escape in %1").arg(dialog->objectName()));
             QTest::keyClick(dialog, Qt::Key_Escape);
             break;
         default:
-            note(QStringLiteral("close the site dialog"));
+            note(QStringLiteral("close %1").arg(dialog->objectName()));
             dialog->close();
             break;
         }
         if (dialog->isVisible())
-            failure_ = QStringLiteral("the site dialog stayed open after it was cancelled");
+            failure_ =
+                QStringLiteral("%1 stayed open after it was cancelled").arg(dialog->objectName());
     }
 
     // F1 from the main window or the night's list, and the About box closed again.
