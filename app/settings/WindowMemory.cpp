@@ -98,7 +98,8 @@ bool RestoreGeometry(const QString& key, QWidget* window)
     const Qt::WindowStates state = window->windowState();
     if (!window->restoreGeometry(*decoded))
         return false;
-    if (onAScreen(window->frameGeometry()))
+    // Qt takes a geometry cut short as far as it goes, which may leave no window at all.
+    if (!window->geometry().isEmpty() && onAScreen(window->frameGeometry()))
         return true;
     window->setWindowState(state);
     window->setGeometry(before);

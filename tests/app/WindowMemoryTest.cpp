@@ -1,5 +1,6 @@
-// The frame height read back from a stored window geometry, a text anyone may have edited:
-// the one a window stored, and none for a text that is no geometry, of another layout, or
+// A stored window geometry read back, a text anyone may have edited: a geometry cut short
+// leaves the window as it was, and the frame height is the one a window stored, and none for
+// a text that is no geometry, of another layout, or
 // whose rectangles give a frame below nothing or beyond any title bar, however large their
 // corners (the stored-settings fuzzer's find: QRect::height() overflowed on them).
 
@@ -37,6 +38,18 @@ private slots:
         const std::optional<int> height = settings::StoredFrameHeight(Key);
         QVERIFY(height);
         QCOMPARE(*height, window.frameGeometry().height() - window.geometry().height());
+    }
+
+    // A geometry cut short within its last rectangle, which Qt takes as far as it goes: the
+    // window stays as it was (the stored-settings fuzzer's find: it was left with no size).
+    void aGeometryCutShortLeavesTheWindow()
+    {
+        QVERIFY(toolkit::StoredSetting(Key).write("AdnQywADAAAAAABkAAAAeAAAA4MAAAIHAAAAZAAAAHgAAAOD"
+                                                  "AAACBwAAAAAAAAAAAyAAAABkAAAAeAAAA4MAA"));
+        QWidget window;
+        window.setGeometry(100, 120, 800, 400);
+        QVERIFY(!settings::RestoreGeometry(Key, &window));
+        QCOMPARE(window.geometry(), QRect(100, 120, 800, 400));
     }
 
     // Magic, version 3.0, the frame's and the client's left, top, right and bottom.
