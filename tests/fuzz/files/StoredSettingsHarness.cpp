@@ -106,8 +106,9 @@ void StoredSettingsSeeds(const std::filesystem::path& folder)
     WriteTextSeeds(
         folder,
         {written, "[General]\nSite=-33.87, 151.21, Sydney\nMeasuredGrs=\"400@2026-12-01\"\n",
-         "[General]\nMainWindowGeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nShadows="
-         "@Variant(\\0\\0\\0\\x1\\x1)\n",
+         // No @Variant(...): QSettings decodes one by the length it claims, and a run would
+         // stop at that at once (Qt allocates gigabytes for a claim of gigabytes).
+         "[General]\nMainWindowGeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nShadows=@Size(1 2)\n",
          "[General\nMeasuredGrs=45\n", "MeasuredGrs=45.5@2026-12-01\n[General]\nSite=0,0\n"});
 }
 
