@@ -760,6 +760,7 @@ private:
         auto* button = chart->findChild<QPushButton*>(name);
         const chart::Month before = chart->month();
         const bool enabled = button->isEnabled();
+        const QStringList fieldsBefore = tc::fieldList(*fx_);
         if (byKey) {
             if (!activate(chart))
                 return;
@@ -772,7 +773,8 @@ private:
             note(QStringLiteral("click %1").arg(name));
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        if (depth_ > 0 || before.year < 1)
+        // A clock tick while the key's click waited may have brought the instant's month.
+        if (depth_ > 0 || before.year < 1 || tc::fieldList(*fx_) != fieldsBefore)
             return;
         const QDate first(before.year, before.month, 1);
         const QDate expected = enabled ? first.addMonths(direction) : first;
