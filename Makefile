@@ -1,5 +1,5 @@
 # The two Quick start commands: `make run` and `make test`.
-.PHONY: setup build run test asan fuzz bench package format format-check translations clean
+.PHONY: setup build run test asan fuzz fuzz-files bench package format format-check translations clean
 
 setup:
 	@bash scripts/setup.sh
@@ -33,6 +33,17 @@ fuzz: setup
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  bash tests/fuzz/run-batches.sh ./build/asan/tests/fuzz/EventSequenceTest $(FIRST) $(SEQUENCES) 100 $(JOBS)
+
+# The readers' libFuzzer fuzzers (clang, build/fuzz), each for SECONDS seconds, FUZZ_JOBS at
+# a time; KEEP_GOING=1 runs each on past what it finds. What they find is kept in
+# build/fuzz/fuzz-found/.
+SECONDS ?= 60
+FUZZ_JOBS ?= 1
+KEEP_GOING ?= 0
+fuzz-files: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	bash tests/fuzz/files/run-fuzzers.sh ./build/fuzz $(SECONDS) $(FUZZ_JOBS) $(KEEP_GOING)
 
 # The Debian package, build/default/tavorin_<version>_<arch>.deb.
 package: build

@@ -77,7 +77,10 @@ double GrsAt(const MeasuredGrs& grs, Instant instant)
 {
     const double days =
         (double(instant.seconds - grs.at.seconds) + (instant.fraction - grs.at.fraction)) / 86400;
-    return ephemeris::Norm360(grs.longitude + grs.driftPerMonth * days / DaysPerMonth);
+    const double longitude =
+        ephemeris::Norm360(grs.longitude + grs.driftPerMonth * days / DaysPerMonth);
+    // A hair below 0 comes back a hair below 360, which may round to the full turn itself.
+    return longitude < FullTurn ? longitude : 0;
 }
 
 }  // namespace observer

@@ -21,6 +21,7 @@ packages=(
   lintian
   clang-format
   libcfitsio-dev qt6-image-formats-plugins
+  clang libclang-rt-14-dev
 )
 
 # The tests run the commands under a comma-decimal locale, which Debian makes only on request.

@@ -151,7 +151,8 @@ bool RestoreGeometry(const QString& key, QWidget* window)
     const Qt::WindowStates state = window->windowState();
     if (!window->restoreGeometry(*decoded))
         return false;
-    if (onAScreen(window->frameGeometry())) {
+    // Qt takes a geometry cut short as far as it goes, which may leave no window at all.
+    if (!window->geometry().isEmpty() && onAScreen(window->frameGeometry())) {
         if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             new NormalGeometryKeeper(window);
         return true;
@@ -174,11 +175,13 @@ std::optional<int> StoredFrameHeight(const QString& key)
     quint16 major = 0, minor = 0;
     QRect frame, client;
     stream >> magic >> major >> minor >> frame >> client;
-    const int height = frame.height() - client.height();
+    // In 64 bits: a damaged text's corners are any ints, whose QRect::height() overflows.
+    const qint64 height =
+        (qint64(frame.bottom()) - frame.top()) - (qint64(client.bottom()) - client.top());
     if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 2 || height < 0 ||
         height > 200)
         return std::nullopt;
-    return height;
+    return int(height);
 }
 
 void StoreChoice(const QString& key, bool on)

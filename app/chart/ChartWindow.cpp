@@ -75,7 +75,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         const double y = event->position().y();
-        if (event->button() != Qt::LeftButton || y < layout_.top || y >= layout_.bottom)
+        // Without samples no chart is drawn: the layout left is a month shown before.
+        if (!samples_ || event->button() != Qt::LeftButton || y < layout_.top ||
+            y >= layout_.bottom)
             return;
         // The hour the click falls in, as JST clock time.
         observer::Instant at = observing::NearestSecondOf(layout_.jdUtAt(y));

@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(fx.field("Hi")->text(), QString::number(day));
     }
 
+    // A month beyond the years charted shows no chart: a click on where one stood types
+    // nothing (found by the window's fuzz test).
+    void aClickOnAMonthNotChartedTypesNothing()
+    {
+        WithChart fx;
+        fx.field("Nen")->setText("7750");
+        QVERIFY(!chart::IsCharted(fx.window->month()));
+        const QStringList before = fx.fields();
+        auto* canvas = fx.window->findChild<QWidget*>("ChartCanvas");
+        for (int y = 0; y < canvas->height(); y += 97)
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(canvas->width() / 2, y));
+        QCOMPARE(fx.fields(), before);
+    }
+
     void escapeCloses()
     {
         WithChart fx;

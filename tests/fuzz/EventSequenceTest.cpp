@@ -1,16 +1,21 @@
 // Seeded random sequences of user actions through the real widgets: typing, pasting, spin
 // bars, every button and check box, resizes, zoom, selections, pans, nudges, copies, clock
-// ticks and animations; the events window opened, closed, stepped night by night and its
-// rows activated; the GRS dialog opened, typed into and cancelled. After every action what
-// holds whatever the action was is checked: the spin bars agree with a valid instant in the
-// fields, `result` shows that instant in UT (by Qt's date arithmetic), a one-unit step moves
-// the instant by exactly that unit, the events list lies in its night and follows the night
-// of the instant shown, an activated row's instant is in the fields, and nothing is ever stored.
+// ticks and animations; the events window opened, closed (by Esc too), stepped night by night
+// and its rows activated; the month's chart opened, stepped, clicked on a day and closed; the
+// site dialog typed into, given a city, saved, reset and cancelled; the GRS dialog opened,
+// typed into and cancelled; the About box; captures good and damaged dropped on the window.
+// After every action what holds whatever the action was is checked: the spin bars agree with
+// a valid instant in the fields, `result` shows that instant in UT (by Qt's date arithmetic), a
+// one-unit step moves the instant by exactly that unit, the events list lies in its night and
+// follows the night of the instant shown, an activated row's, a chart's click's and a dropped
+// capture's instant is in the fields, every window and dialog closes when told, the site saved
+// is the one stored and listed, and nothing else is ever stored.
 //
 // TAVORIN_FUZZ_SEED=n replays the one sequence n; otherwise TAVORIN_FUZZ_SEQUENCES sequences
 // run from seed TAVORIN_FUZZ_FIRST (default 1), TAVORIN_FUZZ_ACTIONS actions each. A long
 // run goes in processes of a batch each (tests/fuzz/run-batches.sh, `make fuzz`).
 
+#include "tests/fuzz/Drops.h"
 #include "tests/fuzz/Instant.h"
 #include "tests/fuzz/Night.h"
 #include "tests/interaction/SkyMouse.h"
@@ -19,9 +24,22 @@
 #include "app/dialogs/GrsDialog.h"
 #include "toolkit/Twips.h"
 #include "app/events/EventsWindow.h"
+#include "app/dialogs/AboutDialog.h"
+#include "settings/StoredSetting.h"
+#include "capture/CaptureTimes.h"
+#include "app/chart/ChartWindow.h"
+#include "app/events/SiteDialog.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSettings>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -32,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -224,7 +243,7 @@ private:
     // One user action, chosen with rough weights for how much each one reaches.
     void act()
     {
-        const int r = pick(0, 115);
+        const int r = pick(0, 128);
         if (r < 28)
             typeText();
         else if (r < 52)
@@ -271,8 +290,18 @@ private:
             stepNights();
         else if (r < 114)
             activateRow();
-        else
+        else if (r < 115)
             cancelGrsDialog();
+        else if (r < 119)
+            useChart();
+        else if (r < 122)
+            editSite();
+        else if (r < 124)
+            about();
+        else if (r < 125)
+            escapeList();
+        else
+            dropCapture();
     }
 
     void typeText()
@@ -411,7 +440,7 @@ private:
     // What a user does while the animation runs, the close box included.
     void nestedAction()
     {
-        const int r = pick(0, 24);
+        const int r = pick(0, 26);
         if (r < 6)
             typeText();
         else if (r < 11)
@@ -436,6 +465,10 @@ private:
             activateRow();
         else if (r < 24)
             cancelGrsDialog();
+        else if (r < 25)
+            useChart();
+        else if (r < 26)
+            dropCapture();
         else
             clickButton("Cexit");
     }
@@ -650,24 +683,353 @@ private:
             field->selectAll();
             QTest::keyClicks(field, QString::fromLatin1(text));
         }
+        cancel(dialog, "Grs");
+        if (failure_.isEmpty() && depth_ == 0 && fx_->caption("result") != resultBefore)
+            failure_ = QStringLiteral("a cancelled GRS dialog changed the result");
+    }
+
+    template <typename T>
+    static T* visibleChild(const QObject* root, const char* name)
+    {
+        for (T* child : root->findChildren<T*>(QString::fromLatin1(name)))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    // The window made the active one, as a user's click on it does, for the keys that only
+    // the active window's shortcuts take. Waiting pumps the events: a clock tick may come.
+    bool activate(QWidget* window)
+    {
+        secondWritten_ = true;
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        return QTest::qWaitForWindowActive(window, 1000);
+    }
+
+    // Anything in the settings folder but the settings file with the site alone in it.
+    QString storedBesidesTheSite() const
+    {
+        const QString file = toolkit::StoredSetting(QStringLiteral("Site")).location();
+        QDirIterator entries(settingsFolder(),
+                             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QFileInfo entry(entries.next());
+            if (entry.isDir() && file.startsWith(entry.absoluteFilePath() + u'/'))
+                continue;
+            if (entry.absoluteFilePath() != QFileInfo(file).absoluteFilePath())
+                return entry.absoluteFilePath();
+        }
+        for (const QString& key : QSettings(file, QSettings::IniFormat).allKeys()) {
+            if (key != u"Site")
+                return QStringLiteral("the key ") + key;
+        }
+        return {};
+    }
+
+    // 月間図…: the month's chart from the night's list, stepped by its buttons and by
+    // PageUp/PageDown, clicked on a day, closed with Esc.
+    void useChart()
+    {
+        eventlist::EventsWindow* window = eventsWindow();
+        if (!window || !window->isVisible())
+            return openEvents();
+        note(QStringLiteral("click Chart"));
+        QTest::mouseClick(window->findChild<QPushButton*>("Chart"), Qt::LeftButton);
+        auto* chart = window->findChild<chart::ChartWindow*>("ChartWindow");
+        if (!chart || !chart->isVisible()) {
+            failure_ = QStringLiteral("月間図… opened no chart");
+            return;
+        }
+        for (int i = pick(1, 4); i > 0 && failure_.isEmpty() && !fx_->form->ending(); --i) {
+            const int r = pick(0, 6);
+            if (r < 3)
+                stepMonth(chart, pick(0, 1) ? 1 : -1, r == 2);
+            else if (r < 6)
+                clickDay(chart);
+            else
+                return escapeChart(chart);
+        }
+    }
+
+    // A month's step by a button or its key; a disabled one does nothing.
+    void stepMonth(chart::ChartWindow* chart, int direction, bool byKey)
+    {
+        const char* name = direction > 0 ? "NextMonth" : "PrevMonth";
+        auto* button = chart->findChild<QPushButton*>(name);
+        const chart::Month before = chart->month();
+        const bool enabled = button->isEnabled();
+        const QStringList fieldsBefore = tc::fieldList(*fx_);
+        if (byKey) {
+            if (!activate(chart))
+                return;
+            note(direction > 0 ? QStringLiteral("PageDown in the chart")
+                               : QStringLiteral("PageUp in the chart"));
+            QTest::keyClick(chart, direction > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+            // A button's shortcut clicks it as a user sees it pressed: a moment later.
+            (void)QTest::qWaitFor([&] { return !(chart->month() == before); }, enabled ? 1000 : 0);
+        } else {
+            note(QStringLiteral("click %1").arg(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        // A clock tick while the key's click waited may have brought the instant's month.
+        if (depth_ > 0 || before.year < 1 || tc::fieldList(*fx_) != fieldsBefore)
+            return;
+        const QDate first(before.year, before.month, 1);
+        const QDate expected = enabled ? first.addMonths(direction) : first;
+        const chart::Month after = chart->month();
+        if (after.year != expected.year() || after.month != expected.month())
+            failure_ = QStringLiteral("%1 (%2) moved the chart from %3-%4 to %5-%6")
+                           .arg(name, enabled ? "enabled" : "disabled")
+                           .arg(before.year)
+                           .arg(before.month)
+                           .arg(after.year)
+                           .arg(after.month);
+    }
+
+    // A click anywhere on the chart: one on a day of a month charted types that day's hour,
+    // and the chart keeps its month; any other click types nothing.
+    void clickDay(chart::ChartWindow* chart)
+    {
+        auto* canvas = chart->findChild<QWidget*>("ChartCanvas");
+        const QPoint at(pick(0, canvas->width() - 1), pick(0, canvas->height() - 1));
+        chart->findChild<QScrollArea*>("ChartScroll")->ensureVisible(at.x(), at.y());
+        const chart::Month month = chart->month();
+        const QStringList before = tc::fieldList(*fx_);
+        note(QStringLiteral("click the chart of %1-%2 at %3,%4")
+                 .arg(month.year)
+                 .arg(month.month)
+                 .arg(at.x())
+                 .arg(at.y()));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        const QStringList after = tc::fieldList(*fx_);
+        if (depth_ > 0 || after == before)
+            return;
+        const auto t = fieldInstant(*fx_);
+        if (!chart::IsCharted(month) || !t || t->date().year() != month.year ||
+            t->date().month() != month.month || t->time().minute() != 0 ||
+            t->time().second() != 0 || tc::fieldList(*fx_) != fieldTexts(*t))
+            failure_ = QStringLiteral("a click on the chart of %1-%2 typed %3")
+                           .arg(month.year)
+                           .arg(month.month)
+                           .arg(tc::fields(*fx_));
+        else if (!(chart->month() == month))
+            failure_ = QStringLiteral("a click on a day moved the chart from %1-%2")
+                           .arg(month.year)
+                           .arg(month.month);
+    }
+
+    void escapeChart(chart::ChartWindow* chart)
+    {
+        if (!activate(chart))
+            return;
+        note(QStringLiteral("Escape in the chart"));
+        QTest::keyClick(chart->findChild<QWidget*>("NextMonth"), Qt::Key_Escape);
+        if (depth_ == 0 && chart->isVisible())
+            failure_ = QStringLiteral("Esc left the chart open");
+    }
+
+    // The site stored now: its text, nothing when none is.
+    static std::optional<QString> storedSite()
+    {
+        return toolkit::StoredSetting(QStringLiteral("Site")).read().text;
+    }
+
+    // 観測地…: the dialog given a city or typed into, then saved, reset or cancelled. A site
+    // saved is the one stored and the one the list's title names; a refused one stays to be
+    // cancelled; 既定に戻す forgets the site; a cancel changes nothing.
+    void editSite()
+    {
+        eventlist::EventsWindow* window = eventsWindow();
+        if (!window || !window->isVisible())
+            return openEvents();
+        const std::optional<QString> before = storedSite();
+        note(QStringLiteral("click SiteSetting"));
+        QTest::mouseClick(window->findChild<QPushButton*>("SiteSetting"), Qt::LeftButton);
+        auto* dialog = visibleChild<eventlist::SiteDialog>(window, "SiteDialog");
+        if (!dialog) {
+            failure_ = QStringLiteral("観測地… opened no dialog");
+            return;
+        }
+        if (chance(0.5)) {
+            auto* cities = dialog->findChild<QComboBox*>("SiteCity");
+            const int presses = pick(1, cities->count());
+            note(QStringLiteral("Down %1 times in SiteCity").arg(presses));
+            for (int i = 0; i < presses; ++i)
+                QTest::keyClick(cities, Qt::Key_Down);
+        }
+        const char16_t* const numbers[] = {u"35.5", u"-33.87", u"151.21", u"0",  u"90",
+                                           u"-180", u"91",     u"-181",   u"x",  u"",
+                                           u"1,2",  u"３５",   u"1e2",    u" 7 "};
+        const char16_t* const names[] = {u"", u"大阪", u"Sydney", u"a, b", u"tab\there"};
+        for (const char* name : {"SiteLatitude", "SiteLongitude", "SiteName"}) {
+            if (chance(0.5))
+                continue;
+            const QString text =
+                u16(qstrcmp(name, "SiteName") == 0 ? choose(names) : choose(numbers));
+            note(QStringLiteral("type %1 into %2").arg(text, name));
+            auto* field = dialog->findChild<QLineEdit*>(name);
+            tc::commitFromInputMethod(field, text);
+        }
+        const auto text = [&](const char* name) {
+            return dialog->findChild<QLineEdit*>(name)->text();
+        };
+        const QString latitude = text("SiteLatitude"), longitude = text("SiteLongitude");
+        // As the dialog reads its fields: a comma would split them otherwise.
+        std::optional<observer::Site> typed;
+        if (!latitude.contains(u',') && !longitude.contains(u','))
+            typed = observer::ReadSite(
+                        (latitude + u',' + longitude + u',' + text("SiteName")).toStdString())
+                        .value;
+        const int how = pick(0, 4);
+        if (how == 0) {
+            note(QStringLiteral("click SiteSave"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>("SiteSave"), Qt::LeftButton);
+            if (depth_ > 0)
+                return cancel(dialog, "Site");
+            if (typed && dialog->isVisible())
+                failure_ = QStringLiteral("the site %1 was refused").arg(text("SiteLatitude"));
+            else if (!typed && !dialog->isVisible())
+                failure_ = QStringLiteral("a site that is none was saved");
+            else if (typed && storedSite() != QString::fromStdString(observer::SiteText(*typed)))
+                failure_ = QStringLiteral("the site saved is not the one stored");
+            else if (typed &&
+                     !window->windowTitle().contains(QString::fromStdString(
+                         typed->name.empty() ? observer::SiteDescription(*typed) : typed->name)))
+                failure_ = QStringLiteral("the list's title %1 names another site than the one "
+                                          "saved")
+                               .arg(window->windowTitle());
+            else if (!typed && storedSite() != before)
+                failure_ = QStringLiteral("a refused site changed the one stored");
+            return cancel(dialog, "Site");
+        }
+        if (how == 1) {
+            note(QStringLiteral("click SiteDefault"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>("SiteDefault"), Qt::LeftButton);
+            if (depth_ == 0 && (dialog->isVisible() || storedSite()))
+                failure_ = QStringLiteral("既定に戻す left a site stored or the dialog open");
+            return;
+        }
+        cancel(dialog, "Site");
+        if (depth_ == 0 && failure_.isEmpty() && storedSite() != before)
+            failure_ = QStringLiteral("a cancelled site dialog changed the site stored");
+    }
+
+    // A setting's dialog cancelled in one of the three ways, when it is still open: its
+    // キャンセル (named after prefix, "GrsCancel"), Esc or the close box.
+    void cancel(QDialog* dialog, const char* prefix)
+    {
+        if (!dialog->isVisible())
+            return;
+        const QString cancelName = QString::fromLatin1(prefix) + QStringLiteral("Cancel");
         switch (pick(0, 2)) {
         case 0:
-            note(QStringLiteral("click GrsCancel"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>("GrsCancel"), Qt::LeftButton);
+            note(QStringLiteral("click ") + cancelName);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(cancelName), Qt::LeftButton);
             break;
         case 1:
-            note(QStringLiteral("Escape in the GRS dialog"));
+            note(QStringLiteral("Escape in %1").arg(dialog->objectName()));
             QTest::keyClick(dialog, Qt::Key_Escape);
             break;
         default:
-            note(QStringLiteral("close the GRS dialog"));
+            note(QStringLiteral("close %1").arg(dialog->objectName()));
             dialog->close();
             break;
         }
         if (dialog->isVisible())
-            failure_ = QStringLiteral("the GRS dialog stayed open after it was cancelled");
-        else if (depth_ == 0 && fx_->caption("result") != resultBefore)
-            failure_ = QStringLiteral("a cancelled GRS dialog changed the result");
+            failure_ =
+                QStringLiteral("%1 stayed open after it was cancelled").arg(dialog->objectName());
+    }
+
+    // F1 from the main window or the night's list, and the About box closed again.
+    void about()
+    {
+        eventlist::EventsWindow* list = eventsWindow();
+        QWidget* from = list && list->isVisible() && chance(0.5) ? static_cast<QWidget*>(list)
+                                                                 : fx_->form.get();
+        if (!activate(from))
+            return;
+        note(QStringLiteral("F1 in %1").arg(from->objectName()));
+        QTest::keyClick(from, Qt::Key_F1);
+        QPointer<AboutDialog> box = visibleChild<AboutDialog>(fx_->form.get(), "AboutDialog");
+        if (!box) {
+            failure_ = QStringLiteral("F1 opened no About box");
+            return;
+        }
+        if (pick(0, 1)) {
+            note(QStringLiteral("Escape in the About box"));
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            note(QStringLiteral("click AboutClose"));
+            QTest::mouseClick(box->findChild<QPushButton*>("AboutClose"), Qt::LeftButton);
+        }
+        if (box && box->isVisible())
+            failure_ = QStringLiteral("the About box stayed open");
+    }
+
+    void escapeList()
+    {
+        eventlist::EventsWindow* window = eventsWindow();
+        if (!window || !window->isVisible())
+            return openEvents();
+        if (!activate(window))
+            return;
+        note(QStringLiteral("Escape on the night's list"));
+        QTest::keyClick(window->findChild<QTreeWidget*>("EventsList"), Qt::Key_Escape);
+        if (window->isVisible())
+            failure_ = QStringLiteral("Esc left the night's list open");
+    }
+
+    // A capture dragged onto the window and let go: one with a time puts its mid-time in the
+    // fields to the second, one without leaves them; a note tells what is wrong, and is closed.
+    void dropCapture()
+    {
+        const QStringList files = dropFiles();
+        const QString path = files[pick(0, int(files.size()) - 1)];
+        note(QStringLiteral("drop %1").arg(QFileInfo(path).fileName()));
+        const capture::CaptureReading reading = capture::ReadCapture(path.toStdString());
+        const QStringList before = tc::fieldList(*fx_);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(pick(0, fx_->form->width() - 1), pick(0, fx_->form->height() - 1));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(fx_->form.get(), &enter);
+        if (!enter.isAccepted()) {
+            failure_ = QStringLiteral("the window refused the drag of a file");
+            return;
+        }
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(fx_->form.get(), &dropped);
+        QPointer<QMessageBox> box = visibleChild<QMessageBox>(fx_->form.get(), "CaptureMessage");
+        if (depth_ == 0 && !fx_->form->ending()) {
+            QStringList expected = before;
+            if (reading.times) {
+                const observer::CivilTime t =
+                    observer::JstOf(capture::NearestSecond(reading.times->mid));
+                expected = QStringList{QString::number(t.year),   QString::number(t.month),
+                                       QString::number(t.day),    QString::number(t.hour),
+                                       QString::number(t.minute), QString::number(t.second)};
+            }
+            const bool noted = !reading.times || !reading.times->warnings.empty();
+            if (tc::fieldList(*fx_) != expected)
+                failure_ = QStringLiteral("the drop left the fields at %1, not %2")
+                               .arg(tc::fields(*fx_), expected.join(u' '));
+            else if (bool(box) != noted)
+                failure_ = noted ? QStringLiteral("a capture's fault or warning was not told")
+                                 : QStringLiteral("a capture without a warning was noted");
+        }
+        if (!box)
+            return;
+        if (pick(0, 1)) {
+            note(QStringLiteral("Escape in the note"));
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            note(QStringLiteral("click OK in the note"));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+        if (box && box->isVisible())
+            failure_ = QStringLiteral("the capture's note stayed open");
     }
 
     // Closing ends everything under way; what a late event reaches must do nothing harmful.
@@ -721,8 +1083,8 @@ private:
     QString checkEvents(observing::NightDate nightBefore)
     {
         const MainForm& form = *fx_->form;
-        if (!QDir(settingsFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            return QStringLiteral("something was stored in %1").arg(settingsFolder());
+        if (const QString stored = storedBesidesTheSite(); !stored.isEmpty())
+            return QStringLiteral("%1 was stored in %2").arg(stored, settingsFolder());
         if (form.measuredGrs)
             return QStringLiteral("a measured GRS longitude is used with none stored");
         eventlist::EventsWindow* window = eventsWindow();

@@ -87,4 +87,23 @@ TEST(MeasuredGrsTest, DriftCarriesTheLongitude)
     EXPECT_NEAR(observer::GrsAt(*grs, monthBefore), 358.0, 1e-9);
 }
 
+// A carry a hair below 0 is a hair below 360, which rounds to the full turn: it is 0 then,
+// never 360 (found by the measured-GRS fuzzer).
+TEST(MeasuredGrsTest, ACarryAHairBelowZeroIsZero)
+{
+    const struct {
+        const char* text;
+        int64_t seconds;
+    } cases[] = {{"0@2026-12-01,-0.0000000001", 1},
+                 {"0.0000000000000000092@2026-12-01,-0.0000000000000000093", 86400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto grs = observer::ReadMeasuredGrs(c.text).value;
+        ASSERT_TRUE(grs);
+        const double carried = observer::GrsAt(*grs, {grs->at.seconds + c.seconds, 0});
+        EXPECT_GE(carried, 0.0);
+        EXPECT_LT(carried, 360.0);
+    }
+}
+
 }  // namespace

@@ -113,14 +113,14 @@ inline void clickIndicator(QAbstractButton* button)
 }
 
 // The user replaces the field's text by typing it, one keystroke (and one Change) a character.
-inline void typeInto(toolkit::TextField* field, const QString& keys)
+inline void typeInto(QLineEdit* field, const QString& keys)
 {
     field->selectAll();
     QTest::keyClicks(field, keys);
 }
 
 // An input method commits full-width text in one go, replacing the selection.
-inline void commitFromInputMethod(toolkit::TextField* field, const QString& committed)
+inline void commitFromInputMethod(QLineEdit* field, const QString& committed)
 {
     field->selectAll();
     QInputMethodEvent event;
