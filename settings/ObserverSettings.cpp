@@ -32,9 +32,9 @@ const IgnoredForms SiteForms{
     QT_TRANSLATE_NOOP("observer", "the site stored in %1, %2, is no site: %3")};
 
 // Why no value of the file is read, as its fault says; empty when one can be.
-observer::Message fileFault(toolkit::StoredSetting::Fault fault)
+observer::Message fileFault(settings::StoredSetting::Fault fault)
 {
-    using Fault = toolkit::StoredSetting::Fault;
+    using Fault = settings::StoredSetting::Fault;
     const std::vector<std::string> file{SettingsLocation()};
     switch (fault) {
     case Fault::Damaged:
@@ -53,8 +53,8 @@ observer::Message fileFault(toolkit::StoredSetting::Fault fault)
 template <typename Stored, typename Read>
 Stored readStored(const QString& key, const IgnoredForms& forms, Read read)
 {
-    const toolkit::StoredSetting::Reading stored = toolkit::StoredSetting(key).read();
-    if (stored.fault == toolkit::StoredSetting::Fault::NotText)
+    const settings::StoredSetting::Reading stored = settings::StoredSetting(key).read();
+    if (stored.fault == settings::StoredSetting::Fault::NotText)
         return {std::nullopt, {forms.notText, {SettingsLocation()}}};
     if (const observer::Message fault = fileFault(stored.fault); !fault.empty())
         return {std::nullopt, fault};
@@ -74,7 +74,7 @@ bool store(const QString& key, const std::optional<Value>& value, Text textOf)
     std::optional<QString> text;
     if (value)
         text = QString::fromStdString(textOf(*value));
-    return toolkit::StoredSetting(key).write(text);
+    return settings::StoredSetting(key).write(text);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ bool StoreSite(const std::optional<observer::Site>& site)
 
 observer::Message WhyNotStored()
 {
-    const QString file = toolkit::StoredSetting(GrsKey).location();
+    const QString file = settings::StoredSetting(GrsKey).location();
     if (QFileInfo(file).isDir())
         return {IsAFolder, {SettingsLocation()}};
     // The nearest part of the path that is there tells what stood in the way.
@@ -122,6 +122,6 @@ observer::Message WhyNotStored()
                                           "may have stored a value at the same time)")};
 }
 
-std::string SettingsLocation() { return toolkit::StoredSetting(GrsKey).location().toStdString(); }
+std::string SettingsLocation() { return settings::StoredSetting(GrsKey).location().toStdString(); }
 
 }  // namespace settings

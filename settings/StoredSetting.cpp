@@ -1,6 +1,7 @@
 #include "settings/StoredSetting.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -8,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-namespace toolkit {
+namespace settings {
 
 namespace {
 
@@ -43,6 +44,97 @@ std::optional<FileState>& damagedFile()
     return file;
 }
 
+// The largest settings file read: the program's own hold a few short lines.
+constexpr qint64 MaxFileBytes = 64 * 1024;
+
+// The first characters of a value's element as Qt's reader unescapes them: \x and octal
+// escapes, the C escapes and quotes undone, from p on, at most count of them.
+QByteArray unescapedStart(const QByteArray& line, qsizetype p, qsizetype count)
+{
+    QByteArray out;
+    const qsizetype n = line.size();
+    const auto digitOf = [](char c, int base) {
+        const int lower = c | 0x20;
+        const int d = c >= '0' && c <= '9'           ? c - '0'
+                      : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                     : 99;
+        return d < base ? d : -1;
+    };
+    while (p < n && out.size() < count && line[p] != ',') {
+        if (line[p] == '"') {
+            ++p;
+            continue;
+        }
+        if (line[p] != '\\' || p + 1 >= n) {
+            out += line[p++];
+            continue;
+        }
+        const char e = line[p + 1];
+        const bool hex = e == 'x' || e == 'X';
+        if (hex || digitOf(e, 8) >= 0) {
+            const int base = hex ? 16 : 8;
+            qsizetype q = p + (hex ? 2 : 1);
+            unsigned value = 0;
+            for (int digits = 0; q < n && digits < (hex ? 4 : 3) && digitOf(line[q], base) >= 0;
+                 ++q, ++digits)
+                value = value * unsigned(base) + unsigned(digitOf(line[q], base));
+            out += char(value & 0xFF);
+            p = q;
+            continue;
+        }
+        out += e;
+        p += 2;
+    }
+    return out;
+}
+
+// Whether Qt's reader would decode some element of a value (after "=" or a comma, past
+// spaces) as a serialised variant, "@Variant(...)": the program never stores one, and one
+// written by hand can make Qt ask for gigabytes as it parses the file, whatever key is read.
+// Judged on every line, as a value may go on past a line's end.
+bool holdsVariant(const QByteArray& file)
+{
+    static const QByteArray Variant("@Variant(");
+    for (const QByteArray& line : file.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[') || trimmed.startsWith(';') || trimmed.startsWith('#'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        for (qsizetype p = equals < 0 ? 0 : equals + 1; p <= line.size();) {
+            while (p < line.size() && (line[p] == ' ' || line[p] == '\t'))
+                ++p;
+            if (unescapedStart(line, p, Variant.size()) == Variant)
+                return true;
+            const qsizetype comma = line.indexOf(',', p);
+            if (comma < 0)
+                break;
+            p = comma + 1;
+        }
+    }
+    return false;
+}
+
+// What in the file itself keeps Qt from reading it, judged before Qt opens it: a file that
+// is not a regular one (a pipe would never answer), too large, or holding a variant.
+StoredSetting::Fault faultBeforeReading(const QString& file)
+{
+    using Fault = StoredSetting::Fault;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return Fault::None;
+    if (info.isDir())
+        return Fault::Folder;
+    if (!info.isFile())
+        return Fault::Unopened;
+    if (info.size() > MaxFileBytes)
+        return Fault::Damaged;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return Fault::Unopened;
+    const QByteArray text = f.read(MaxFileBytes + 1);
+    return text.size() > MaxFileBytes || holdsVariant(text) ? Fault::Damaged : Fault::None;
+}
+
 struct Opened {
     std::unique_ptr<QSettings> settings;
     StoredSetting::Fault fault = StoredSetting::Fault::None;  // of the file as a whole
@@ -55,10 +147,16 @@ Opened opened()
     const std::optional<FileState> before =
         file.isEmpty() ? std::nullopt : std::optional(stateOf(file));
     Opened o{settings()};
-    // Every group parsed now, so a fault anywhere in the file is known at once.
-    o.settings->allKeys();
     if (file.isEmpty())
         file = o.settings->fileName();
+    // Left unparsed when the file itself is in the way.
+    if (const StoredSetting::Fault before = faultBeforeReading(file);
+        before != StoredSetting::Fault::None) {
+        o.fault = before;
+        return o;
+    }
+    // Every group parsed now, so a fault anywhere in the file is known at once.
+    o.settings->allKeys();
     const FileState now = stateOf(file);
     const QSettings::Status status = o.settings->status();
     // A file that changed while it was read is judged on its next reading.
@@ -101,9 +199,16 @@ StoredSetting::Reading StoredSetting::read() const
 bool StoredSetting::write(const std::optional<QString>& text) const
 {
     {
-        const Opened o = opened();
+        Opened o = opened();
+        // The other keys stay; a damaged file holds nothing worth keeping and goes whole,
+        // removed before a fresh QSettings writes, so that nothing parses it on the way.
+        if (o.fault == Fault::Damaged) {
+            o.settings.reset();
+            if (!QFile::remove(location()))
+                return false;
+            o.settings = settings();
+        }
         QSettings& s = *o.settings;
-        // The other keys stay; a damaged file holds nothing worth keeping and goes whole.
         if (o.fault != Fault::None)
             s.clear();
         if (text)
@@ -121,4 +226,4 @@ bool StoredSetting::write(const std::optional<QString>& text) const
     return back.fault == Fault::None && back.text == text;
 }
 
-}  // namespace toolkit
+}  // namespace settings

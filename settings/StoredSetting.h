@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace toolkit {
+namespace settings {
 
 class StoredSetting {
 public:
@@ -43,4 +43,4 @@ private:
     QString key_;
 };
 
-}  // namespace toolkit
+}  // namespace settings

@@ -28,8 +28,8 @@ const QString RunningCopiesKey = QStringLiteral("RunningCopies");
 
 std::optional<QString> storedText(const QString& key)
 {
-    const toolkit::StoredSetting::Reading stored = toolkit::StoredSetting(key).read();
-    if (stored.fault != toolkit::StoredSetting::Fault::None)
+    const settings::StoredSetting::Reading stored = settings::StoredSetting(key).read();
+    if (stored.fault != settings::StoredSetting::Fault::None)
         return std::nullopt;
     return stored.text;
 }
@@ -39,8 +39,8 @@ std::optional<QString> storedText(const QString& key)
 // one (and the damaged file goes).
 void storeText(const QString& key, const std::optional<QString>& text)
 {
-    using Fault = toolkit::StoredSetting::Fault;
-    const toolkit::StoredSetting setting(key);
+    using Fault = settings::StoredSetting::Fault;
+    const settings::StoredSetting setting(key);
     if (const Fault fault = setting.read().fault; fault == Fault::None || fault == Fault::NotText)
         setting.write(text);
 }

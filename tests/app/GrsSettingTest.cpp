@@ -330,7 +330,7 @@ private slots:
         QTest::newRow("drift out of range")
             << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,400\"\n") << "is no measurement";
         QTest::newRow("not text")
-            << QByteArray("[General]\nMeasuredGrs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+            << QByteArray("[General]\nMeasuredGrs=@Rect(1 2 3 4)\n")
             << "is no text";
         QTest::newRow("readable only in part")
             << QByteArray("[General]\nMeasuredGrs=45.5@2024-03-01T21:00\n[Window\n")

@@ -134,9 +134,9 @@ private slots:
         FormFixture today;
         const QRect todays = today.form->geometry();
         today.form.reset();
-        const QString file = toolkit::StoredSetting("x").location();
+        const QString file = settings::StoredSetting("x").location();
         if (!key.isEmpty()) {
-            QVERIFY(toolkit::StoredSetting(key).write(text));
+            QVERIFY(settings::StoredSetting(key).write(text));
         } else if (!text.isEmpty()) {
             QDir().mkpath(QFileInfo(file).absolutePath());
             QFile damaged(file);
@@ -153,7 +153,7 @@ private slots:
     // closes, so the measurement in it is still there for the GRS dialog to note.
     void aDamagedFileIsLeftForTheObserver()
     {
-        const QString file = toolkit::StoredSetting("x").location();
+        const QString file = settings::StoredSetting("x").location();
         QDir().mkpath(QFileInfo(file).absolutePath());
         const QByteArray damaged("[General]\nMeasuredGrs=45.5@2026-12-01\n[Window\n");
         {
@@ -279,8 +279,8 @@ private slots:
         QTest::keyClick(list->findChild<QTreeWidget*>("EventsList"), Qt::Key_Escape);
         QVERIFY(!list->isVisible());
         QVERIFY(form->isVisible());
-        QVERIFY(!QFile::exists(toolkit::StoredSetting("x").location()) ||
-                !toolkit::StoredSetting("MeasuredGrs").read().text);
+        QVERIFY(!QFile::exists(settings::StoredSetting("x").location()) ||
+                !settings::StoredSetting("MeasuredGrs").read().text);
     }
 
     // The night's line and the red note of each dialog, digits and all, in the one face of

@@ -44,7 +44,7 @@ private slots:
     // window stays as it was (the stored-settings fuzzer's find: it was left with no size).
     void aGeometryCutShortLeavesTheWindow()
     {
-        QVERIFY(toolkit::StoredSetting(Key).write("AdnQywADAAAAAABkAAAAeAAAA4MAAAIHAAAAZAAAAHgAAAOD"
+        QVERIFY(settings::StoredSetting(Key).write("AdnQywADAAAAAABkAAAAeAAAA4MAAAIHAAAAZAAAAHgAAAOD"
                                                   "AAACBwAAAAAAAAAAAyAAAABkAAAAeAAAA4MAA"));
         QWidget window;
         window.setGeometry(100, 120, 800, 400);
@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, height);
-        QVERIFY(toolkit::StoredSetting(Key).write(text));
+        QVERIFY(settings::StoredSetting(Key).write(text));
         QCOMPARE(settings::StoredFrameHeight(Key).value_or(-1), height);
     }
 };

@@ -217,7 +217,7 @@ private slots:
             << QByteArray("[General]\nSite=\"95,135\"\n") << "is no site";
         QTest::newRow("no site") << QByteArray("[General]\nSite=Tokyo\n") << "is no site";
         QTest::newRow("not text") << QByteArray(
-                                         "[General]\nSite=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                                         "[General]\nSite=@Rect(1 2 3 4)\n")
                                   << "is no text";
         QTest::newRow("readable only in part")
             << QByteArray("[Window\n[General]\nSite=\"34.69,135.5\"\n")

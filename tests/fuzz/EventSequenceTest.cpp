@@ -710,7 +710,7 @@ private:
     // Anything in the settings folder but the settings file with the site alone in it.
     QString storedBesidesTheSite() const
     {
-        const QString file = toolkit::StoredSetting(QStringLiteral("Site")).location();
+        const QString file = settings::StoredSetting(QStringLiteral("Site")).location();
         QDirIterator entries(settingsFolder(),
                              QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
@@ -833,7 +833,7 @@ private:
     // The site stored now: its text, nothing when none is.
     static std::optional<QString> storedSite()
     {
-        return toolkit::StoredSetting(QStringLiteral("Site")).read().text;
+        return settings::StoredSetting(QStringLiteral("Site")).read().text;
     }
 
     // 観測地…: the dialog given a city or typed into, then saved, reset or cancelled. A site
