@@ -199,10 +199,20 @@ private:
     // The slider's magnification as Label9 and Command2's tool tip show it.
     QString zoomLabelText() const;
     QString zoomToolTip() const;
+    // The magnified view just laid out: centred on Jupiter where it would miss it.
+    void keepJupiterInView();
     // The pan branch of a mouse move on the sky.
     void panView(float x, float y);
-    // Records the sky's centre, from its origin now, for the layout of the magnified view.
-    void keepViewCentre();
+    // Records the sky's centre, from its origin now, for the layout of the magnified view;
+    // the sky stands as the layout left it for the magnification skyZoom.
+    void keepViewCentre(int32_t skyZoom);
+    // The sky as the layout lays it out for a magnification, and how much more than half of
+    // that height is half of the sky the window system gave (0 unless maximized or full screen).
+    struct LaidOutSky {
+        double height;
+        int32_t extraHalf;
+    };
+    LaidOutSky laidOutSky(int32_t zoom) const;
     // What the sky shows of the moons' phenomena at currentJdUt, for the orientation; moons
     // are the window's own positions at that instant.
     void showPhenomena(const ephemeris::MoonSet& moons, bool telescope);
