@@ -9,7 +9,7 @@ build: setup
 	cmake --build --preset default
 
 run: build
-	./build/default/app/tavorin
+	./build/default/tavorin
 
 test: build
 	ctest --preset default

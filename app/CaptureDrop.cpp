@@ -7,6 +7,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -34,6 +35,9 @@ QString faultText(const capture::CaptureReading& r)
     const QString d = q(r.detail);
     switch (r.fault) {
     case Fault::CannotOpen: return QString::fromUtf8("ファイルを読めません: ") + d;
+    case Fault::Missing: return QString::fromUtf8("ファイルがありません。");
+    case Fault::Folder: return QString::fromUtf8("フォルダーです。撮影ファイルではありません。");
+    case Fault::NotRegular: return QString::fromUtf8("通常のファイルではないため、開きません。");
     case Fault::SerTooShort:
         return QString::fromUtf8("SER の 178 バイトのヘッダーより短いファイルです。");
     case Fault::NotSer:
@@ -46,9 +50,15 @@ QString faultText(const capture::CaptureReading& r)
             "ファイルが途中で切れています。ヘッダーのフレームが収まりません。");
     case Fault::NotFits: return QString::fromUtf8("SIMPLE で始まらず、FITS ではありません。");
     case Fault::FitsNoEnd: return QString::fromUtf8("FITS ヘッダーに END がありません。");
+    case Fault::FitsByte:
+        return QString::fromUtf8("FITS ヘッダーに END がなく、ヘッダーにありえないバイトがあり"
+                                 "ます。位置: ") +
+               d;
     case Fault::FitsTimeSystem:
         return QString::fromUtf8("時刻が UTC 以外の時系で書かれています: ") + d;
     case Fault::FitsValue: return QString::fromUtf8("ヘッダーの値を読めません: ") + d;
+    case Fault::FitsRange: return QString::fromUtf8("ヘッダーの値が意味をなす範囲の外です: ") + d;
+    case Fault::NameDate: return QString::fromUtf8("名前の日付か時刻が存在しません: ") + d;
     case Fault::OutOfYears: return QString::fromUtf8("時刻が 1 年から 8500 年の外です。");
     case Fault::NoTime: return QString::fromUtf8("ファイルにも名前にも撮影の時刻がありません。");
     }
@@ -64,6 +74,8 @@ QString warningText(capture::Warning w)
     case Warning::Zone:
         return QString::fromUtf8("地方時の開始が UTC の開始と 15 分単位でずれていません");
     case Warning::Order: return QString::fromUtf8("フレームの時刻が増えていません");
+    case Warning::DateOrder:
+        return QString::fromUtf8("DATE-END が DATE-OBS より前か、DATE-AVG がその間にありません");
     case Warning::Header:
         return QString::fromUtf8("ヘッダーの開始が最初のフレームの時刻と 2 秒以上違います");
     case Warning::ExtraBytes:
@@ -96,7 +108,8 @@ void MainForm::dropEvent(QDropEvent* event)
 
 void MainForm::showCapture(const QString& path)
 {
-    const capture::CaptureReading reading = capture::ReadCapture(path.toStdString());
+    const capture::CaptureReading reading =
+        capture::ReadCapture(QFile::encodeName(path).toStdString());
     const QString name = QFileInfo(path).fileName();
     const auto tell = [&](QMessageBox::Icon icon, const QString& text) {
         // Not modal to the program: the window goes on while the note stands.

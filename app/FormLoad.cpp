@@ -3,9 +3,9 @@
 // read what earlier ones set.
 
 #include "app/MainForm.h"
-#include "app/toolkit/NumberText.h"
-#include "app/toolkit/Twips.h"
-#include "app/settings/ObserverSettings.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Twips.h"
+#include "settings/ObserverSettings.h"
 #include "skyview/SceneMath.h"
 
 #include <QCheckBox>

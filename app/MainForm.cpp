@@ -1,11 +1,11 @@
 #include "app/MainForm.h"
 
 #include "app/DesignFonts.h"
-#include "app/toolkit/Color.h"
-#include "app/toolkit/Twips.h"
-#include "eventlist/EventsWindow.h"
-#include "interaction/ZoomCaptions.h"
-#include "timecontrol/AnimationCaptions.h"
+#include "toolkit/Color.h"
+#include "toolkit/Twips.h"
+#include "app/events/EventsWindow.h"
+#include "app/interaction/ZoomCaptions.h"
+#include "app/timecontrol/AnimationCaptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -57,11 +57,11 @@
 //   SelectionRect, CopySelection, Copysel_Click   interaction/Copy.cpp
 
 #include "app/FormState.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/PictureBox.h"
-#include "app/toolkit/Platform.h"
-#include "app/toolkit/SpinBar.h"
-#include "app/toolkit/TextField.h"
+#include "toolkit/Label.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Platform.h"
+#include "toolkit/SpinBar.h"
+#include "toolkit/TextField.h"
 #include "observer/Instant.h"
 #include "phenomena/Phenomena.h"
 
@@ -174,8 +174,8 @@ private:
     // already running. On closing: all of it stored.
     void restoreRemembered();
     void storeRemembered();
-    // The night's list, just made, where it was left.
-    void restoreEventsWindow();
+    // The night's list, just made, where it was left, else beside the window.
+    void placeEventsWindow();
     // Tab goes through the controls as they are read: by rows, each from left to right.
     void setReadingTabOrder();
     // The year field's floor, or nothing unless it stays a 32-bit integer one year either way.

@@ -4,7 +4,7 @@
 // Unusable input returns before anything is written.
 
 #include "app/MainForm.h"
-#include "app/toolkit/NumberText.h"
+#include "toolkit/NumberText.h"
 #include "figures/Figures.h"
 
 #include <QChar>

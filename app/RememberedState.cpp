@@ -1,12 +1,14 @@
 // How the window was left, brought back on the next start: its place and size, the
 // telescope or binocular view, 影と食 and the night's list's place and size, each stored
 // under a key of its own when the window closes. A copy started while another runs opens
-// offset from it, so the two title bars stay apart.
+// offset from it, so the two title bars stay apart; a list with no place of its own opens
+// beside the window.
 
 #include "app/MainForm.h"
-#include "app/settings/WindowMemory.h"
-#include "app/toolkit/Twips.h"
-#include "eventlist/EventsWindow.h"
+#include "settings/WindowMemory.h"
+#include "toolkit/Twips.h"
+#include "app/events/EventsWindow.h"
+#include "toolkit/BesideWindow.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -47,10 +49,10 @@ void MainForm::restoreRemembered()
     }
 }
 
-void MainForm::restoreEventsWindow()
+void MainForm::placeEventsWindow()
 {
-    if (remembering_)
-        settings::RestoreGeometry(EventsWindowKey, eventsWindow_);
+    if (!remembering_ || !settings::RestoreGeometry(EventsWindowKey, eventsWindow_))
+        toolkit::placeBeside(eventsWindow_, this, eventlist::EventsWindow::ShortestHeight);
 }
 
 void MainForm::storeRemembered()

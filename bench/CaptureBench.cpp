@@ -1,11 +1,13 @@
 // Capture times beside their floors, measured in the same run. A 10,000-frame SER's header
 // and trailer read and checked, beside reading its 80 KB of trailer bytes alone; and
 // `tavorin capture` of a 4 GB SER (its frames a hole on disk) beside `tavorin cm` of one
-// instant. The files are written under a temporary folder removed at the end.
+// instant; and the peak memory of SERs whose headers claim billions of frames or whose
+// trailers hold a million stamps. The files are written under a temporary folder removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "capture/CaptureTimes.h"
@@ -71,6 +73,62 @@ void TrailerBytesFloor(benchmark::State& state)
     }
 }
 BENCHMARK(TrailerBytesFloor)->Unit(benchmark::kMicrosecond);
+
+// The process's peak resident memory so far, in kilobytes.
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A header claiming 2,147,483,647 one-pixel frames on an 18 GB sparse file: the trailer's
+// holes end the reading at its first chunk, and memory does not grow with the claim (run
+// alone, the peak is that of the bench itself).
+void SerClaimingTwoBillionFrames(benchmark::State& state)
+{
+    const std::string path = (folder().path / "claims.ser").string();
+    if (!fs::exists(path)) {
+        capturefiles::Ser ser;
+        ser.width = ser.height = 1;
+        ser.frames = INT32_MAX;
+        ser.cutTo = 178 + int64_t(INT32_MAX) * 9;
+        capturefiles::Write(path, ser);
+    }
+    for (auto _ : state) {
+        const capture::CaptureReading r = capture::ReadCapture(path);
+        benchmark::DoNotOptimize(r.fault);
+    }
+    state.counters["peak_rss_kb"] = double(peakKilobytes());
+}
+BENCHMARK(SerClaimingTwoBillionFrames)->Unit(benchmark::kMicrosecond);
+
+// A million stamps, 8 MB of trailer, read whole in fixed chunks: run alone, the peak is no
+// higher than the small file's.
+void SerMillionStamps(benchmark::State& state)
+{
+    const std::string path = (folder().path / "million.ser").string();
+    if (!fs::exists(path)) {
+        capturefiles::Ser ser;
+        ser.width = ser.height = 1;
+        ser.frames = 1'000'000;
+        ser.utc = capturefiles::Ticks(2026, 12, 25, 16, 20);
+        capturefiles::Write(path, ser);
+        // The stamps one by one, so that writing them leaves the peak as it was.
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        for (int64_t i = 0; i < ser.frames; ++i) {
+            const auto stamp = uint64_t(ser.utc + 100 * i);
+            for (int b = 0; b < 8; ++b)
+                out.put(char(stamp >> (8 * b) & 0xff));
+        }
+    }
+    for (auto _ : state) {
+        const capture::CaptureReading r = capture::ReadCapture(path);
+        benchmark::DoNotOptimize(r.times->mid);
+    }
+    state.counters["peak_rss_kb"] = double(peakKilobytes());
+}
+BENCHMARK(SerMillionStamps)->Unit(benchmark::kMillisecond);
 
 int run(const QStringList& arguments)
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "cli/InstantFigures.h"
+#include "observing/InstantFigures.h"
 
 namespace {
 

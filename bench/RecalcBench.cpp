@@ -3,7 +3,7 @@
 #include "support/BenchForm.h"
 #include "support/RasterFloor.h"
 
-#include "app/toolkit/TextField.h"
+#include "toolkit/TextField.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "support/RasterFloor.h"
 #include "support/ShowInstant.h"
 
-#include "app/toolkit/SpinBar.h"
-#include "app/toolkit/TextField.h"
+#include "toolkit/SpinBar.h"
+#include "toolkit/TextField.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,7 @@
 #include "capture/CaptureName.h"
 
+#include "figures/Figures.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -21,27 +23,38 @@ bool digitsAt(std::string_view text, std::size_t at, std::size_t count)
 
 }  // namespace
 
-std::optional<observer::Instant> NameTime(std::string_view name)
+NameReading NameTime(std::string_view name)
 {
     // YYYY-MM-DD-HHMM, then _T.
     if (!digitsAt(name, 0, 4) || name.size() < 15 || name[4] != '-' || !digitsAt(name, 5, 2) ||
         name[7] != '-' || !digitsAt(name, 8, 2) || name[10] != '-' || !digitsAt(name, 11, 4))
-        return std::nullopt;
+        return {};
+    const auto number = [&](std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i)
+            value = value * 10 + (name[i] - '0');
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    const int hour = number(11, 2);
+    const int minute = number(13, 2);
+    if (month < 1 || month > 12 || day < 1 || day > figures::MonthDaysOf(year)[month] ||
+        hour > 23 || minute > 59)
+        return {std::nullopt, Fault::NameDate, std::string(name.substr(0, 15))};
     int tenths = 0;
     if (name.size() >= 17 && name[15] == '_' && digitsAt(name, 16, 1))
         tenths = name[16] - '0';
-    const std::string hour(name.substr(11, 2));
-    const std::string minute(name.substr(13, 2));
-    if (std::stoi(hour) > 23 || std::stoi(minute) > 59)
-        return std::nullopt;
     const int seconds = tenths * int(SecondsATenth);
     const std::string second{char('0' + seconds / 10), char('0' + seconds % 10)};
-    // ReadTime checks the date against its month's length and the years computed.
-    const observer::TimeReading reading = observer::ReadTime(
-        std::string(name.substr(0, 10)) + "T" + hour + ":" + minute + ":" + second + "Z");
+    // The date and time exist: ReadTime refuses only what lies outside the years computed.
+    const observer::TimeReading reading =
+        observer::ReadTime(std::string(name.substr(0, 10)) + "T" + std::string(name.substr(11, 2)) +
+                           ":" + std::string(name.substr(13, 2)) + ":" + second + "Z");
     if (!reading.error.empty())
-        return std::nullopt;
-    return reading.instant;
+        return {std::nullopt, Fault::OutOfYears, {}};
+    return {reading.instant, std::nullopt, {}};
 }
 
 std::string NameOf(observer::Instant instant)

@@ -3,9 +3,11 @@
 #include "capture/CaptureName.h"
 #include "capture/FitsHeader.h"
 #include "capture/SerFile.h"
+#include "figures/Figures.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -20,13 +22,20 @@ constexpr double HeaderToleranceSeconds = 2;
 // A name's time this far from the file's own mid-time names another capture or a slip.
 constexpr double NameToleranceSeconds = 9;
 constexpr int64_t TicksAQuarterHour = int64_t(15 * 60) * 10'000'000;
+// Seconds from any instant of the years computed to any other: an exposure beyond it
+// cannot end within them.
+constexpr double LongestSeconds = double(figures::LastYear) * 366 * 86400;
+// Planes a FITS cube may hold, as many as a SER's frames.
+constexpr double MostPlanes = INT32_MAX;
 
-std::string lowerExtension(const std::filesystem::path& path)
+// The ASCII letters in lower case, whatever the locale.
+std::string lowerCase(std::string text)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return extension;
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return text;
 }
 
 bool withinYears(observer::Instant instant)
@@ -84,7 +93,7 @@ CaptureReading serTimes(const SerTimes& ser, const std::optional<observer::Insta
 }
 
 // A FITS date-time, "2026-12-25T16:20:29.375" in UTC; a date alone takes its time from
-// timeCard.
+// timeCard. A leap second, hh:mm:60, is read as the next minute's first second.
 std::optional<observer::Instant> fitsTime(const FitsCards& cards, const std::string& keyword,
                                           const char* timeCard, std::string& bad)
 {
@@ -97,41 +106,57 @@ std::optional<observer::Instant> fitsTime(const FitsCards& cards, const std::str
         if (time != cards.end())
             text += "T" + time->second;
     }
+    // Only the characters of a date-time: ReadTime's words (now, today) and zones are
+    // not a header's.
+    const bool dateTime = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '.' || c == 'T';
+    });
+    const std::size_t clock = text.find('T');
+    const bool leap = clock != std::string::npos && clock + 9 <= text.size() &&
+                      text.compare(clock + 6, 3, ":60") == 0;
+    if (leap)
+        text.replace(clock + 7, 2, "59");
     const observer::TimeReading reading = observer::ReadTime(text + "Z");
-    if (!reading.error.empty()) {
+    if (!dateTime || !reading.error.empty()) {
         bad = keyword;
         return std::nullopt;
     }
-    return reading.instant;
+    return leap ? Later(reading.instant, 1) : reading.instant;
+}
+
+std::string cardText(const std::string& keyword, const std::string& value)
+{
+    return keyword + " = " + value;
 }
 
 CaptureReading fitsTimes(const FitsCards& cards)
 {
     const auto timeSystem = cards.find("TIMESYS");
-    if (timeSystem != cards.end() && timeSystem->second != "UTC")
+    if (timeSystem != cards.end() && lowerCase(timeSystem->second) != "utc")
         return faultOf(Fault::FitsTimeSystem, timeSystem->second);
     std::string bad;
     const std::optional<observer::Instant> obs = fitsTime(cards, "DATE-OBS", "TIME-OBS", bad);
-    const std::optional<observer::Instant> end = fitsTime(cards, "DATE-END", "TIME-END", bad);
+    const std::optional<observer::Instant> dateEnd = fitsTime(cards, "DATE-END", "TIME-END", bad);
     const std::optional<observer::Instant> avg = fitsTime(cards, "DATE-AVG", nullptr, bad);
     std::optional<double> exposure;
     for (const char* keyword : {"EXPTIME", "EXPOSURE"}) {
         const auto found = cards.find(keyword);
         if (found == cards.end() || exposure)
             continue;
-        char* stop = nullptr;
-        const double seconds = std::strtod(found->second.c_str(), &stop);
-        if (stop == found->second.c_str() || *stop || !std::isfinite(seconds) || seconds < 0)
-            bad = keyword;
-        else
-            exposure = seconds;
+        exposure = FitsReal(found->second);
+        if (!exposure)
+            return faultOf(Fault::FitsValue, keyword);
+        if (!(*exposure >= 0 && *exposure <= LongestSeconds))
+            return faultOf(Fault::FitsRange, cardText(keyword, found->second));
     }
     int64_t planes = 1;
     if (const auto found = cards.find("NAXIS3"); found != cards.end()) {
-        char* stop = nullptr;
-        planes = std::strtoll(found->second.c_str(), &stop, 10);
-        if (stop == found->second.c_str() || *stop || planes <= 0)
-            bad = "NAXIS3";
+        const std::optional<double> count = FitsReal(found->second);
+        if (!count || !IsFitsInteger(found->second))
+            return faultOf(Fault::FitsValue, "NAXIS3");
+        if (!(*count >= 1 && *count <= MostPlanes))
+            return faultOf(Fault::FitsRange, cardText("NAXIS3", found->second));
+        planes = int64_t(*count);
     }
     if (!bad.empty())
         return faultOf(Fault::FitsValue, bad);
@@ -140,7 +165,9 @@ CaptureReading fitsTimes(const FitsCards& cards)
     times.source = Source::Fits;
     times.frames = planes;
     times.start = obs;
-    times.end = end ? end : obs && exposure ? std::optional(Later(*obs, *exposure)) : std::nullopt;
+    times.end = dateEnd           ? dateEnd
+                : obs && exposure ? std::optional(Later(*obs, *exposure))
+                                  : std::nullopt;
     if (avg)
         times.mid = *avg;
     else if (obs && times.end)
@@ -151,7 +178,33 @@ CaptureReading fitsTimes(const FitsCards& cards)
         return faultOf(Fault::NoTime);
     if (obs && !times.end && !avg)
         warn(times, Warning::NoDuration);
+    const auto before = [](observer::Instant a, observer::Instant b) {
+        return SecondsBetween(a, b) > 0;
+    };
+    if ((obs && dateEnd && before(*dateEnd, *obs)) || (obs && avg && before(*avg, *obs)) ||
+        (dateEnd && avg && before(*dateEnd, *avg)))
+        warn(times, Warning::DateOrder);
     return {times, Fault::NoTime, {}};
+}
+
+// What stands at the path when it is no regular file, asked without opening it: opening a
+// FIFO would wait for a writer, a device may never end.
+std::optional<CaptureReading> notARegularFile(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    switch (status.type()) {
+    case fs::file_type::regular: return std::nullopt;
+    case fs::file_type::not_found: return faultOf(Fault::Missing);
+    case fs::file_type::directory: return faultOf(Fault::Folder);
+    case fs::file_type::fifo: return faultOf(Fault::NotRegular, "fifo");
+    case fs::file_type::block:
+    case fs::file_type::character: return faultOf(Fault::NotRegular, "device");
+    case fs::file_type::socket: return faultOf(Fault::NotRegular, "socket");
+    case fs::file_type::none: return faultOf(Fault::CannotOpen, error.message());
+    default: return faultOf(Fault::NotRegular, "other");
+    }
 }
 
 }  // namespace
@@ -175,8 +228,14 @@ double SecondsBetween(observer::Instant a, observer::Instant b)
 CaptureReading ReadCapture(const std::string& path, double maxSpanSeconds)
 {
     const std::filesystem::path file(path);
-    const std::string extension = lowerExtension(file);
-    const std::optional<observer::Instant> named = NameTime(file.filename().string());
+    if (std::optional<CaptureReading> refused = notARegularFile(file))
+        return *refused;
+    const std::string extension = lowerCase(file.extension().string());
+    const NameReading name = NameTime(file.filename().string());
+    const std::optional<observer::Instant>& named = name.instant;
+    // A name in the convention's shape that gives no time says so when nothing else does.
+    const CaptureReading untimed =
+        name.fault ? faultOf(*name.fault, name.detail) : faultOf(Fault::NoTime);
     const bool ser = extension == ".ser";
     const bool fits = extension == ".fits" || extension == ".fit" || extension == ".fts";
 
@@ -195,18 +254,18 @@ CaptureReading ReadCapture(const std::string& path, double maxSpanSeconds)
         } else {
             const FitsReading f = ReadFitsHeader(in);
             if (!f.cards)
-                return faultOf(f.fault);
+                return faultOf(f.fault, f.detail);
             reading = fitsTimes(*f.cards);
             // A FITS without a date is left to its name, as any other file is.
             if (!reading.times && reading.fault == Fault::NoTime && named)
                 reading = {CaptureTimes{Source::Name, {}, {}, *named, 1, {}}, Fault::NoTime, {}};
         }
+        if (!reading.times && reading.fault == Fault::NoTime)
+            return untimed;
     } else if (named) {
-        if (!std::filesystem::exists(file))
-            return faultOf(Fault::CannotOpen, std::strerror(ENOENT));
         reading.times = CaptureTimes{Source::Name, {}, {}, *named, std::nullopt, {}};
     } else {
-        return faultOf(Fault::NoTime);
+        return untimed;
     }
     if (!reading.times)
         return reading;
@@ -231,7 +290,8 @@ const char* WarningCode(Warning warning)
     case Warning::NoFrameTimes: return "no_frame_times";
     case Warning::NoUtc: return "no_utc";
     case Warning::Zone: return "zone";
-    case Warning::Order: return "order";
+    case Warning::Order:
+    case Warning::DateOrder: return "order";
     case Warning::Header: return "header";
     case Warning::ExtraBytes: return "extra_bytes";
     case Warning::NoDuration: return "no_duration";

@@ -22,6 +22,7 @@ enum class Warning {
     NoUtc,         // a SER whose header has no UTC start
     Zone,          // the SER's local start is not its UTC start plus whole quarter-hours
     Order,         // the frame stamps do not strictly increase
+    DateOrder,     // a FITS's DATE-END before its DATE-OBS, or DATE-AVG outside them
     Header,        // the header's UTC start is more than 2 s from the first frame's stamp
     ExtraBytes,    // the SER's size is neither its frames nor its frames and their stamps
     NoDuration,    // a FITS with a start alone
@@ -32,6 +33,9 @@ enum class Warning {
 // Why a file gives no time.
 enum class Fault {
     CannotOpen,      // detail: the system's reason
+    Missing,         // no file of that name
+    Folder,          // a folder, not a file
+    NotRegular,      // detail: what it is instead, "fifo", "device", "socket" or "other"
     SerTooShort,     // shorter than the 178-byte header
     NotSer,          // a .ser file without LUCAM-RECORDER
     SerColour,       // detail: the colour id
@@ -40,8 +44,11 @@ enum class Fault {
     SerTruncated,    // the frames the header counts do not fit in the file
     NotFits,         // a FITS file that does not begin with SIMPLE
     FitsNoEnd,       // the primary header has no END card
+    FitsByte,        // detail: the offset of a byte that cannot be in a header, before END
     FitsTimeSystem,  // detail: the TIMESYS given
     FitsValue,       // detail: the keyword whose value cannot be read
+    FitsRange,       // detail: "KEYWORD = value", a value outside what it can mean
+    NameDate,        // detail: the name's YYYY-MM-DD-HHMM, a date or time that does not exist
     OutOfYears,      // a time outside the years 1 to 8500 the figures are computed for
     NoTime,          // nothing in the file or its name says when
 };
@@ -63,8 +70,8 @@ struct CaptureReading {
 
 constexpr double DefaultMaxSpanSeconds = 120;
 
-// The times of the file at path; a span from start to end longer than maxSpanSeconds is
-// warned of.
+// The times of the file at path, its name in the platform's 8-bit encoding; a span from
+// start to end longer than maxSpanSeconds is warned of. Only a regular file is opened.
 CaptureReading ReadCapture(const std::string& path, double maxSpanSeconds = DefaultMaxSpanSeconds);
 
 // The warning's code, "no_frame_times", as the command's CSV and JSON give it.

@@ -2,7 +2,8 @@
 
 #include "observer/Instant.h"
 
-#include <string_view>
+#include <algorithm>
+#include <charconv>
 
 namespace capture {
 
@@ -11,6 +12,9 @@ namespace {
 constexpr std::size_t BlockSize = 2880;
 constexpr std::size_t CardSize = 80;
 constexpr std::size_t KeywordSize = 8;
+// A header holds printable ASCII only.
+constexpr char FirstHeaderByte = 0x20;
+constexpr char LastHeaderByte = 0x7e;
 
 std::string valueOf(std::string_view field)
 {
@@ -41,22 +45,72 @@ FitsReading ReadFitsHeader(std::ifstream& file)
 {
     FitsCards cards;
     std::string block(BlockSize, ' ');
-    for (bool first = true;; first = false) {
+    for (int blocks = 0; blocks < MaxHeaderBlocks; ++blocks) {
         file.read(block.data(), BlockSize);
         const std::size_t got = std::size_t(file.gcount());
-        if (first && (got < 10 || block.compare(0, 10, "SIMPLE  = ") != 0))
-            return {std::nullopt, Fault::NotFits};
+        if (blocks == 0 && (got < 10 || block.compare(0, 10, "SIMPLE  = ") != 0))
+            return {std::nullopt, Fault::NotFits, {}};
         for (std::size_t at = 0; at + CardSize <= got; at += CardSize) {
             const std::string_view card(block.data() + at, CardSize);
+            const auto outside = std::find_if(card.begin(), card.end(), [](char c) {
+                return c < FirstHeaderByte || c > LastHeaderByte;
+            });
+            if (outside != card.end()) {
+                const std::size_t offset =
+                    std::size_t(blocks) * BlockSize + at + std::size_t(outside - card.begin());
+                return {std::nullopt, Fault::FitsByte, std::to_string(offset)};
+            }
             const std::string keyword(observer::Trimmed(card.substr(0, KeywordSize)));
             if (keyword == "END")
-                return {cards, Fault::NoTime};
+                return {cards, Fault::NoTime, {}};
             if (card.substr(KeywordSize, 2) == "= ")
                 cards.emplace(keyword, valueOf(card.substr(KeywordSize + 2)));
         }
         if (got < BlockSize)
-            return {std::nullopt, Fault::FitsNoEnd};
+            break;
     }
+    return {std::nullopt, Fault::FitsNoEnd, {}};
+}
+
+std::optional<double> FitsReal(std::string_view text)
+{
+    // The sign, the digits and the point checked here; from_chars reads them as C would.
+    std::string number(text.substr(!text.empty() && text.front() == '+' ? 1 : 0));
+    std::size_t at = !number.empty() && number.front() == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    for (; at < number.size() && number[at] >= '0' && number[at] <= '9'; ++at)
+        ++digits;
+    if (at < number.size() && number[at] == '.')
+        for (++at; at < number.size() && number[at] >= '0' && number[at] <= '9'; ++at)
+            ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    if (at < number.size()) {
+        if (number[at] != 'E' && number[at] != 'e' && number[at] != 'D' && number[at] != 'd')
+            return std::nullopt;
+        number[at] = 'e';
+        std::size_t exponentAt = ++at;
+        if (exponentAt < number.size() && (number[exponentAt] == '+' || number[exponentAt] == '-'))
+            ++exponentAt;
+        if (exponentAt == number.size() ||
+            !std::all_of(number.begin() + std::ptrdiff_t(exponentAt), number.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+    }
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+bool IsFitsInteger(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace capture

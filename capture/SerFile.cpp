@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
-#include <memory>
+#include <utility>
 
 namespace capture {
 
@@ -21,6 +21,8 @@ constexpr std::size_t FrameCountAt = 38;
 constexpr std::size_t DateTimeAt = 162;
 constexpr std::size_t DateTimeUtcAt = 170;
 constexpr int64_t StampSize = 8;
+// Stamps read at a time: 64 KB of trailer, however many frames the header claims.
+constexpr int64_t StampsAChunk = 8192;
 
 constexpr int64_t TicksPerSecond = 10'000'000;
 // Days from 0001-01-01 to 1970-01-01, proleptic Gregorian.
@@ -115,6 +117,7 @@ SerReading ReadSer(std::ifstream& file, int64_t fileSize)
     stamps = frames * StampSize;
 
     SerTimes times;
+    int64_t previous = 0;
     times.frames = frames;
     times.localStart = stampOf(littleEndian(header + DateTimeAt, 8));
     times.utcStart = stampOf(littleEndian(header + DateTimeUtcAt, 8));
@@ -124,31 +127,40 @@ SerReading ReadSer(std::ifstream& file, int64_t fileSize)
         return {times, Fault::NoTime, {}};
     }
 
-    // Read as they lie on a little-endian machine, converted byte by byte elsewhere.
-    std::unique_ptr<int64_t[]> trailer(new int64_t[std::size_t(frames)]);
+    // The stamps in chunks of a fixed size, whatever the header counts; a chunk with a stamp
+    // that is not positive already decides the reading, so the rest is left unread.
     file.seekg(SerHeaderSize + allFrames);
-    if (!file.read(reinterpret_cast<char*>(trailer.get()), std::streamsize(stamps)))
-        return faultOf(Fault::SerTruncated);
-    if constexpr (std::endian::native != std::endian::little) {
-        for (int64_t i = 0; i < frames; ++i) {
-            unsigned char bytes[StampSize];
-            std::memcpy(bytes, &trailer[std::size_t(i)], StampSize);
-            trailer[std::size_t(i)] = littleEndian(bytes, StampSize);
-        }
-    }
+    int64_t chunk[StampsAChunk];
     times.hasStamps = true;
-    times.firstStamp = trailer[0];
-    const int64_t* first = trailer.get();
-    const int64_t* last = first + frames;
-    // Stamps that increase are bounded by the first and the last; only others need a search.
-    times.increasing = std::adjacent_find(first, last, std::greater_equal<>()) == last;
-    if (times.increasing) {
-        times.earliestStamp = *first;
-        times.latestStamp = *(last - 1);
-    } else {
-        const auto [earliest, latest] = std::minmax_element(first, last);
-        times.earliestStamp = *earliest;
-        times.latestStamp = *latest;
+    for (int64_t done = 0; done < frames;) {
+        const int64_t count = std::min(StampsAChunk, frames - done);
+        if (!file.read(reinterpret_cast<char*>(chunk), std::streamsize(count * StampSize)))
+            return faultOf(Fault::SerTruncated);
+        // Read as they lie on a little-endian machine, converted byte by byte elsewhere.
+        if constexpr (std::endian::native != std::endian::little) {
+            for (int64_t i = 0; i < count; ++i) {
+                unsigned char bytes[StampSize];
+                std::memcpy(bytes, &chunk[i], StampSize);
+                chunk[i] = littleEndian(bytes, StampSize);
+            }
+        }
+        const int64_t* first = chunk;
+        const int64_t* last = chunk + count;
+        // A chunk that increases is bounded by its ends; only another needs a search.
+        const bool rising = std::adjacent_find(first, last, std::greater_equal<>()) == last;
+        const auto [lowest, highest] =
+            rising ? std::pair(first, last - 1) : std::minmax_element(first, last);
+        if (done == 0) {
+            times.firstStamp = times.earliestStamp = *first;
+            times.latestStamp = *highest;
+        }
+        times.increasing = times.increasing && rising && (done == 0 || *first > previous);
+        times.earliestStamp = std::min(times.earliestStamp, *lowest);
+        times.latestStamp = std::max(times.latestStamp, *highest);
+        if (times.earliestStamp <= 0)
+            return {times, Fault::NoTime, {}};
+        previous = *(last - 1);
+        done += count;
     }
     return {times, Fault::NoTime, {}};
 }

@@ -19,7 +19,8 @@ struct SerTimes {
     std::optional<int64_t> localStart;  // the header's DateTime, in ticks
     std::optional<int64_t> utcStart;    // the header's DateTime_UTC
     bool extraBytes = false;            // the size is neither the frames nor them and a trailer
-    // From the trailer, when there is one.
+    // From the trailer, when there is one. Its reading ends at the chunk of the first stamp
+    // that is not positive: the earliest is then that stamp or one below it.
     bool hasStamps = false;
     int64_t firstStamp = 0;
     int64_t earliestStamp = 0;
@@ -33,7 +34,8 @@ struct SerReading {
     std::string detail;
 };
 
-// The header and trailer of an open file of fileSize bytes; the frames are never read.
+// The header and trailer of an open file of fileSize bytes; the frames are never read, and
+// the trailer is read in chunks of a fixed size, so memory never grows with the frame count.
 SerReading ReadSer(std::ifstream& file, int64_t fileSize);
 
 // The instant of a UTC stamp, a positive count of ticks.

@@ -1,6 +1,6 @@
 #include "chart/MonthSamples.h"
 
-#include "cli/EventRows.h"
+#include "observing/Instants.h"
 #include "numeric/Arithmetic.h"
 #include "observer/Instant.h"
 #include "phenomena/Phenomena.h"
@@ -37,7 +37,7 @@ bool changesStroke(phenomena::EventKind kind)
 
 Month MonthHolding(double jdUt)
 {
-    const observer::CivilTime jst = observer::JstOf(cli::NearestSecondOf(jdUt));
+    const observer::CivilTime jst = observer::JstOf(observing::NearestSecondOf(jdUt));
     return {jst.year, jst.month};
 }
 
@@ -59,7 +59,8 @@ Span SpanOf(Month month)
     const Month next = Shifted(month, 1);
     const observer::Instant from = observer::InstantOf({month.year, month.month, 1, 0, 0, 0, 0});
     const observer::Instant to = observer::InstantOf({next.year, next.month, 1, 0, 0, 0, 0});
-    return {cli::JdUtOf(from), cli::JdUtOf(to), int32_t((to.seconds - from.seconds) / 86400)};
+    return {observing::JdUtOf(from), observing::JdUtOf(to),
+            int32_t((to.seconds - from.seconds) / 86400)};
 }
 
 std::vector<Interval> NightsAt(const phenomena::Site& site, double jdUtFrom, double jdUtTo)

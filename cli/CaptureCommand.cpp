@@ -1,9 +1,12 @@
 #include "cli/CaptureCommand.h"
 
 #include "capture/CaptureName.h"
+#include "cli/FileNames.h"
 #include "cli/Words.h"
 
+#include <QFile>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +27,12 @@ std::string isoText(observer::Instant instant, bool ut)
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", t.year, t.month, t.day,
                   t.hour, t.minute, t.second, int(milliseconds % 1000), ut ? "+00:00" : "+09:00");
     return text;
+}
+
+// The path as text, decoded from the platform's 8-bit encoding.
+std::string shownName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path)).toStdString();
 }
 
 const char* sourceName(capture::Source source)
@@ -88,9 +97,12 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     };
     std::string span = none;
     if (t.start && t.end) {
+        // to_chars knows no locale: a decimal comma would break the CSV and the JSON.
         char text[32];
-        std::snprintf(text, sizeof text, "%.3f", capture::SecondsBetween(*t.start, *t.end));
-        span = text;
+        const auto written =
+            std::to_chars(text, text + sizeof text, capture::SecondsBetween(*t.start, *t.end),
+                          std::chars_format::fixed, 3);
+        span.assign(text, written.ptr);
     }
     std::string warnings;
     for (const capture::Warning w : t.warnings) {
@@ -100,7 +112,7 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     }
 
     std::vector<Cell> cells = {
-        {"file", file},
+        {"file", shownName(file)},
         {"source", sourceName(t.source)},
         {"start_ut", stamp(t.start), bool(t.start)},
         {"end_ut", stamp(t.end), bool(t.end)},
@@ -110,9 +122,10 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     const Cell jst{"jst", isoText(t.mid, false)};
     const Cell ut{"ut", isoText(t.mid, true)};
     // The figures of the mid-time to the second, as cm gives them for that second.
-    const InstantFigures f = FiguresOf(capture::NearestSecond(t.mid), grsTable);
+    const observing::InstantFigures f =
+        observing::FiguresOf(capture::NearestSecond(t.mid), grsTable);
     std::vector<Cell> numbers;
-    for (RowWriter::Cell& c : figures.figureCells(f, GrsFor(f, measured)))
+    for (RowWriter::Cell& c : figures.figureCells(f, observing::GrsFor(f, measured)))
         numbers.push_back({c.key, std::move(c.text), false, true});
     const Cell name{"name", capture::NameOf(t.mid)};
     const Cell said{"warnings", warnings};
@@ -188,14 +201,34 @@ void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::F
 
 }  // namespace
 
+std::vector<std::string> PathsOf(const QStringList& files)
+{
+    std::vector<std::string> paths;
+    for (const QString& file : files)
+        paths.push_back(FileNameOf(file).toStdString());
+    return paths;
+}
+
 std::string FaultText(const std::string& file, const capture::CaptureReading& reading)
 {
     using capture::Fault;
-    const QString name = QString::fromStdString(observer::Quoted(file));
+    const QString name = QString::fromStdString(observer::Quoted(shownName(file)));
     const QString detail = QString::fromStdString(reading.detail);
     QString text;
     switch (reading.fault) {
     case Fault::CannotOpen: text = Words::tr("%1 cannot be read: %2").arg(name, detail); break;
+    case Fault::Missing: text = Words::tr("%1 does not exist").arg(name); break;
+    case Fault::Folder: text = Words::tr("%1 is a folder, not a capture file").arg(name); break;
+    case Fault::NotRegular:
+        if (reading.detail == "fifo")
+            text = Words::tr("%1 is a named pipe, not a capture file: it is not opened").arg(name);
+        else if (reading.detail == "device")
+            text = Words::tr("%1 is a device, not a capture file: it is not opened").arg(name);
+        else if (reading.detail == "socket")
+            text = Words::tr("%1 is a socket, not a capture file: it is not opened").arg(name);
+        else
+            text = Words::tr("%1 is no regular file: it is not opened").arg(name);
+        break;
     case Fault::SerTooShort:
         text = Words::tr("%1 is shorter than the 178-byte header of a SER video").arg(name);
         break;
@@ -222,12 +255,23 @@ std::string FaultText(const std::string& file, const capture::CaptureReading& re
     case Fault::FitsNoEnd:
         text = Words::tr("%1 has a FITS header without its END card").arg(name);
         break;
+    case Fault::FitsByte:
+        text = Words::tr("%1 has a FITS header without its END card: the byte at offset %2 "
+                         "cannot be in a header")
+                   .arg(name, detail);
+        break;
     case Fault::FitsTimeSystem:
         text =
             Words::tr("%1 gives its times in a time system other than UTC: %2").arg(name, detail);
         break;
     case Fault::FitsValue:
         text = Words::tr("%1 has a header value that cannot be read: %2").arg(name, detail);
+        break;
+    case Fault::FitsRange:
+        text = Words::tr("%1 has a header value outside what it can mean: %2").arg(name, detail);
+        break;
+    case Fault::NameDate:
+        text = Words::tr("%1 has a name whose date or time does not exist: %2").arg(name, detail);
         break;
     case Fault::OutOfYears:
         text = Words::tr("%1 holds a time outside the years 1 to 8500").arg(name);
@@ -254,6 +298,9 @@ std::string WarningWords(capture::Warning warning)
         break;
     case Warning::Order:
         words = QT_TRANSLATE_NOOP("Words", "the frame stamps do not increase");
+        break;
+    case Warning::DateOrder:
+        words = QT_TRANSLATE_NOOP("Words", "DATE-END is before DATE-OBS, or DATE-AVG outside them");
         break;
     case Warning::Header:
         words = QT_TRANSLATE_NOOP("Words",

@@ -7,17 +7,21 @@
 #include "cli/Commands.h"
 #include "cli/RowWriter.h"
 
+#include <QStringList>
 #include <string>
 #include <vector>
 
 namespace cli {
 
 struct CaptureRequest {
-    std::vector<std::string> files;
+    std::vector<std::string> files;  // in the platform's 8-bit encoding, as ReadCapture takes them
     Format format = Format::Table;
     bool utFirst = false;
     double maxSpanSeconds = capture::DefaultMaxSpanSeconds;
 };
+
+// The file arguments as paths, the very bytes they were given as (cli/FileNames).
+std::vector<std::string> PathsOf(const QStringList& files);
 
 // One row a file read, in the order given; one line on err for each file that gives no
 // time. Failed when there was one, else Done.

@@ -2,14 +2,17 @@
 
 #include "cli/CaptureCommand.h"
 #include "cli/EventRows.h"
+#include "observing/Instants.h"
 #include "cli/MutualRows.h"
-#include "cli/Night.h"
+#include "cli/NightTable.h"
+#include "observing/Night.h"
 #include "observer/Instant.h"
 #include "cli/RowWriter.h"
-#include "app/settings/ObserverSettings.h"
-#include "cli/Transits.h"
+#include "settings/ObserverSettings.h"
+#include "observing/Transits.h"
 #include "cli/Words.h"
-#include "app/toolkit/NumberText.h"
+#include "numeric/DecimalText.h"
+#include "numeric/NumberWriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -245,10 +248,12 @@ void write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// One line on standard error naming the fault; returns the exit status.
+// One line on standard error naming the fault, whatever a quoted value (Qt's) holds; returns
+// the exit status.
 int fault(const Streams& s, const std::string& command, const std::string& message, int status)
 {
-    write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") + message + "\n");
+    write(s.err, "tavorin: " + (command.empty() ? "" : command + ": ") +
+                     observer::OneLine(message) + "\n");
     return status;
 }
 
@@ -404,10 +409,10 @@ int printFigures(const QCommandLineParser& parser, Format format, const Streams&
     RowWriter writer(s.out, format, RowWriter::Columns::Figures, parser.isSet(q("utc")),
                      sourceOf(measured));
     writer.header();
-    SuccessiveFigures figures(table);
+    observing::SuccessiveFigures figures(table);
     for (int64_t k = 0; k < count; ++k) {
-        const InstantFigures f = figures.at(instantAt(k));
-        writer.row(f, GrsFor(f, measured));
+        const observing::InstantFigures f = figures.at(instantAt(k));
+        writer.row(f, observing::GrsFor(f, measured));
     }
     return Done;
 }
@@ -464,11 +469,11 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
         throw Misuse{utf8(Words::tr("the range holds more than %1 minutes").arg(MaxRows))};
 
     const std::optional<observer::MeasuredGrs> measured = grsInUse(given, format, s);
-    const std::vector<Transit> found = Transits(from, to, measured, table);
+    const std::vector<observing::Transit> found = observing::Transits(from, to, measured, table);
     RowWriter writer(s.out, format, RowWriter::Columns::Transit, parser.isSet(q("utc")),
                      sourceOf(measured));
     writer.header();
-    for (const Transit& t : found)
+    for (const observing::Transit& t : found)
         writer.row(t.figures, t.grs);
     return Done;
 }
@@ -521,7 +526,7 @@ std::string listedNightsText()
 // An instant of --from or --to within the listed nights' span.
 void requireListedInstant(observer::Instant instant, const char* option)
 {
-    const ListedSpan span = ListedEventSpan();
+    const observing::ListedSpan span = observing::ListedEventSpan();
     // "1800-01-01T00:00 JST": the span's ends to the minute.
     const auto minute = [](observer::Instant end) {
         return observer::JstText(end).substr(0, 16) + " JST";
@@ -538,7 +543,7 @@ void requireListedInstant(observer::Instant instant, const char* option)
 // A night of `night` among the listed ones.
 void requireListedNight(observer::Instant start)
 {
-    if (!IsListedNight(start))
+    if (!observing::IsListedNight(start))
         throw Misuse{utf8(Words::tr("DATE: the night of %1 is not listed: %2 are")
                               .arg(QString::fromStdString(observer::JstText(start).substr(0, 10)),
                                    QString::fromStdString(listedNightsText())))};
@@ -554,11 +559,10 @@ int captureCommand(const QCommandLineParser& parser, const Streams& s,
     if (files.isEmpty())
         throw Misuse{
             utf8(Words::tr("no FILE given (name the SER videos, FITS images or named files)"))};
-    for (const QString& file : files)
-        request.files.push_back(utf8(file));
+    request.files = PathsOf(files);
     if (parser.isSet(q("max-span"))) {
         const std::string text = utf8(parser.value(q("max-span")));
-        const std::optional<double> seconds = toolkit::readNumber(QString::fromStdString(text));
+        const std::optional<double> seconds = numeric::readNumber(std::string_view(text));
         if (!seconds || !(*seconds > 0))
             throw Misuse{utf8(Words::tr("--max-span: %1 is no positive number of seconds")
                                   .arg(QString::fromStdString(observer::Quoted(text))))};
@@ -593,7 +597,7 @@ double degreesOption(const QCommandLineParser& parser, const char* option, doubl
     if (!parser.isSet(q(option)))
         return otherwise;
     const std::string text = utf8(parser.value(q(option)));
-    const std::optional<double> value = toolkit::readNumber(QString::fromStdString(text));
+    const std::optional<double> value = numeric::readNumber(std::string_view(text));
     if (!value || std::fabs(*value) > 90)
         throw Misuse{utf8(Words::tr("--%1: %2 is no altitude in degrees, -90..90")
                               .arg(q(option), QString::fromStdString(observer::Quoted(text))))};
@@ -601,9 +605,9 @@ double degreesOption(const QCommandLineParser& parser, const char* option, doubl
 }
 
 // --min-altitude and --sun-below, or the defaults.
-SeeingLimits seeingLimits(const QCommandLineParser& parser)
+observing::SeeingLimits seeingLimits(const QCommandLineParser& parser)
 {
-    SeeingLimits limits;
+    observing::SeeingLimits limits;
     limits.minJupiterAltitude = degreesOption(parser, "min-altitude", limits.minJupiterAltitude);
     // Given as how far down the Sun has to be: --sun-below 12 is the Sun at -12 deg.
     limits.maxSunAltitude = -degreesOption(parser, "sun-below", -limits.maxSunAltitude);
@@ -625,7 +629,7 @@ JdRange listedRange(observer::Instant from, observer::Instant to)
         throw Misuse{
             utf8(Words::tr("the range is longer than %1 years (split it into shorter ones)")
                      .arg(MaxEventYears))};
-    return {JdUtOf(from), JdUtOf(to)};
+    return {observing::JdUtOf(from), observing::JdUtOf(to)};
 }
 
 int events(const QCommandLineParser& parser, const Streams& s)
@@ -634,7 +638,7 @@ int events(const QCommandLineParser& parser, const Streams& s)
     const observer::Instant from = timeOption(parser, "from");
     const observer::Instant to = timeOption(parser, "to");
     const std::array<bool, 4> moons = moonsOption(parser);
-    const SeeingLimits limits = seeingLimits(parser);
+    const observing::SeeingLimits limits = seeingLimits(parser);
     const JdRange range = listedRange(from, to);
     const phenomena::Site site = siteInUse(parser, format, s);
     WriteEvents(s.out, format, parser.isSet(q("utc")),
@@ -648,7 +652,7 @@ int mutual(const QCommandLineParser& parser, const Streams& s)
     const Format format = formatOf(parser);
     const observer::Instant from = timeOption(parser, "from");
     const observer::Instant to = timeOption(parser, "to");
-    const SeeingLimits limits = seeingLimits(parser);
+    const observing::SeeingLimits limits = seeingLimits(parser);
     const JdRange range = listedRange(from, to);
     const phenomena::Site site = siteInUse(parser, format, s);
     WriteMutualEvents(s.out, format, parser.isSet(q("utc")),
@@ -667,17 +671,18 @@ int night(const QCommandLineParser& parser, const Streams& s)
                               .arg(QString::fromStdString(observer::Quoted(utf8(words[1])))))};
     observer::Instant start;
     if (words.isEmpty()) {
-        start = NightStartOf(observer::Now());
+        start = observing::NightStartOf(observer::Now());
     } else {
         const observer::TimeReading date = observer::ReadTime(utf8(words.first()));
         if (!date.error.empty())
             throw Misuse{utf8(Worded(date.error))};
         const observer::CivilTime jst = observer::JstOf(date.instant);
-        start = NightStartOn(jst.year, jst.month, jst.day);
+        start = observing::NightStartOn(jst.year, jst.month, jst.day);
     }
     requireListedNight(start);
     const phenomena::Site site = siteInUse(parser, format, s);
-    WriteNight(s.out, format, parser.isSet(q("utc")), NightFrom(site, start, SeeingLimits{}));
+    WriteNight(s.out, format, parser.isSet(q("utc")),
+               observing::NightFrom(site, start, observing::SeeingLimits{}));
     return Done;
 }
 

@@ -1,8 +1,10 @@
 #include "cli/EventRows.h"
 
 #include "cli/Words.h"
+#include "observing/Terms.h"
+#include "observing/Instants.h"
 
-#include "app/toolkit/NumberText.h"
+#include "numeric/NumberWriter.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +14,6 @@ namespace cli {
 
 namespace {
 
-constexpr double UnixEpochJd = 2440587.5;
 constexpr int64_t JstOffsetSeconds = 9 * 3600;
 constexpr int StampWidth = 25;
 // The widest moon name and event term, in terminal columns.
@@ -71,8 +72,8 @@ std::string StampsHeader(Format format, bool utFirst)
 
 std::string StampsOf(double jdUt, Format format, bool utFirst)
 {
-    const std::string jst = JstStampOf(jdUt);
-    const std::string ut = UtStampOf(jdUt);
+    const std::string jst = observing::JstStampOf(jdUt);
+    const std::string ut = observing::UtStampOf(jdUt);
     switch (format) {
     case Format::Table: return inOrder(jst, ut, "  ", utFirst);
     case Format::Csv: return inOrder(jst, ut, ",", utFirst);
@@ -82,53 +83,7 @@ std::string StampsOf(double jdUt, Format format, bool utFirst)
     return {};
 }
 
-double JdUtOf(observer::Instant instant)
-{
-    return UnixEpochJd + (double(instant.seconds - JstOffsetSeconds) + instant.fraction) / 86400;
-}
-
-observer::Instant NearestSecondOf(double jdUt)
-{
-    return {int64_t(std::llround((jdUt - UnixEpochJd) * 86400)) + JstOffsetSeconds, 0};
-}
-
-const char* MoonNameOf(int moon)
-{
-    static constexpr std::array<const char*, 4> Names = {"Ⅰ イオ", "Ⅱ エウロパ", "Ⅲ ガニメデ",
-                                                         "Ⅳ カリスト"};
-    return Names[std::size_t(moon - 1)];
-}
-
-const char* EventTermOf(phenomena::EventKind kind)
-{
-    using phenomena::EventKind;
-    switch (kind) {
-    case EventKind::TransitIngress: return "経過 始";
-    case EventKind::TransitEgress: return "経過 終";
-    case EventKind::OccultationDisappearance: return "掩蔽 始";
-    case EventKind::OccultationReappearance: return "掩蔽 終";
-    case EventKind::ShadowIngress: return "影の経過 始";
-    case EventKind::ShadowEgress: return "影の経過 終";
-    case EventKind::EclipseDisappearance: return "食 始";
-    case EventKind::EclipseReappearance: return "食 終";
-    }
-    return "";
-}
-
-std::string JstStampOf(double jdUt) { return observer::JstText(NearestSecondOf(jdUt)) + "+09:00"; }
-
-std::string UtStampOf(double jdUt)
-{
-    return observer::JstText({NearestSecondOf(jdUt).seconds - JstOffsetSeconds, 0}) + "+00:00";
-}
-
-std::string DegreesText(double degrees)
-{
-    static const toolkit::DigitBlock OneDecimal = toolkit::digitBlockOf(u"0.0");
-    return toolkit::numberDigits(degrees, OneDecimal);
-}
-
-std::string WhyNotSeen(const SkyAltitudes& sky, const SeeingLimits& limits)
+std::string WhyNotSeen(const observing::SkyAltitudes& sky, const observing::SeeingLimits& limits)
 {
     const bool low = sky.jupiter < limits.minJupiterAltitude;
     const bool light = sky.sun > limits.maxSunAltitude;
@@ -141,7 +96,7 @@ std::string WhyNotSeen(const SkyAltitudes& sky, const SeeingLimits& limits)
 
 void WriteEvents(std::FILE* out, Format format, bool utFirst,
                  const std::vector<phenomena::Event>& events, const phenomena::Site& site,
-                 const SeeingLimits& limits, bool visibleOnly)
+                 const observing::SeeingLimits& limits, bool visibleOnly)
 {
     std::string text;
     if (format == Format::Table)
@@ -150,18 +105,18 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
     else if (format == Format::Csv)
         text += StampsHeader(format, utFirst) + ",moon,event,jupiter_alt,sun_alt\n";
     for (const phenomena::Event& e : events) {
-        const SkyAltitudes sky = AltitudesAt(site, e.jdUt);
-        const bool seen = CanBeSeen(sky, limits);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.jdUt);
+        const bool seen = observing::CanBeSeen(sky, limits);
         if (visibleOnly && !seen)
             continue;
         const std::string stamps = StampsOf(e.jdUt, format, utFirst);
-        const std::string jupiter = DegreesText(sky.jupiter);
-        const std::string sun = DegreesText(sky.sun);
+        const std::string jupiter = observing::DegreesText(sky.jupiter);
+        const std::string sun = observing::DegreesText(sky.sun);
         const char* code = phenomena::CodeOf(e.kind);
         switch (format) {
         case Format::Table: {
-            text += stamps + "  " + LeftAligned(MoonNameOf(e.moon), MoonWidth) + "  " +
-                    LeftAligned(EventTermOf(e.kind), TermWidth) + "  " +
+            text += stamps + "  " + LeftAligned(observing::MoonNameOf(e.moon), MoonWidth) + "  " +
+                    LeftAligned(observing::EventTermOf(e.kind), TermWidth) + "  " +
                     LeftAligned(code, CodeWidth) + "  " + RightAligned(jupiter, 11) + "  " +
                     RightAligned(sun, 7);
             if (!seen)

@@ -1,8 +1,10 @@
 #include "cli/MutualRows.h"
 
-#include "app/toolkit/NumberText.h"
+#include "numeric/NumberWriter.h"
 #include "cli/EventRows.h"
 #include "cli/Words.h"
+#include "observing/Terms.h"
+#include "observing/Instants.h"
 
 #include <cmath>
 #include <string>
@@ -17,19 +19,12 @@ constexpr int TermWidth = 8;   // "Ⅱ→Ⅰ 掩蔽"
 constexpr int CodeWidth = 4;   // "code" over "2o1"
 constexpr int TypeWidth = 4;
 
-// The moon's numeral, "Ⅱ", as its name begins.
-std::string numeralOf(int moon)
-{
-    const std::string name = MoonNameOf(moon);
-    return name.substr(0, name.find(' '));
-}
-
 // "21:11:30": the clock time of a stamp.
 std::string clockOf(const std::string& stamp) { return stamp.substr(11, 8); }
 
 // Why an event cannot be seen: what of Jupiter hides it, then the limits it falls outside.
-std::string whyNotSeen(const phenomena::MutualEvent& e, const SkyAltitudes& sky,
-                       const SeeingLimits& limits)
+std::string whyNotSeen(const phenomena::MutualEvent& e, const observing::SkyAltitudes& sky,
+                       const observing::SeeingLimits& limits)
 {
     using phenomena::MutualHidden;
     std::string why;
@@ -84,53 +79,27 @@ std::string header(Format format, bool utFirst)
 
 }  // namespace
 
-std::string MutualPairOf(const phenomena::MutualEvent& event)
-{
-    return numeralOf(event.active) + "→" + numeralOf(event.passive);
-}
-
-const char* MutualKindTermOf(phenomena::MutualKind kind)
-{
-    return kind == phenomena::MutualKind::Occultation ? "掩蔽" : "食";
-}
-
-std::string MutualTermOf(const phenomena::MutualEvent& event)
-{
-    return MutualPairOf(event) + " " + MutualKindTermOf(event.kind);
-}
-
-std::string MagnitudeText(double magnitude)
-{
-    static const toolkit::DigitBlock TwoDecimals = toolkit::digitBlockOf(u"0.00");
-    return toolkit::numberDigits(magnitude, TwoDecimals);
-}
-
-std::string DropPercentText(double drop) { return std::to_string(std::lround(drop * 100)); }
-
-bool CanBeSeen(const phenomena::MutualEvent& event, const SkyAltitudes& atMaximum,
-               const SeeingLimits& limits)
-{
-    return event.hidden == phenomena::MutualHidden::None && CanBeSeen(atMaximum, limits);
-}
-
 void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
                        const std::vector<phenomena::MutualEvent>& events,
-                       const phenomena::Site& site, const SeeingLimits& limits, bool visibleOnly)
+                       const phenomena::Site& site, const observing::SeeingLimits& limits,
+                       bool visibleOnly)
 {
     std::string text = format == Format::Json ? "" : header(format, utFirst);
-    std::string (*const firstStamp)(double) = utFirst ? UtStampOf : JstStampOf;
-    std::string (*const secondStamp)(double) = utFirst ? JstStampOf : UtStampOf;
+    std::string (*const firstStamp)(double) =
+        utFirst ? observing::UtStampOf : observing::JstStampOf;
+    std::string (*const secondStamp)(double) =
+        utFirst ? observing::JstStampOf : observing::UtStampOf;
     for (const phenomena::MutualEvent& e : events) {
-        const SkyAltitudes sky = AltitudesAt(site, e.maxJdUt);
-        const bool seen = CanBeSeen(e, sky, limits);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.maxJdUt);
+        const bool seen = observing::CanBeSeen(e, sky, limits);
         if (visibleOnly && !seen)
             continue;
-        const std::string jupiter = DegreesText(sky.jupiter);
-        const std::string sun = DegreesText(sky.sun);
+        const std::string jupiter = observing::DegreesText(sky.jupiter);
+        const std::string sun = observing::DegreesText(sky.sun);
         const std::string code = phenomena::CodeOf(e);
         const char* type = phenomena::CodeOf(e.type);
-        const std::string magnitude = MagnitudeText(e.magnitude);
-        const std::string drop = DropPercentText(e.drop);
+        const std::string magnitude = observing::MagnitudeText(e.magnitude);
+        const std::string drop = observing::DropPercentText(e.drop);
         const char* hidden = phenomena::CodeOf(e.hidden);
         const char* first = utFirst ? "ut" : "jst";
         const char* second = utFirst ? "jst" : "ut";
@@ -139,10 +108,10 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
             text += firstStamp(e.maxJdUt) + "  " + secondStamp(e.maxJdUt) + "  " +
                     LeftAligned(clockOf(firstStamp(e.beginJdUt)), ClockWidth) + "  " +
                     LeftAligned(clockOf(firstStamp(e.endJdUt)), ClockWidth) + "  " +
-                    LeftAligned(MutualTermOf(e), TermWidth) + "  " + LeftAligned(code, CodeWidth) +
-                    "  " + LeftAligned(type, TypeWidth) + "  " + RightAligned(magnitude, 9) + "  " +
-                    RightAligned(drop + "%", 4) + "  " + RightAligned(jupiter, 11) + "  " +
-                    RightAligned(sun, 7);
+                    LeftAligned(observing::MutualTermOf(e), TermWidth) + "  " +
+                    LeftAligned(code, CodeWidth) + "  " + LeftAligned(type, TypeWidth) + "  " +
+                    RightAligned(magnitude, 9) + "  " + RightAligned(drop + "%", 4) + "  " +
+                    RightAligned(jupiter, 11) + "  " + RightAligned(sun, 7);
             if (!seen)
                 text += "  " + Words::tr("not visible: %1")
                                    .arg(QString::fromStdString(whyNotSeen(e, sky, limits)))

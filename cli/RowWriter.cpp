@@ -25,9 +25,9 @@ constexpr int LongitudeWidth = 7;
 constexpr int GrsWidth = 5;
 
 // The table keeps the window's texts; CSV and JSON drop its leading zeros.
-constexpr toolkit::DigitBlock blockOf(std::u16string_view pattern, Format format)
+constexpr numeric::DigitBlock blockOf(std::u16string_view pattern, Format format)
 {
-    toolkit::DigitBlock block = toolkit::digitBlockOf(pattern);
+    numeric::DigitBlock block = numeric::digitBlockOf(pattern);
     if (format != Format::Table)
         block.integerZeros = std::min(block.integerZeros, 1);
     return block;
@@ -67,8 +67,8 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
     : out_(out)
     , format_(format)
     , buffer_(BufferSize)
-    , yearBlock_(toolkit::digitBlockOf(u"0000"))
-    , twoDigitBlock_(toolkit::digitBlockOf(u"00"))
+    , yearBlock_(numeric::digitBlockOf(u"0000"))
+    , twoDigitBlock_(numeric::digitBlockOf(u"00"))
 {
     const Column jst{Field::Jst, "jst", StampWidth, {}};
     const Column ut{Field::Ut, "ut", StampWidth, {}};
@@ -115,8 +115,8 @@ RowWriter::RowWriter(std::FILE* out, Format format, Columns columns, bool utFirs
 
     minuteSeconds_.resize(3600);
     for (int i = 0; i < 3600; ++i) {
-        const std::string text = toolkit::numberDigits(i / 60, twoDigitBlock_) + ':' +
-                                 toolkit::numberDigits(i % 60, twoDigitBlock_);
+        const std::string text = numeric::numberDigits(i / 60, twoDigitBlock_) + ':' +
+                                 numeric::numberDigits(i % 60, twoDigitBlock_);
         text.copy(minuteSeconds_[std::size_t(i)].data(), minuteSeconds_[0].size());
     }
 }
@@ -145,7 +145,7 @@ void RowWriter::header()
     used_ = std::size_t(p - buffer_.data());
 }
 
-void RowWriter::row(const InstantFigures& f, double grs)
+void RowWriter::row(const observing::InstantFigures& f, double grs)
 {
     switch (format_) {
     case Format::Table: return rowAs<Format::Table>(f, grs);
@@ -155,7 +155,7 @@ void RowWriter::row(const InstantFigures& f, double grs)
 }
 
 template <Format F>
-void RowWriter::rowAs(const InstantFigures& f, double grs)
+void RowWriter::rowAs(const observing::InstantFigures& f, double grs)
 {
     makeRoom();
     char* p = buffer_.data() + used_;
@@ -175,10 +175,10 @@ char* RowWriter::stamp(char* out, StampHead& head, int32_t year, int32_t month, 
     const int64_t hourKey = ((int64_t(year) * 16 + month) * 32 + day) * 24 + hour;
     if (hourKey != head.hourKey) {
         head.hourKey = hourKey;
-        assign(head.text, toolkit::numberDigits(year, yearBlock_) + '-' +
-                              toolkit::numberDigits(month, twoDigitBlock_) + '-' +
-                              toolkit::numberDigits(day, twoDigitBlock_) + 'T' +
-                              toolkit::numberDigits(double(hour), twoDigitBlock_) + ':');
+        assign(head.text, numeric::numberDigits(year, yearBlock_) + '-' +
+                              numeric::numberDigits(month, twoDigitBlock_) + '-' +
+                              numeric::numberDigits(day, twoDigitBlock_) + 'T' +
+                              numeric::numberDigits(double(hour), twoDigitBlock_) + ':');
     }
     out = put(out, head.text);
     std::memcpy(out, minuteSeconds_[std::size_t(minute * 60 + second)].data(), 8);
@@ -188,13 +188,14 @@ char* RowWriter::stamp(char* out, StampHead& head, int32_t year, int32_t month, 
 }
 
 template <Format F>
-char* RowWriter::value(char* out, const Column& column, const InstantFigures& f, double grs)
+char* RowWriter::value(char* out, const Column& column, const observing::InstantFigures& f,
+                       double grs)
 {
-    static constexpr toolkit::DigitBlock Jd = blockOf(figures::JulianDayPattern, F);
-    static constexpr toolkit::DigitBlock Longitude = blockOf(figures::LongitudePattern, F);
-    static constexpr toolkit::DigitBlock Grs = blockOf(figures::GrsPattern, F);
+    static constexpr numeric::DigitBlock Jd = blockOf(figures::JulianDayPattern, F);
+    static constexpr numeric::DigitBlock Longitude = blockOf(figures::LongitudePattern, F);
+    static constexpr numeric::DigitBlock Grs = blockOf(figures::GrsPattern, F);
     const auto longitude = [out](double x) {
-        return toolkit::writeNumber(out, x, Longitude, widthOf(F, LongitudeWidth));
+        return numeric::writeNumber(out, x, Longitude, widthOf(F, LongitudeWidth));
     };
     const figures::Figures& n = f.figures;
     switch (column.field) {
@@ -204,20 +205,20 @@ char* RowWriter::value(char* out, const Column& column, const InstantFigures& f,
     case Field::Ut:
         return stamp(out, utHead_, f.ut.year, f.ut.month, f.ut.day, f.ut.hour, f.ut.minute,
                      f.jst.second, UtOffset);
-    case Field::Jd: return toolkit::writeNumber(out, n.jd, Jd, widthOf(F, JdWidth));
+    case Field::Jd: return numeric::writeNumber(out, n.jd, Jd, widthOf(F, JdWidth));
     case Field::Cm1: return longitude(n.geometric[0]);
     case Field::Cm2: return longitude(n.geometric[1]);
     case Field::Cm3: return longitude(n.geometric[2]);
     case Field::Cm1cc: return longitude(n.corrected[0]);
     case Field::Cm2cc: return longitude(n.corrected[1]);
     case Field::Cm3cc: return longitude(n.corrected[2]);
-    case Field::Grs: return toolkit::writeNumber(out, grs, Grs, widthOf(F, GrsWidth));
+    case Field::Grs: return numeric::writeNumber(out, grs, Grs, widthOf(F, GrsWidth));
     case Field::GrsSource: return put(out, grsSource_);
     }
     return out;
 }
 
-std::vector<RowWriter::Cell> RowWriter::figureCells(const InstantFigures& f, double grs)
+std::vector<RowWriter::Cell> RowWriter::figureCells(const observing::InstantFigures& f, double grs)
 {
     std::vector<Cell> cells;
     for (const Column& c : columns_) {

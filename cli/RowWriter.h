@@ -3,8 +3,8 @@
 // texts, CSV with a header row, or one JSON object a line. Everything passes through one
 // buffer, so a year of minutes costs little beyond its figures.
 
-#include "app/toolkit/NumberText.h"
-#include "cli/InstantFigures.h"
+#include "numeric/NumberWriter.h"
+#include "observing/InstantFigures.h"
 
 #include <array>
 #include <cstdio>
@@ -31,7 +31,7 @@ public:
     // The header line of the table and of CSV; JSON has none.
     void header();
     // One row; grs is the GRS longitude to show (the built-in prediction or a measured one).
-    void row(const InstantFigures& figures, double grs);
+    void row(const observing::InstantFigures& figures, double grs);
     void flush();
 
     // The figures of one instant, jd to grs, each with its column's key and its value as a
@@ -41,7 +41,7 @@ public:
         const char* key;
         std::string text;
     };
-    std::vector<Cell> figureCells(const InstantFigures& figures, double grs);
+    std::vector<Cell> figureCells(const observing::InstantFigures& figures, double grs);
 
 private:
     enum class Field { Jst, Ut, Jd, Cm1, Cm2, Cm3, Cm1cc, Cm2cc, Cm3cc, Grs, GrsSource };
@@ -70,9 +70,9 @@ private:
     // The row and its values for one format, whose number blocks are then known to the
     // compiler.
     template <Format F>
-    void rowAs(const InstantFigures& f, double grs);
+    void rowAs(const observing::InstantFigures& f, double grs);
     template <Format F>
-    char* value(char* out, const Column& column, const InstantFigures& f, double grs);
+    char* value(char* out, const Column& column, const observing::InstantFigures& f, double grs);
     void makeRoom();
 
     std::FILE* out_;
@@ -80,8 +80,8 @@ private:
     std::vector<Column> columns_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    toolkit::DigitBlock yearBlock_;
-    toolkit::DigitBlock twoDigitBlock_;
+    numeric::DigitBlock yearBlock_;
+    numeric::DigitBlock twoDigitBlock_;
     StampHead jstHead_;
     StampHead utHead_;
     Snippet grsSource_;

@@ -1,16 +1,17 @@
 #pragma once
-// The rounding, division and degree rules that the ephemeris, the toolkit and the sky view
+// The rounding, division and degree rules that the libraries, the toolkit and the sky view
 // share, so that each is written once. Header only, standard library only.
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace numeric {
 
-// Every degree-to-radian conversion of the program multiplies by this value (and every
-// conversion back divides by it). It is close to, but deliberately not, pi/180: the
-// published figures were computed with it.
+// Not pi/180 on purpose: the original ephemeris multiplies by it, so the figures match exactly.
 constexpr double DegToRad = 0.017453292518843;
+// One degree in radians, exactly pi/180: the phenomena's theories (E5, VSOP87, the horizon).
+constexpr double Degree = std::numbers::pi / 180;
 
 inline double sinDeg(double deg) { return std::sin(deg * DegToRad); }
 inline double cosDeg(double deg) { return std::cos(deg * DegToRad); }

@@ -126,17 +126,6 @@ Clock SetClock(Clock clock)
 // Seconds of JST clock time count from 1970-01-01 00:00 JST, nine hours before UT's.
 Instant Now() { return {clockInUse() + JstOffsetSeconds, 0}; }
 
-// Appended piece by piece: GCC 12 warns falsely of overlapping copies for "'" + text.
-std::string Quoted(std::string_view text)
-{
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '\'';
-    result += text;
-    result += '\'';
-    return result;
-}
-
 CivilTime JstOf(Instant instant)
 {
     CivilTime t{};

@@ -68,9 +68,6 @@ TimeReading ReadTime(std::string_view text);
 // Nothing when the text is no such step; zero or negative steps come back as read.
 std::optional<int64_t> ReadStepSeconds(std::string_view text);
 
-// The text in single quotes, as a message names what it could not read.
-std::string Quoted(std::string_view text);
-
 // The text without the spaces, tabs and line ends around it.
 std::string_view Trimmed(std::string_view text);
 

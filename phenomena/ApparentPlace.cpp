@@ -1,16 +1,14 @@
 #include "phenomena/ApparentPlace.h"
 
+#include "numeric/Arithmetic.h"
 #include "phenomena/Geometry.h"
 #include "phenomena/Nutation.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
 namespace {
-
-constexpr double Rad = std::numbers::pi / 180;
 
 // Where the body is relative to the Sun when its light reaching the Earth at jde left it,
 // and the light time in days.
@@ -42,17 +40,17 @@ Equatorial ApparentPlace(const PlanetPositions& planets, Body body, double jde)
     // Seen from the Earth of the emission: its motion over the light time is the aberration.
     const Vec3 v = e.heliocentric - planets.earth(jde - e.lightTime);
     const Nutation nutation = NutationAt(jde);
-    const double lambda = std::atan2(v.y, v.x) + nutation.longitude * Rad;
+    const double lambda = std::atan2(v.y, v.x) + nutation.longitude * numeric::Degree;
     const double beta = std::atan2(v.z, std::hypot(v.x, v.y));
-    const double epsilon = (MeanObliquity(jde) + nutation.obliquity) * Rad;
+    const double epsilon = (MeanObliquity(jde) + nutation.obliquity) * numeric::Degree;
 
     const double se = std::sin(epsilon), ce = std::cos(epsilon);
     const double sl = std::sin(lambda), cl = std::cos(lambda);
     const double sb = std::sin(beta), cb = std::cos(beta);
-    double alpha = std::atan2(sl * ce * cb - sb * se, cl * cb) / Rad;
+    double alpha = std::atan2(sl * ce * cb - sb * se, cl * cb) / numeric::Degree;
     if (alpha < 0)
         alpha += 360;
-    const double delta = std::asin(sb * ce + cb * se * sl) / Rad;
+    const double delta = std::asin(sb * ce + cb * se * sl) / numeric::Degree;
     return {alpha, delta, norm(v)};
 }
 

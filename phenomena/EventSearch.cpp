@@ -3,27 +3,23 @@
 // occultation, or an eclipse). The search steps from conjunction to conjunction with the
 // moon's mean motion, finds each to a fraction of a second with a few Newton steps on the
 // moon's angle, and when the moon's centre passes within the disk (or the umbra) there,
-// finds the limb crossings on either side with a secant search kept within a bracket.
+// finds the limb crossings on either side with the root finder.
+#include "numeric/Arithmetic.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Geometry.h"
 #include "phenomena/Phenomena.h"
+#include "phenomena/Search.h"
 #include "phenomena/TimeScale.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
 namespace {
 
-constexpr double Degrees = 180 / std::numbers::pi;
-// The mean distances of the moons, Jupiter radii (E5).
-constexpr double MeanDistance[4] = {5.90569, 9.39657, 14.98832, 26.36273};
-// Roots are found to 0.01 s, conjunctions to a fraction of a second.
-constexpr double RootTolerance = 1e-7;
+// Conjunctions are found to a fraction of a second.
 constexpr double AngleTolerance = 1e-4;
-constexpr int MaxSteps = 60;
 
 double wrapped(double degrees)
 {
@@ -44,7 +40,7 @@ public:
         // radii off the line, and its true rate about the moving direction and its distance
         // differ from the mean ones by a few per cent, leaving it over 1.1 radii off. Over
         // 1800-2200 every event lies within 0.86 of this from its conjunction.
-        , reach_(std::asin(1.2 / MeanDistance[moon]) * Degrees / motion_)
+        , reach_(std::asin(1.2 / MoonMeanDistance[std::size_t(moon)]) / numeric::Degree / motion_)
     {}
 
     // The conjunctions whose events can fall within [from, to]: every event lies within
@@ -97,12 +93,6 @@ private:
 
     void crossings(const MoonView& at, double t, bool front, std::vector<Event>& events) const
     {
-        // The chord's half length where the moon crosses, for a first guess of its ends.
-        const double radius = fromEarth_ || front ? 1.0 : at.umbraRadius;
-        const double offset = margin(at, front) + radius;
-        const double halfChord = std::sqrt(std::max(radius * radius - offset * offset, 0.0));
-        const double half =
-            std::asin(std::min(halfChord / MeanDistance[moon_], 1.0)) * Degrees / motion_;
         const EventKind kinds[2][2][2] = {
             {{EventKind::EclipseDisappearance, EventKind::EclipseReappearance},
              {EventKind::ShadowIngress, EventKind::ShadowEgress}},
@@ -110,44 +100,23 @@ private:
              {EventKind::TransitIngress, EventKind::TransitEgress}}};
         for (int side = 0; side < 2; ++side) {
             const double direction = side == 0 ? -1 : 1;
-            const double root = crossing(t, direction, t + direction * half, front);
+            const double root = crossing(t, margin(at, front), direction, front);
             events.push_back({UtOfTt(root), moon_ + 1, kinds[fromEarth_][front][side]});
         }
     }
 
-    // The crossing of the margin through zero between t (inside) and the side `direction`.
-    double crossing(double t, double direction, double guess, bool front) const
+    // The crossing of the margin through zero between t (inside, by `inside`) and the side
+    // `direction`.
+    double crossing(double t, double inside, double direction, bool front) const
     {
-        double in = t, out = t + direction * reach_;
+        double out = t + direction * reach_;
         double outMargin = margin(view(out), front);
         for (int widen = 0; outMargin < 0 && widen < 4; ++widen) {
             out += direction * reach_;
             outMargin = margin(view(out), front);
         }
-        const auto f = [&](double jde) { return margin(view(jde), front); };
-        double t0 = guess, f0 = f(t0);
-        double t1 = guess + direction * 1e-4, f1 = f(t1);
-        const auto keep = [&](double at, double value) {
-            if (value < 0)
-                in = at;
-            else
-                out = at;
-        };
-        keep(t0, f0);
-        keep(t1, f1);
-        for (int step = 0; step < MaxSteps && std::fabs(out - in) > RootTolerance; ++step) {
-            double next = f1 != f0 ? t1 - f1 * (t1 - t0) / (f1 - f0) : in;
-            const bool within = (next - in) * (next - out) < 0;
-            if (!within || std::fabs(next - t1) > std::fabs(out - in) / 2)
-                next = 0.5 * (in + out);
-            const double value = f(next);
-            keep(next, value);
-            t0 = t1, f0 = f1;
-            t1 = next, f1 = value;
-            if (std::fabs(t1 - t0) < RootTolerance)
-                return t1;
-        }
-        return 0.5 * (in + out);
+        return RootBetween([&](double jde) { return margin(view(jde), front); }, t, inside, out,
+                           outMargin);
     }
 
     const PlanetPositions& planets_;

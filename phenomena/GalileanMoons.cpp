@@ -1,16 +1,15 @@
 #include "phenomena/GalileanMoons.h"
 
+#include "numeric/Arithmetic.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
 namespace {
 
-constexpr double Rad = std::numbers::pi / 180;
-
-double sinDeg(double degrees) { return std::sin(std::fmod(degrees, 360.0) * Rad); }
-double cosDeg(double degrees) { return std::cos(std::fmod(degrees, 360.0) * Rad); }
+double sinDeg(double degrees) { return std::sin(std::fmod(degrees, 360.0) * numeric::Degree); }
+double cosDeg(double degrees) { return std::cos(std::fmod(degrees, 360.0) * numeric::Degree); }
 
 // The arguments the four moons share, in degrees, for t days from JDE 2443000.5.
 struct Arguments {
@@ -222,9 +221,6 @@ Periodic callisto(const Arguments& a)
     return p;
 }
 
-// Mean distances, Jupiter's equatorial radii.
-constexpr double SemiMajorAxis[4] = {5.90569, 9.39657, 14.98832, 26.36273};
-
 }  // namespace
 
 Vec3 MoonPosition(int moon, double jde)
@@ -244,7 +240,7 @@ Vec3 MoonPosition(int moon, double jde)
     const double L = meanLongitude[moon] + p.sigma + precession;
     const double psi = a.psi + precession;
     const double B = std::atan(p.tanB);
-    const double R = SemiMajorAxis[moon] * (1 + p.xi);
+    const double R = MoonMeanDistance[std::size_t(moon)] * (1 + p.xi);
 
     // In Jupiter's equatorial frame, the x axis towards the node of the equator on the orbit.
     const double c = R * std::cos(B);
@@ -256,9 +252,10 @@ Vec3 MoonPosition(int moon, double jde)
     // node on the ecliptic, onto the ecliptic (inclination i), and to the equinox (node
     // Omega); Jupiter's orbit of the date after Meeus's table 31.A.
     const double T = (jde - 2451545.0) / 36525;
-    const double I = (3.120262 + 0.0006 * (jde - 2415020.5) / 36525) * Rad;
+    const double I = (3.120262 + 0.0006 * (jde - 2415020.5) / 36525) * numeric::Degree;
     const double Omega = 100.464441 + T * (1.0209550 + T * (0.00040117 + T * 0.000000569));
-    const double i = (1.303270 + T * (-0.0054966 + T * (0.00000465 - T * 0.000000004))) * Rad;
+    const double i =
+        (1.303270 + T * (-0.0054966 + T * (0.00000465 - T * 0.000000004))) * numeric::Degree;
     const double phi = psi - Omega;
 
     const double y1 = y * std::cos(I) - z * std::sin(I);

@@ -1,11 +1,11 @@
 #include "phenomena/Geometry.h"
 
+#include "numeric/Arithmetic.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/JupiterPole.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
@@ -14,7 +14,6 @@ namespace {
 constexpr double AuInRadii = AstronomicalUnitKm / JupiterEquatorialRadiusKm;
 constexpr double Stretch = JupiterEquatorialRadiusKm / JupiterPolarRadiusKm;
 constexpr double SunRadius = SunRadiusKm / JupiterEquatorialRadiusKm;
-constexpr double Degrees = 180 / std::numbers::pi;
 // The light time from Jupiter at its mean distance from the Earth, days.
 constexpr double TypicalLightTime = 5.2 / LightSpeedAuPerDay;
 
@@ -38,7 +37,7 @@ double angleAbout(Vec3 pole, Vec3 from, Vec3 to)
 {
     const Vec3 f = from - dot(from, pole) * pole;
     const Vec3 t = to - dot(to, pole) * pole;
-    return std::atan2(dot(cross(f, t), pole), dot(f, t)) * Degrees;
+    return std::atan2(dot(cross(f, t), pole), dot(f, t)) / numeric::Degree;
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ MoonPlace PlaceOf(const Frame& f, int moon)
     MoonPlace p;
     p.orbit = MoonPosition(moon, f.jde - f.lightTime);
     // Nearly circular orbits about the pole: the motion over a few seconds of light time.
-    p.velocity = (MoonMeanMotion[std::size_t(moon)] / Degrees) * cross(f.pole, p.orbit);
+    p.velocity = (MoonMeanMotion[std::size_t(moon)] * numeric::Degree) * cross(f.pole, p.orbit);
     // Seen from the Earth: the moon as it was when its light left, a little earlier than
     // Jupiter's the farther it is; Jupiter where that light passes it.
     p.extra = -dot(p.orbit, f.toEarth) * LightDaysPerRadius;

@@ -1,21 +1,20 @@
 #include "phenomena/Horizon.h"
 
+#include "numeric/Arithmetic.h"
 #include "phenomena/Nutation.h"
 #include "phenomena/TimeScale.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
 namespace {
 
-constexpr double Rad = std::numbers::pi / 180;
 // The Earth's polar radius over its equatorial one (IAU 1976, as Meeus ch. 11 takes it).
 constexpr double PolarAxisRatio = 0.99664719;
 // The equatorial horizontal parallax at 1 AU, 8.794".
-constexpr double SolarParallax = 8.794 / 3600 * Rad;
+constexpr double SolarParallax = 8.794 / 3600 * numeric::Degree;
 
 double degrees360(double d)
 {
@@ -43,21 +42,22 @@ double ApparentSiderealTime(double jdUt)
 {
     const double jde = TtOfUt(jdUt);
     const Nutation n = NutationAt(jde);
-    const double epsilon = (MeanObliquity(jde) + n.obliquity) * Rad;
+    const double epsilon = (MeanObliquity(jde) + n.obliquity) * numeric::Degree;
     return degrees360(MeanSiderealTime(jdUt) + n.longitude * std::cos(epsilon));
 }
 
 Horizontal TopocentricPlace(const Equatorial& geocentric, const Site& site, double jdUt)
 {
-    const double phi = site.latitude * Rad;
+    const double phi = site.latitude * numeric::Degree;
     // The site's distance from the Earth's axis and from its equator, equatorial radii.
     const double u = std::atan(PolarAxisRatio * std::tan(phi));
     const double rhoCos = std::cos(u);
     const double rhoSin = PolarAxisRatio * std::sin(u);
 
     const double hourAngle =
-        degrees180(ApparentSiderealTime(jdUt) + site.longitude - geocentric.rightAscension) * Rad;
-    const double delta = geocentric.declination * Rad;
+        degrees180(ApparentSiderealTime(jdUt) + site.longitude - geocentric.rightAscension) *
+        numeric::Degree;
+    const double delta = geocentric.declination * numeric::Degree;
     const double sinParallax = std::sin(SolarParallax) / geocentric.distanceAu;
 
     // Meeus 40.2 and 40.3, rigorous.
@@ -72,15 +72,15 @@ Horizontal TopocentricPlace(const Equatorial& geocentric, const Site& site, doub
     const double fromSouth =
         std::atan2(std::cos(d) * std::sin(h),
                    std::cos(d) * std::cos(h) * std::sin(phi) - std::sin(d) * std::cos(phi));
-    return {std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / Rad, degrees360(fromSouth / Rad + 180),
-            degrees180(h / Rad)};
+    return {std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / numeric::Degree,
+            degrees360(fromSouth / numeric::Degree + 180), degrees180(h / numeric::Degree)};
 }
 
 double Refraction(double geometricAltitude)
 {
     const double h = std::max(geometricAltitude, -1.0);
     // Arcminutes; the constant makes the zenith unrefracted.
-    const double minutes = 1.02 / std::tan((h + 10.3 / (h + 5.11)) * Rad) + 0.0019279;
+    const double minutes = 1.02 / std::tan((h + 10.3 / (h + 5.11)) * numeric::Degree) + 0.0019279;
     return minutes / 60;
 }
 

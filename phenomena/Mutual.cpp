@@ -2,13 +2,15 @@
 // same whatever range is asked, so that a range split anywhere finds the same events), each
 // pair's separation projected across the line of sight and across the sunlight; where the
 // straight path between two samples comes near enough that the true, curved one could reach
-// contact, the least distance is found with Brent's search and the contacts on either side
-// with a bracketed secant.
+// contact, the least distance is found with the minimiser and the contacts on either side
+// with the root finder.
 #include "phenomena/Mutual.h"
 
+#include "numeric/Arithmetic.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Geometry.h"
 #include "phenomena/MutualGeometry.h"
+#include "phenomena/Search.h"
 #include "phenomena/TimeScale.h"
 
 #include <algorithm>
@@ -20,31 +22,23 @@ namespace phenomena {
 
 namespace {
 
-// The moons' radii, km: Io, Europa, Ganymede, Callisto.
-constexpr std::array<double, 4> RadiusKm = {1821.6, 1560.8, 2631.2, 2410.3};
-// The mean distances of the moons, Jupiter radii (E5).
-constexpr std::array<double, 4> MeanDistance = {5.90569, 9.39657, 14.98832, 26.36273};
-constexpr double Radians = 3.14159265358979323846 / 180;
-
 // The grid's step, days of dynamical time.
 constexpr double Step = 0.05;
 // How far beyond the range the grid reaches, so that every approach whose least distance
 // falls within the range is seen whole.
 constexpr double Reach = 1.0;
-// Instants are found to about 0.01 s.
-constexpr double TimeTolerance = 1e-7;
 constexpr double LeastDrop = 0.01;
 // Jupiter's least distance from the Sun, AU, rounded down: the widest the Sun appears.
 constexpr double ClosestSunAu = 4.9;
 
-double radiusOf(int moon) { return RadiusKm[std::size_t(moon)] / JupiterEquatorialRadiusKm; }
+double radiusOf(int moon) { return MoonRadiusKm[std::size_t(moon)] / JupiterEquatorialRadiusKm; }
 
 // The largest acceleration of a moon's projected place: a n^2 on its orbit, with a few per
 // cent for the eccentric and perturbed orbits.
 double accelerationOf(int moon)
 {
-    const double n = MoonMeanMotion[std::size_t(moon)] * Radians;
-    return 1.05 * MeanDistance[std::size_t(moon)] * n * n;
+    const double n = MoonMeanMotion[std::size_t(moon)] * numeric::Degree;
+    return 1.05 * MoonMeanDistance[std::size_t(moon)] * n * n;
 }
 
 // How far the straight path between two samples may stray from the true one: the
@@ -139,103 +133,27 @@ private:
     MutualKind kind_;
 };
 
-// Brent's search for the least value of f over [a, b] (Numerical Recipes' form of it).
-template <typename F>
-double leastOf(F f, double a, double b)
-{
-    constexpr double Golden = 0.3819660112501051;
-    double x = a + Golden * (b - a), w = x, v = x;
-    double fx = f(x), fw = fx, fv = fx;
-    double d = 0, e = 0;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        const double middle = 0.5 * (a + b);
-        const double tolerance = TimeTolerance;
-        if (std::fabs(x - middle) <= 2 * tolerance - 0.5 * (b - a))
-            break;
-        bool golden = true;
-        if (std::fabs(e) > tolerance) {
-            const double r = (x - w) * (fx - fv);
-            double q = (x - v) * (fx - fw);
-            double p = (x - v) * q - (x - w) * r;
-            q = 2 * (q - r);
-            if (q > 0)
-                p = -p;
-            q = std::fabs(q);
-            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
-                e = d;
-                d = p / q;
-                const double u = x + d;
-                if (u - a < 2 * tolerance || b - u < 2 * tolerance)
-                    d = x < middle ? tolerance : -tolerance;
-                golden = false;
-            }
-        }
-        if (golden) {
-            e = (x >= middle ? a : b) - x;
-            d = Golden * e;
-        }
-        const double u = std::fabs(d) >= tolerance ? x + d : x + (d > 0 ? tolerance : -tolerance);
-        const double fu = f(u);
-        if (fu <= fx) {
-            (u >= x ? a : b) = x;
-            v = w, fv = fw;
-            w = x, fw = fx;
-            x = u, fx = fu;
-        } else {
-            (u < x ? a : b) = u;
-            if (fu <= fw || w == x) {
-                v = w, fv = fw;
-                w = u, fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u, fv = fu;
-            }
-        }
-    }
-    return x;
-}
-
-// The root of f between inside (f < 0) and outside (f >= 0), by a secant kept within the
-// bracket, halving when it strays.
-template <typename F>
-double rootOf(F f, double inside, double outside)
-{
-    double in = inside, out = outside;
-    double fIn = f(in), fOut = f(out);
-    for (int step = 0; step < 60 && std::fabs(out - in) > TimeTolerance; ++step) {
-        double next = in - fIn * (out - in) / (fOut - fIn);
-        const double span = out - in;
-        if (!((next - in) * (next - out) < 0))
-            next = in + 0.5 * span;
-        // Keep the secant from creeping along one side of a curved function.
-        next = std::clamp(next, std::min(in, out) + 0.05 * std::fabs(span),
-                          std::max(in, out) - 0.05 * std::fabs(span));
-        const double value = f(next);
-        if (value < 0)
-            in = next, fIn = value;
-        else
-            out = next, fOut = value;
-    }
-    return 0.5 * (in + out);
-}
-
-// The contact on the side `direction` of the maximum at tMax, inside contact there.
-double contactOf(const MutualGeometryAt& geometry, double tMax, double direction, double guess)
+// The contact on the side `direction` of the maximum at tMax, inside contact there by
+// `inside` (negative).
+double contactOf(const MutualGeometryAt& geometry, double tMax, double inside, double direction,
+                 double guess)
 {
     const auto f = [&](double t) { return geometry.outside(t); };
-    double out = tMax + direction * guess;
-    double in = tMax;
-    for (int widen = 0; f(out) < 0 && widen < 20; ++widen) {
-        in = out;
+    double in = tMax, fIn = inside;
+    double out = tMax + direction * guess, fOut = f(out);
+    for (int widen = 0; fOut < 0 && widen < 20; ++widen) {
+        in = out, fIn = fOut;
         out += direction * guess;
+        fOut = f(out);
     }
-    return rootOf(f, in, out);
+    return RootBetween(f, in, fIn, out, fOut);
 }
 
 std::optional<MutualEvent> eventNear(const PlanetPositions& planets, int active, int passive,
                                      MutualKind kind, double from, double to)
 {
     const MutualGeometryAt geometry(planets, active, passive, kind);
-    const double tMax = leastOf([&](double t) { return geometry.distance(t); }, from, to);
+    const double tMax = LeastBetween([&](double t) { return geometry.distance(t); }, from, to);
     const Approach at = geometry.at(tMax);
     if (!(at.distance < at.contact()))
         return std::nullopt;
@@ -255,8 +173,9 @@ std::optional<MutualEvent> eventNear(const PlanetPositions& planets, int active,
     e.passive = passive + 1;
     e.kind = kind;
     e.maxJdUt = UtOfTt(tMax);
-    e.beginJdUt = UtOfTt(contactOf(geometry, tMax, -1, half));
-    e.endJdUt = UtOfTt(contactOf(geometry, tMax, 1, half));
+    const double inside = at.distance - at.contact();
+    e.beginJdUt = UtOfTt(contactOf(geometry, tMax, inside, -1, half));
+    e.endJdUt = UtOfTt(contactOf(geometry, tMax, inside, 1, half));
     e.type = TypeOf(at);
     e.magnitude = MagnitudeOf(at);
     e.drop = drop;

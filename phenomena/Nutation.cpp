@@ -1,13 +1,13 @@
 #include "phenomena/Nutation.h"
 
+#include "numeric/Arithmetic.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace phenomena {
 
 namespace {
 
-constexpr double Rad = std::numbers::pi / 180;
 constexpr double ArcSecond = 1.0 / 3600;
 
 double centuries(double jde) { return (jde - 2451545.0) / 36525; }
@@ -18,10 +18,10 @@ Nutation NutationAt(double jde)
 {
     const double t = centuries(jde);
     // The mean longitudes of the Sun and the Moon and that of the Moon's ascending node.
-    const double sun = (280.4665 + 36000.7698 * t) * Rad;
-    const double moon = (218.3165 + 481267.8813 * t) * Rad;
+    const double sun = (280.4665 + 36000.7698 * t) * numeric::Degree;
+    const double moon = (218.3165 + 481267.8813 * t) * numeric::Degree;
     const double node =
-        (125.04452 - 1934.136261 * t + 0.0020708 * t * t + t * t * t / 450000) * Rad;
+        (125.04452 - 1934.136261 * t + 0.0020708 * t * t + t * t * t / 450000) * numeric::Degree;
     const double psi = -17.20 * std::sin(node) - 1.32 * std::sin(2 * sun) -
                        0.23 * std::sin(2 * moon) + 0.21 * std::sin(2 * node);
     const double epsilon = 9.20 * std::cos(node) + 0.57 * std::cos(2 * sun) +

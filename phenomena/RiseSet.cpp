@@ -1,5 +1,6 @@
 #include "phenomena/RiseSet.h"
 
+#include "phenomena/Search.h"
 #include "phenomena/TimeScale.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace {
 // The Earth turns once in a sidereal day; the Sun and Jupiter move against the stars by
 // at most 1.1 deg a day, so their hour angles grow by 359 to 361 deg a day.
 constexpr double HourAngleRate = 360.9856;  // degrees a day
-// Instants closer than this (about 0.01 s) are not told apart.
-constexpr double TimeTolerance = 1e-7;
 
 double hourAngleAt(const SkyTrack& track, const Site& site, double jdUt)
 {
@@ -72,34 +71,6 @@ std::vector<Culmination> culminations(const SkyTrack& track, const Site& site, d
     return all;
 }
 
-// The instant in [a, b] at which f changes sign, f(a) and f(b) of opposite signs: the
-// Illinois variant of false position, which keeps the bracket and converges fast.
-template <typename F>
-double rootBetween(F f, double a, double fa, double b, double fb)
-{
-    int kept = 0;  // which end stayed the last time: -1 a, +1 b
-    for (int i = 0; i < 100 && b - a > TimeTolerance; ++i) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        const double fc = f(c);
-        if (std::fabs(fc) < 1e-7)
-            return c;
-        if ((fc < 0) == (fb < 0)) {
-            b = c;
-            fb = fc;
-            if (kept == -1)
-                fa /= 2;
-            kept = -1;
-        } else {
-            a = c;
-            fa = fc;
-            if (kept == 1)
-                fb /= 2;
-            kept = 1;
-        }
-    }
-    return (a + b) / 2;
-}
-
 }  // namespace
 
 Equatorial BodyTrack::placeAt(double jdUt) const
@@ -124,7 +95,7 @@ std::vector<Crossing> AltitudeCrossings(const SkyTrack& track, const Site& site,
         const double a = c[i - 1].jdUt, b = c[i].jdUt;
         const double fb = f(b);
         if ((fa < 0) != (fb < 0)) {
-            const double t = rootBetween(f, a, fa, b, fb);
+            const double t = RootBetween(f, a, fa, b, fb);
             if (t >= jdUtFrom && t < jdUtTo)
                 found.push_back({t, fb >= 0});
         }

@@ -14,12 +14,21 @@ packages=(
   xclip
   librsvg2-bin
   dpkg-dev
+  locales
   appstream
   desktop-file-utils
   groff-base
   lintian
   clang-format
 )
+
+# The tests run the commands under a comma-decimal locale, which Debian makes only on request.
+make_test_locale() {
+  if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then return; fi
+  echo "setup: making the locale de_DE.UTF-8"
+  if [ "$(id -u)" -ne 0 ]; then sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  else localedef -i de_DE -f UTF-8 de_DE.UTF-8; fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,6 +39,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: every package is already installed"
+  make_test_locale
   exit 0
 fi
 
@@ -38,3 +48,4 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 echo "setup: installing ${missing[*]}"
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+make_test_locale

@@ -730,6 +730,50 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
         <source>Prints the points the curves are drawn through.</source>
         <translation>曲線を描く点を出力します。</translation>
     </message>
+    <message>
+        <source>could not write standard output: %1</source>
+        <translation>標準出力に書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 はありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a capture file</source>
+        <translation>%1 はフォルダーで、撮影ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a capture file: it is not opened</source>
+        <translation>%1 は名前付きパイプで、撮影ファイルではありません。開きません</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a capture file: it is not opened</source>
+        <translation>%1 はデバイスで、撮影ファイルではありません。開きません</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a capture file: it is not opened</source>
+        <translation>%1 はソケットで、撮影ファイルではありません。開きません</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file: it is not opened</source>
+        <translation>%1 は通常のファイルではありません。開きません</translation>
+    </message>
+    <message>
+        <source>%1 has a FITS header without its END card: the byte at offset %2 cannot be in a header</source>
+        <translation>%1 の FITS ヘッダーに END がありません。位置 %2 のバイトはヘッダーにありえません</translation>
+    </message>
+    <message>
+        <source>%1 has a header value outside what it can mean: %2</source>
+        <translation>%1 のヘッダーの値が意味をなす範囲の外です: %2</translation>
+    </message>
+    <message>
+        <source>%1 has a name whose date or time does not exist: %2</source>
+        <translation>%1 の名前の日付か時刻が存在しません: %2</translation>
+    </message>
+    <message>
+        <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
+        <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にない</translation>
+    </message>
 </context>
 <context>
     <name>observer</name>

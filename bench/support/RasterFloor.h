@@ -6,9 +6,9 @@
 // Figures of the window stand beside this floor, measured in the same run.
 
 #include "app/MainForm.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/LineBreaks.h"
-#include "app/toolkit/PictureBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/LineBreaks.h"
+#include "toolkit/PictureBox.h"
 
 #include <QCoreApplication>
 #include <QImage>

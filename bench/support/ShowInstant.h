@@ -3,7 +3,7 @@
 // runs, and the last one recalculates and redraws.
 
 #include "app/MainForm.h"
-#include "app/toolkit/TextField.h"
+#include "toolkit/TextField.h"
 
 inline void showJst(MainForm& form, int year, int month, int day, int hour, int minute)
 {

@@ -2,11 +2,11 @@
 // the dialog refuses what --grs would refuse and stores what it accepts, and a damaged
 // settings file is ignored with a note. The settings live in a folder of this test's own.
 
-#include "app/GrsDialog.h"
-#include "app/toolkit/Color.h"
-#include "app/toolkit/NumberText.h"
-#include "app/toolkit/Twips.h"
-#include "app/settings/ObserverSettings.h"
+#include "app/dialogs/GrsDialog.h"
+#include "toolkit/Color.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Twips.h"
+#include "settings/ObserverSettings.h"
 #include "skyview/DesignSizes.h"
 #include "tests/support/FormFixture.h"
 

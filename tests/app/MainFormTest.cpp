@@ -1,6 +1,6 @@
 // The window as start-up leaves it, the orientation buttons, and closing.
 
-#include "app/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 #include "tests/support/FormFixture.h"
 
 #include <QPushButton>

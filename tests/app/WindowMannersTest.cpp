@@ -3,11 +3,11 @@
 // About box, Esc closes the night's list and every dialog, and every control has a tip.
 // The settings live in a folder of this test's own.
 
-#include "app/AboutDialog.h"
-#include "app/GrsDialog.h"
-#include "app/toolkit/StoredSetting.h"
-#include "eventlist/EventsWindow.h"
-#include "eventlist/SiteDialog.h"
+#include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/GrsDialog.h"
+#include "settings/StoredSetting.h"
+#include "app/events/EventsWindow.h"
+#include "app/events/SiteDialog.h"
 #include "tests/support/FormFixture.h"
 
 #include <QAbstractButton>
@@ -15,11 +15,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 namespace {
@@ -44,6 +50,20 @@ T* visible(const QObject* root, const char* name)
         if (child->isVisible())
             return child;
     return nullptr;
+}
+
+// The faces a label's text is drawn in, as Qt lays it out in the label's font (lower case:
+// the font file and the font database spell a family differently).
+QSet<QString> facesOf(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName().toLower();
+    return faces;
 }
 
 }  // namespace
@@ -162,11 +182,50 @@ private slots:
         QString text;
         for (const QLabel* label : about->findChildren<QLabel*>())
             text += label->text() + u'\n';
+        // Run from the build tree, as this test is: the README and man page that are there.
+        const Manuals manuals = ManualsFor(QCoreApplication::applicationDirPath());
+        QVERIFY(!manuals.installed);
         for (const QString& part : {QStringLiteral("0.1.0"), QStringLiteral("GPL-3.0-or-later"),
-                                    QStringLiteral("README.md"), QStringLiteral("tavorin.1.gz")})
+                                    manuals.readme, "man -l " + manuals.manPage}) {
             QVERIFY2(text.contains(part), qPrintable(text));
+        }
+        QVERIFY2(QFileInfo(manuals.readme).isFile(), qPrintable(manuals.readme));
+        QVERIFY2(QFileInfo(manuals.manPage).isFile(), qPrintable(manuals.manPage));
         QTest::keyClick(about, Qt::Key_Escape);
         QVERIFY(!about->isVisible());
+    }
+
+    // The README and man page named for a program installed into a prefix are those beside
+    // it there; for one copied where none are, where the build installs them.
+    void aboutNamesTheInstalledManuals_data()
+    {
+        QTest::addColumn<bool>("besideIt");
+        QTest::newRow("installed into a prefix") << true;
+        QTest::newRow("no manuals beside it") << false;
+    }
+
+    void aboutNamesTheInstalledManuals()
+    {
+        QFETCH(bool, besideIt);
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        const QString readme = prefix.filePath("share/doc/tavorin/README.md");
+        if (besideIt) {
+            QVERIFY(QDir(prefix.path()).mkpath("share/doc/tavorin"));
+            QFile file(readme);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const Manuals manuals = ManualsFor(prefix.filePath("bin"));
+        QVERIFY(manuals.installed);
+        if (besideIt) {
+            QCOMPARE(manuals.readme, readme);
+            QCOMPARE(manuals.manPage, prefix.filePath("share/man/man1/tavorin.1.gz"));
+        } else {
+            QVERIFY2(!manuals.readme.startsWith(prefix.path()) &&
+                         manuals.readme.endsWith("/share/doc/tavorin/README.md"),
+                     qPrintable(manuals.readme));
+            QVERIFY2(manuals.manPage.endsWith("/man1/tavorin.1.gz"), qPrintable(manuals.manPage));
+        }
     }
 
     // Esc closes the night's list and each dialog, as キャンセル: nothing is stored.
@@ -195,6 +254,46 @@ private slots:
         QVERIFY(form->isVisible());
         QVERIFY(!QFile::exists(toolkit::StoredSetting("x").location()) ||
                 !toolkit::StoredSetting("MeasuredGrs").read().text);
+    }
+
+    // The night's line and the red note of each dialog, digits and all, in the one face of
+    // the program's windows.
+    void linesInTheWindowsFace_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the night's line") << "NightSky";
+        QTest::newRow("GRS…'s note") << "GrsNote";
+        QTest::newRow("観測地…'s note") << "SiteNote";
+    }
+
+    void linesInTheWindowsFace()
+    {
+        QFETCH(QString, line);
+        auto form = programWindow();
+        form->findChild<QAbstractButton*>("Events")->click();
+        auto* list = form->findChild<eventlist::EventsWindow*>();
+        QVERIFY(list);
+        QWidget* window = list;
+        if (line == "GrsNote") {
+            form->findChild<QAbstractButton*>("GrsSetting")->click();
+            window = visible<GrsDialog>(form.get(), "GrsDialog");
+            QVERIFY(window);
+            window->findChild<QLineEdit*>("GrsLongitude")->setText("400");
+            window->findChild<QAbstractButton*>("GrsSave")->click();
+        } else if (line == "SiteNote") {
+            list->findChild<QAbstractButton*>("SiteSetting")->click();
+            window = visible<eventlist::SiteDialog>(list, "SiteDialog");
+            QVERIFY(window);
+            window->findChild<QLineEdit*>("SiteLatitude")->setText("91");
+            window->findChild<QAbstractButton*>("SiteSave")->click();
+        }
+        const auto* label = window->findChild<QLabel*>(line);
+        QVERIFY(label && label->isVisible());
+        // Times after kana (日の入り 16:41) and numbers among them (0 から 360).
+        QVERIFY2(label->text().contains(QRegularExpression(u16(u"[ぁ-ん] ?[0-9]"))),
+                 qPrintable(label->text()));
+        const QString face = QFontInfo(form->font()).family().toLower();
+        QCOMPARE(facesOf(label), QSet<QString>{face});
     }
 
     // Every control of the window, the list and the dialogs says what it does.

@@ -38,7 +38,7 @@ TEST(CaptureNameTest, NamesAreReadAsUt)
         {"jupiter-2026-12-25-1620_1", "none"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(utText(capture::NameTime(c.name)), c.ut) << c.name;
+        EXPECT_EQ(utText(capture::NameTime(c.name).instant), c.ut) << c.name;
 }
 
 TEST(CaptureNameTest, NamesRoundToTheNearestTenthWithTheCarry)
@@ -71,7 +71,8 @@ TEST(CaptureNameTest, ANameReadsBackWithinThreeSecondsOfItsInstant)
     std::uniform_real_distribution<double> fraction(0, 1);
     for (int i = 0; i < 20000; ++i) {
         const observer::Instant instant{from.seconds + seconds(random), fraction(random)};
-        const std::optional<observer::Instant> back = capture::NameTime(capture::NameOf(instant));
+        const std::optional<observer::Instant> back =
+            capture::NameTime(capture::NameOf(instant)).instant;
         ASSERT_TRUE(back) << capture::NameOf(instant);
         EXPECT_LE(std::abs(capture::SecondsBetween(instant, *back)), 3.0)
             << observer::JstText(instant) << " " << capture::NameOf(instant);

@@ -3,6 +3,8 @@
 #include "capture/CaptureTimes.h"
 #include "tests/support/CaptureFiles.h"
 
+#include <charconv>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -288,7 +290,8 @@ TEST_F(CaptureTimesTest, DamagedFitsAreRefusedWithTheirReason)
     };
     const std::string simple = "SIMPLE  =                    T";
     const Case cases[] = {
-        {{obs}, false, simple, Fault::FitsNoEnd, ""},
+        // The data's first zero byte ends a header without END.
+        {{obs}, false, simple, Fault::FitsByte, "2880"},
         {{obs}, true, "SIMPLE  T", Fault::NotFits, ""},
         {{obs, StringCard("TIMESYS", "TT")}, true, simple, Fault::FitsTimeSystem, "TT"},
         {{StringCard("DATE-OBS", "25/12/26")}, true, simple, Fault::FitsValue, "DATE-OBS"},
@@ -312,8 +315,38 @@ TEST_F(CaptureTimesTest, FilesWithoutATimeOrMissing)
 {
     std::ofstream(path("notes.txt")) << "seeing 6/10";
     EXPECT_EQ(capture::ReadCapture(path("notes.txt")).fault, Fault::NoTime);
-    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.ser")).fault, Fault::CannotOpen);
-    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.png")).fault, Fault::CannotOpen);
+    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.ser")).fault, Fault::Missing);
+    EXPECT_EQ(capture::ReadCapture(path("2026-12-25-1620_5.png")).fault, Fault::Missing);
+}
+
+// The trailer is read in chunks of 8,192 stamps: an earliest, a latest or a broken order
+// is found wherever it lies, at a chunk's edge as within one, and a zero stamp ends it.
+TEST_F(CaptureTimesTest, StampsAreFoundWhereverTheChunksSplitThem)
+{
+    constexpr int Frames = 3 * 8192 + 5;
+    for (const int at : {0, 1, 8191, 8192, 8193, 16383, 16384, Frames - 1}) {
+        capturefiles::Ser ser = videoWithStamps(Frames, TicksASecond / 1000);
+        ser.width = ser.height = 1;
+        // One stamp an hour early: the earliest, and the order broken unless it is the first.
+        ser.stamps[std::size_t(at)] -= int64_t(3600) * TicksASecond;
+        capturefiles::Write(path("split.ser"), ser);
+        const capture::CaptureTimes early = times("split.ser", 1e6);
+        const std::string row = "early at " + std::to_string(at);
+        expectAt(*early.start, capture::Later(utInstant(2026, 12, 25, 16, 20, at / 1000.0), -3600),
+                 row);
+        expectAt(*early.end,
+                 utInstant(2026, 12, 25, 16, 20, (Frames - (at == Frames - 1 ? 2 : 1)) / 1000.0),
+                 row);
+        const bool order = std::find(early.warnings.begin(), early.warnings.end(),
+                                     Warning::Order) != early.warnings.end();
+        EXPECT_EQ(order, at != 0) << row;
+
+        ser.stamps = capturefiles::Stamps(Start, TicksASecond / 1000, Frames);
+        ser.stamps[std::size_t(at)] = 0;
+        capturefiles::Write(path("split.ser"), ser);
+        EXPECT_EQ(capture::ReadCapture(path("split.ser")).fault, Fault::OutOfYears)
+            << "zero at " << at;
+    }
 }
 
 // Four gigabytes of frames, a hole on disk: their stamps are found behind them.
@@ -331,6 +364,82 @@ TEST_F(CaptureTimesTest, AFourGigabyteVideoIsReadWithoutItsFrames)
     EXPECT_EQ(t.source, Source::Frames);
     expectAt(t.mid, utInstant(2026, 12, 25, 16, 20, 51.175), "mid");
     EXPECT_TRUE(t.warnings.empty());
+}
+
+// The cells start_ut,end_ut,span_s,frames,warnings of the times, the stamps as JstText
+// writes the UT count.
+std::string cellsOf(const capture::CaptureTimes& t)
+{
+    const auto stamp = [](const std::optional<observer::Instant>& instant) {
+        return instant ? observer::JstText({instant->seconds - 9 * 3600, instant->fraction}) : "";
+    };
+    std::string cells = stamp(t.start) + "," + stamp(t.end) + ",";
+    if (t.start && t.end) {
+        char span[32];
+        cells.append(span, std::to_chars(span, span + sizeof span,
+                                         capture::SecondsBetween(*t.start, *t.end),
+                                         std::chars_format::fixed, 3)
+                               .ptr);
+    }
+    cells += "," + (t.frames ? std::to_string(*t.frames) : "") + ",";
+    for (std::size_t i = 0; i < t.warnings.size(); ++i)
+        cells += (i ? ";" : "") + std::string(capture::WarningCode(t.warnings[i]));
+    return cells;
+}
+
+// The expected cells with their stamps as cellsOf writes them.
+std::string expectedCells(const std::string& cells)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t to = std::min(cells.find(',', from), cells.size());
+        std::string cell = cells.substr(from, to - from);
+        if (i < 2 && !cell.empty()) {
+            const observer::Instant ut = observer::ReadTime(cell).instant;
+            cell = observer::JstText({ut.seconds - 9 * 3600, ut.fraction});
+        }
+        out += (i ? "," : "") + cell;
+        from = to + 1;
+    }
+    return out;
+}
+
+// Each hostile file answered with its fault and detail, or read as the command lists it;
+// the same under a comma-decimal locale, where one is installed.
+TEST_F(CaptureTimesTest, HostileFilesAreAnsweredWithTheirFault)
+{
+    const std::vector<capturefiles::Hostile> files = capturefiles::HostileFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const capturefiles::Hostile& h = files[i];
+        const fs::path folder = folder_ / std::to_string(i);
+        fs::create_directory(folder);
+        const fs::path file = h.name.front() == '/' ? fs::path(h.name) : folder / h.name;
+        if (h.make)
+            h.make(file);
+    }
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) {
+            std::setlocale(LC_ALL, "C");
+            GTEST_SKIP() << "no locale " << locale << " here (scripts/setup.sh makes it)";
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const capturefiles::Hostile& h = files[i];
+            const fs::path file =
+                h.name.front() == '/' ? fs::path(h.name) : folder_ / std::to_string(i) / h.name;
+            const capture::CaptureReading r = capture::ReadCapture(file.string());
+            const std::string row = h.name + " under " + locale;
+            if (h.fault) {
+                EXPECT_FALSE(r.times) << row;
+                EXPECT_EQ(r.fault, *h.fault) << row;
+                EXPECT_EQ(r.detail, h.detail) << row;
+            } else {
+                ASSERT_TRUE(r.times) << row << ": fault " << int(r.fault) << " " << r.detail;
+                EXPECT_EQ(cellsOf(*r.times), expectedCells(h.detail)) << row;
+            }
+        }
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

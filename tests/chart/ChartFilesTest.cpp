@@ -1,7 +1,7 @@
 // tavorin chart as a user runs it, with no display at all: the SVG is XML whose four curves
 // are the printed points scaled and whose middle holds Jupiter's band, the PNG is the width
-// asked for, a misused command line is refused with one line, and a file that cannot be
-// written leaves nothing behind.
+// asked for, a misused command line is refused with one line, a file that cannot be written
+// leaves nothing behind, and a file's name is the bytes given.
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainting.h"
@@ -16,6 +16,8 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -260,6 +262,73 @@ private slots:
                  QStringList{"taken"});
         QCOMPARE(QDir(folder.filePath("taken")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
+    }
+
+    // A file replaced is replaced whole, keeps its permissions, and leaves nothing beside it.
+    void replacedFileKeepsItsPermissions()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("chart.svg");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const Outcome run = chartCommand({"--month", "2027-02", "--svg", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"chart.svg"});
+        struct stat mode {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &mode) == 0);
+        QCOMPARE(mode.st_mode & 07777, 0600u);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(shapesOf(written.readAll()).wellFormed);
+    }
+
+    // A name that is a device or a pipe is written in place: the SVG comes out of the pipe.
+    void deviceIsWrittenInPlace()
+    {
+        const Outcome run = chartCommand({"--month", "2027-02", "--svg", "/dev/stdout"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QVERIFY(shapesOf(run.out.toUtf8()).wellFormed);
+    }
+
+    // A name that is no UTF-8 is the file's name byte for byte, and a message shows its stray
+    // byte escaped.
+    void nameIsWrittenAsGiven_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("svg") << "--svg";
+        QTest::newRow("png") << "--png";
+    }
+
+    void nameIsWrittenAsGiven()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir folder;
+        const QByteArray name = "caf\xe9 \xe6\x9c\xa8.chart";  // Latin-1 e-acute, then 木
+        const auto run = [&](const QString& path) {
+            return tavorinInShell("exec \"$0\" chart --month 2027-02 " + format + " \"$(printf '" +
+                                      path + "')\"",
+                                  folder.path());
+        };
+        QCOMPARE(run("caf\\351 \\346\\234\\250.chart").status, 0);
+        DIR* listing = opendir(QFile::encodeName(folder.path()).constData());
+        QVERIFY(listing);
+        QList<QByteArray> names;
+        while (const dirent* entry = readdir(listing)) {
+            if (entry->d_name[0] != '.')
+                names.append(entry->d_name);
+        }
+        closedir(listing);
+        QCOMPARE(names, QList<QByteArray>{name});
+
+        const Outcome missing = run("no/caf\\351.chart");
+        QCOMPARE(missing.status, 1);
+        QCOMPARE(missing.err, "tavorin: chart: could not write 'no/caf\\xe9.chart': No such file "
+                              "or directory\n");
     }
 
     void helpNamesTheOptions()

@@ -4,8 +4,8 @@
 // and Esc closing it.
 
 #include "chart/ChartLayout.h"
-#include "chart/ChartWindow.h"
-#include "cli/EventRows.h"
+#include "app/chart/ChartWindow.h"
+#include "observing/Instants.h"
 #include "observer/Instant.h"
 #include "tests/support/FormFixture.h"
 
@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(fx.window->month(), (chart::Month{2027, 2}));
         const chart::Layout layout =
             chart::LayoutOf(chart::DefaultWidth, chart::SpanOf({2027, 2}), telescope);
-        const double jdUt = cli::JdUtOf(observer::InstantOf({2027, 2, day, hour, minute, 0, 0}));
+        const double jdUt =
+            observing::JdUtOf(observer::InstantOf({2027, 2, day, hour, minute, 0, 0}));
         auto* canvas = fx.window->findChild<QWidget*>("ChartCanvas");
         QTest::mouseClick(canvas, Qt::LeftButton, {},
                           QPoint(int(layout.centre()) + 100, int(layout.yOf(jdUt))));

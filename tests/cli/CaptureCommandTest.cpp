@@ -4,11 +4,14 @@
 #include "tests/support/CaptureFiles.h"
 #include "tests/support/TavorinProcess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 
 namespace {
 
@@ -143,8 +146,95 @@ private slots:
         QVERIFY2(said[0].startsWith("tavorin: capture: '" + file("cut.ser") + "' is cut short"),
                  qPrintable(said[0]));
         QVERIFY2(
-            said[1].startsWith("tavorin: capture: '" + file("missing.ser") + "' cannot be read"),
+            said[1].startsWith("tavorin: capture: '" + file("missing.ser") + "' does not exist"),
             qPrintable(said[1]));
+    }
+
+    // Each hostile file alone gives its one line and status 1, or its row and 0; all of them
+    // in one run give the same lines and rows, and every file its answer.
+    void hostileFilesAreAnsweredWithALineAndAStatus()
+    {
+        const std::vector<Hostile> files = HostileFiles();
+        QStringList all;
+        QStringList said;
+        QStringList rows;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const Hostile& h = files[i];
+            QVERIFY(QDir(dir_.path()).mkpath(QString::number(i)));
+            const QString path =
+                h.name.front() == '/'
+                    ? QString::fromStdString(h.name)
+                    : file(QString::number(i) + "/" + QString::fromStdString(h.name));
+            if (h.make)
+                h.make(path.toStdString());
+            all << path;
+            const Outcome o = tavorin({"capture", "--csv", path});
+            if (h.fault) {
+                const QString line =
+                    "tavorin: capture: '" + path + "' " + QString::fromStdString(h.said) + "\n";
+                QCOMPARE(o.err, line);
+                QCOMPARE(o.status, 1);
+                QCOMPARE(o.out, QString());
+                said << line;
+            } else {
+                QCOMPARE(o.err, QString());
+                QCOMPARE(o.status, 0);
+                const QStringList cells = lines(o.out).value(1).split(u',');
+                QCOMPARE(cells.mid(2, 4).join(u',') + "," + cells.value(17),
+                         QString::fromStdString(h.detail));
+                rows << lines(o.out).value(1);
+            }
+        }
+        const Outcome o = tavorin(QStringList{"capture", "--csv"} + all);
+        QCOMPARE(o.status, 1);
+        QCOMPARE(o.err, said.join(QString()));
+        QCOMPARE(lines(o.out).mid(1), rows);
+    }
+
+    // Numbers are read and written without the locale: a comma-decimal one gives the very
+    // bytes of C's, for a FITS exposure read and a SER's span written.
+    void aCommaDecimalLocaleGivesTheSameBytes()
+    {
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("no locale de_DE.UTF-8 here (scripts/setup.sh makes it)");
+        std::setlocale(LC_NUMERIC, "C");
+        const QString ser = video("2026-12-25-1620_5-Jupiter.ser");
+        WriteFits(file("f.fits").toStdString(),
+                  {StringCard("DATE-OBS", "2026-12-25T16:20:00"), NumberCard("EXPTIME", "56.25")});
+        for (const char* format : {"--csv", "--json"}) {
+            const QStringList arguments = {"capture", format, ser, file("f.fits")};
+            const Outcome c = tavorin(arguments, {}, {}, {"LC_ALL=C"});
+            const Outcome german = tavorin(arguments, {}, {}, {"LC_ALL=de_DE.UTF-8"});
+            QCOMPARE(c.status, 0);
+            QVERIFY2(
+                c.out.contains(format == QString("--json") ? "\"span_s\":56.250," : ",56.250,"),
+                qPrintable(c.out));
+            QCOMPARE(german.status, 0);
+            QCOMPARE(german.err, QString());
+            QCOMPARE(german.out, c.out);
+        }
+    }
+
+    // A name that is no UTF-8 reaches the file by its bytes, as a shell hands it over.
+    void aNameThatIsNoUtf8IsFound()
+    {
+        const std::string name = QFile::encodeName(dir_.path()).toStdString() + "/\xff.fits";
+        WriteFits(name, {StringCard("DATE-OBS", "2026-12-25T16:20:00")});
+        QProcess shell;
+        shell.setWorkingDirectory(dir_.path());
+        shell.start("/bin/sh", {"-c", "exec \"$0\" capture --csv \"$(printf '\\377.fits')\"",
+                                TAVORIN_EXECUTABLE});
+        QVERIFY(shell.waitForFinished(60000));
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        // Qt could not name it to remove it with the folder.
+        std::filesystem::remove(name);
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(err, QString());
+        const QStringList rows = lines(QString::fromUtf8(shell.readAllStandardOutput()));
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows[1].startsWith(QString(QChar::ReplacementCharacter) +
+                                    ".fits,fits,2026-12-25T16:20:00.000+00:00,"),
+                 qPrintable(rows[1]));
     }
 
     void misusedCommandLinesWriteNothing()

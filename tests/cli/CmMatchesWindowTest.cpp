@@ -3,7 +3,7 @@
 // a stored measurement. Instants are drawn from a fixed seed and written in JST and in
 // other zones. The settings live in a folder of this test's own.
 
-#include "app/settings/ObserverSettings.h"
+#include "settings/ObserverSettings.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/FormFixture.h"
 

@@ -1,8 +1,8 @@
 // The real executable from outside, as a shell runs it: help, version, misuse, standard
 // input, and no display needed for any of it.
 
-#include "cli/EventRows.h"
-#include "eventlist/NightRows.h"
+#include "observing/Instants.h"
+#include "observing/NightRows.h"
 #include "observer/Site.h"
 #include "tests/support/TavorinProcess.h"
 
@@ -16,18 +16,6 @@
 #include <QTest>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// The settings file of home holding exactly contents, as a damaged file would.
-bool writeSettingsFile(const QTemporaryDir& home, const QByteArray& contents)
-{
-    QFile stored(home.filePath("Tavorin/Tavorin.conf"));
-    return QDir(home.path()).mkpath("Tavorin") && stored.open(QIODevice::WriteOnly) &&
-           stored.write(contents) == contents.size();
-}
-
-}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -273,12 +261,12 @@ private slots:
         QCOMPARE(o.err, QString());
         if (!night.isValid())
             return;
-        const std::vector<eventlist::Row> rows = eventlist::RowsOf(
+        const std::vector<observing::Row> rows = observing::RowsOf(
             {night.year(), night.month(), night.day()}, observer::DefaultSite().place);
         QVERIFY(!rows.empty());
         QStringList want;
-        for (const eventlist::Row& row : rows)
-            want << QString::fromStdString(cli::JstStampOf(row.jdUt)) + ',' +
+        for (const observing::Row& row : rows)
+            want << QString::fromStdString(observing::JstStampOf(row.jdUt)) + ',' +
                         QString::number(row.moon) + ',' + phenomena::CodeOf(row.kind);
         // The listed rows from the night's noon on: jst, ut, moon, event.
         const QString noon = night.toString(Qt::ISODate) + "T12:00:00+09:00";
@@ -666,9 +654,8 @@ private slots:
              "  見えない: 木星の影の中、空が明るい\n"},
             {{"capture", "notes.txt"},
              1,
-             "tavorin: capture: 'notes.txt' says nothing of when it was taken, in the file or its "
-             "name\n",
-             "tavorin: capture: 'notes.txt' は、ファイルにも名前にも撮影の時刻がありません\n"},
+             "tavorin: capture: 'notes.txt' does not exist\n",
+             "tavorin: capture: 'notes.txt' はありません\n"},
             {{"chart", "--month", "2027-13", "--csv"},
              2,
              "tavorin: chart: --month: '2027-13' is no month (write it like 2027-02)\n",

@@ -1,6 +1,6 @@
 // The rows of `tavorin events`: the night's phenomena in each format, the same instants in
 // all of them, and the moons kept.
-#include "cli/EventRows.h"
+#include "observing/Terms.h"
 #include "tests/cli/CliRun.h"
 
 #include <QJsonDocument>
@@ -159,8 +159,8 @@ private slots:
     void japaneseNames()
     {
         using phenomena::EventKind;
-        QCOMPARE(QString::fromUtf8(cli::MoonNameOf(1)), QString::fromUtf16(u"Ⅰ イオ"));
-        QCOMPARE(QString::fromUtf8(cli::MoonNameOf(4)), QString::fromUtf16(u"Ⅳ カリスト"));
+        QCOMPARE(QString::fromUtf8(observing::MoonNameOf(1)), QString::fromUtf16(u"Ⅰ イオ"));
+        QCOMPARE(QString::fromUtf8(observing::MoonNameOf(4)), QString::fromUtf16(u"Ⅳ カリスト"));
         const std::pair<EventKind, const char16_t*> terms[] = {
             {EventKind::TransitIngress, u"経過 始"},
             {EventKind::TransitEgress, u"経過 終"},
@@ -171,7 +171,7 @@ private slots:
             {EventKind::EclipseDisappearance, u"食 始"},
             {EventKind::EclipseReappearance, u"食 終"}};
         for (auto [kind, term] : terms)
-            QCOMPARE(QString::fromUtf8(cli::EventTermOf(kind)), QString::fromUtf16(term));
+            QCOMPARE(QString::fromUtf8(observing::EventTermOf(kind)), QString::fromUtf16(term));
     }
 
     void aRangeWithoutEventsPrintsTheHeaderOnly()

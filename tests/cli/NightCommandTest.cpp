@@ -1,7 +1,7 @@
 // `tavorin night`: the night's crossings against published almanac times, its observing
 // window held at its limits, the polar nights answered, and the night the command takes
 // without a date.
-#include "cli/Night.h"
+#include "observing/Night.h"
 #include "tests/cli/CliRun.h"
 
 #include <QTest>
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, at);
         QFETCH(QString, begins);
         const observer::TimeReading read = observer::ReadTime(at.toStdString());
-        QCOMPARE(observer::JstText(cli::NightStartOf(read.instant)), begins.toStdString());
+        QCOMPARE(observer::JstText(observing::NightStartOf(read.instant)), begins.toStdString());
     }
 };
 

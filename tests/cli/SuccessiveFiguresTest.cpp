@@ -1,7 +1,7 @@
 // The figures of instants taken one after another against FiguresOf for each instant
 // alone: from any start and with any step, across day, month, year and century ends,
 // the JST and UT times and every figure to the last bit.
-#include "cli/InstantFigures.h"
+#include "observing/InstantFigures.h"
 
 #include <QTest>
 #include <bit>
@@ -14,7 +14,7 @@ bool sameBits(double a, double b)
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
-bool sameFigures(const cli::InstantFigures& a, const cli::InstantFigures& b)
+bool sameFigures(const observing::InstantFigures& a, const observing::InstantFigures& b)
 {
     const auto sameTime = [](const observer::CivilTime& x, const observer::CivilTime& y) {
         return x.year == y.year && x.month == y.month && x.day == y.day && x.hour == y.hour &&
@@ -60,14 +60,15 @@ private slots:
         const int64_t steps[] = {1, 30, 60, 3599, 3600, 86399, 86400, 86401, 7 * 86400 + 13};
         for (const observer::Instant& start : starts) {
             for (const int64_t step : steps) {
-                cli::SuccessiveFigures successive(table);
+                observing::SuccessiveFigures successive(table);
                 for (int64_t k = 0; k < 300; ++k) {
                     const observer::Instant instant{start.seconds + k * step, start.fraction};
                     if (observer::JstOf(instant).year > figures::LastYear)
                         break;
-                    QVERIFY2(sameFigures(successive.at(instant), cli::FiguresOf(instant, table)),
-                             qPrintable(QString::fromStdString(observer::JstText(instant)) +
-                                        " stepping by " + QString::number(step) + " s"));
+                    QVERIFY2(
+                        sameFigures(successive.at(instant), observing::FiguresOf(instant, table)),
+                        qPrintable(QString::fromStdString(observer::JstText(instant)) +
+                                   " stepping by " + QString::number(step) + " s"));
                 }
             }
         }
@@ -78,11 +79,12 @@ private slots:
     {
         ephemeris::GrsTable table;
         ephemeris::FillGrsTable(table);
-        cli::SuccessiveFigures successive(table);
+        observing::SuccessiveFigures successive(table);
         const char* const times[] = {"2026-12-22T21:30", "2026-12-22T08:59:59", "2026-12-22T09:00",
                                      "2026-01-01T08:00", "2026-12-22T21:30",    "2025-12-31T23:59"};
         for (const char* time : times)
-            QVERIFY2(sameFigures(successive.at(at(time)), cli::FiguresOf(at(time), table)), time);
+            QVERIFY2(sameFigures(successive.at(at(time)), observing::FiguresOf(at(time), table)),
+                     time);
     }
 };
 

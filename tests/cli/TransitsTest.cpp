@@ -1,8 +1,8 @@
 // Transits of the GRS as `transits` prints them, against a dense scan of every minute
 // with the same figures.
 
-#include "cli/InstantFigures.h"
-#include "cli/Transits.h"
+#include "observing/InstantFigures.h"
+#include "observing/Transits.h"
 #include "tests/cli/CliRun.h"
 
 #include <QDateTime>
@@ -43,7 +43,7 @@ QStringList denseScan(const QString& from, const QString& to,
     const auto offsetAt = [&](const QDateTime& t) {
         const observer::Instant instant =
             instantOf(t.toOffsetFromUtc(9 * 3600).toString(Qt::ISODate));
-        return cli::MeridianOffset(cli::FiguresOf(instant, table), grs);
+        return observing::MeridianOffset(observing::FiguresOf(instant, table), grs);
     };
     QStringList found;
     double before = offsetAt(minute.addSecs(-60));

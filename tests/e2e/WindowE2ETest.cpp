@@ -4,7 +4,7 @@
 
 #include "XDesktop.h"
 #include "ephemeris/ephemeris.h"
-#include "eventlist/NightRows.h"
+#include "observing/NightRows.h"
 #include "observer/Site.h"
 
 #include <QDir>
@@ -82,6 +82,47 @@ struct SettingsFolder {
     }
 };
 
+// A window's client area and the frame the window manager drew round it, on the screen.
+struct Framed {
+    QRect client, frame;
+};
+std::optional<Framed> framedWindow(const XDesktop& desktop, const QString& window)
+{
+    const QString info = desktop.run("xwininfo", {"-id", window});
+    auto field = [&](const char* name) {
+        const int at = info.indexOf(name);
+        return at < 0 ? -1 : info.mid(at + int(strlen(name))).section('\n', 0, 0).trimmed().toInt();
+    };
+    const QRect client(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
+                       field("Width:"), field("Height:"));
+    // left, right, top, bottom
+    const QString extents = desktop.run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    const QStringList parts = extents.section('=', 1).split(',');
+    if (parts.size() != 4 || client.width() <= 0)
+        return std::nullopt;
+    return Framed{client, client.adjusted(-parts[0].trimmed().toInt(), -parts[2].trimmed().toInt(),
+                                          parts[1].trimmed().toInt(), parts[3].trimmed().toInt())};
+}
+
+// The frame of the one visible window whose title the pattern matches, once it stays put.
+std::optional<QRect> settledFrame(const XDesktop& desktop, const QString& title)
+{
+    std::optional<QRect> seen, previous;
+    XDesktop::waitFor(
+        [&] {
+            const QByteArray ids =
+                desktop.run("xdotool", {"search", "--onlyvisible", "--name", title}).trimmed();
+            previous = seen;
+            seen.reset();
+            if (!ids.isEmpty() && !ids.contains('\n'))
+                if (const std::optional<Framed> framed = framedWindow(desktop, ids))
+                    seen = framed->frame;
+            return seen && seen == previous;
+        },
+        10000);
+    return seen && seen == previous ? seen : std::nullopt;
+}
+
 // The sky's drawing area on a screenshot, and Jupiter's disk found on it.
 struct Sky {
     QRect area;
@@ -138,21 +179,11 @@ public:
 
     bool readGeometry()
     {
-        const QString info = desktop_.run("xwininfo", {"-id", window_});
-        auto field = [&](const char* name) {
-            const int at = info.indexOf(name);
-            return at < 0 ? -1
-                          : info.mid(at + int(strlen(name))).section('\n', 0, 0).trimmed().toInt();
-        };
-        client_ = QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
-                        field("Width:"), field("Height:"));
-        // left, right, top, bottom
-        const QString extents = desktop_.run("xprop", {"-id", window_, "_NET_FRAME_EXTENTS"});
-        const QStringList parts = extents.section('=', 1).split(',');
-        if (parts.size() != 4 || client_.width() <= 0)
+        const std::optional<Framed> framed = framedWindow(desktop_, window_);
+        if (!framed)
             return false;
-        frame_ = client_.adjusted(-parts[0].trimmed().toInt(), -parts[2].trimmed().toInt(),
-                                  parts[1].trimmed().toInt(), parts[3].trimmed().toInt());
+        client_ = framed->client;
+        frame_ = framed->frame;
         return true;
     }
 
@@ -762,7 +793,7 @@ private slots:
         QCOMPARE(shadowPixels(shot, before), 0);
 
         // The first row after which a shadow is well inside the disk.
-        const auto rows = eventlist::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
+        const auto rows = observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
         int pick = -1;
         for (size_t i = 0; i < rows.size() && pick < 0; ++i) {
             for (const phenomena::MoonState& m : phenomena::StateAt(rows[i].jdUt)) {
@@ -986,6 +1017,74 @@ private slots:
         QVERIFY2(
             framedAs(second, expected),
             qPrintable(describe(second.frame()) + ", the first at " + describe(first.frame())));
+    }
+
+    // The night's list opens wholly on the screen beside the window, shortened below it where
+    // no side has room for it whole; the month's chart opens as tall as the screen, covering
+    // the window no more than the room beside it forces.
+    void listAndChartOpenBesideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+        QTest::newRow("1920 x 1200") << QSize(1920, 1200);
+    }
+
+    void listAndChartOpenBesideTheWindow()
+    {
+        QFETCH(QSize, screen);
+        XDesktop own;
+        const QString error = own.start(screen);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRect whole(QPoint(0, 0), screen);
+        Tavorin app(own);
+        QVERIFY(app.waitShown());
+        const QRect main = app.frame();
+        app.clickTwips(EventsAt);
+        const std::optional<QRect> list = settledFrame(own, u16(u"衛星現象"));
+        QVERIFY2(list, "the night's list did not open");
+        QVERIFY2(whole.contains(*list), qPrintable(describe(*list)));
+        QVERIFY2(!list->intersects(main),
+                 qPrintable(describe(*list) + " over the window at " + describe(main)));
+
+        own.run("xdotool", {"key", "alt+g"});
+        const std::optional<QRect> chart = settledFrame(own, u16(u"ガリレオ衛星"));
+        QVERIFY2(chart, "the chart did not open");
+        QVERIFY2(whole.contains(*chart), qPrintable(describe(*chart)));
+        QCOMPARE(chart->height(), screen.height());
+        const int room = std::max(whole.right() - main.right(), main.left() - whole.left());
+        const QRect over = chart->intersected(main);
+        QVERIFY2(over.isEmpty() || over.width() <= chart->width() - room,
+                 qPrintable(describe(*chart) + " over the window at " + describe(main)));
+    }
+
+    // Left maximized, the next start opens maximized, and restored it goes back to the place
+    // and size it had before it was maximized.
+    void maximizedComesBackMaximized()
+    {
+        const SettingsFolder folder;
+        QRect normal;
+        {
+            Tavorin app(*desktop, folder.environment());
+            QVERIFY(app.waitShown());
+            normal = app.frame();
+            app.click(app.titleBar(), 2);
+            QVERIFY(XDesktop::waitFor(
+                [&] { return app.readGeometry() && app.frame().width() == Screen.width(); },
+                10000));
+            QVERIFY(quitWithCtrlQ(app));
+        }
+        Tavorin app(*desktop, folder.environment());
+        QVERIFY(app.waitShown());
+        QVERIFY2(XDesktop::waitFor(
+                     [&] {
+                         return app.readGeometry() && app.frame().width() == Screen.width() &&
+                                app.frame().height() > Screen.height() * 9 / 10;
+                     },
+                     10000),
+                 qPrintable("opened at " + describe(app.frame())));
+        app.click(app.titleBar(), 2);
+        QVERIFY2(framedAs(app, normal),
+                 qPrintable("restored to " + describe(app.frame()) + ", not " + describe(normal)));
     }
 
     // The close box while the animation runs ends the program at once, with status 0.

@@ -5,10 +5,10 @@
 // closed with the main window.
 
 #include "cli/Commands.h"
-#include "cli/EventRows.h"
-#include "cli/MutualRows.h"
-#include "cli/Night.h"
-#include "eventlist/EventsWindow.h"
+#include "observing/Instants.h"
+#include "observing/Terms.h"
+#include "observing/Night.h"
+#include "app/events/EventsWindow.h"
 #include "observer/Site.h"
 #include "tests/support/FormFixture.h"
 
@@ -24,7 +24,7 @@
 #include <cstdio>
 #include <map>
 
-Q_DECLARE_METATYPE(eventlist::NightDate)
+Q_DECLARE_METATYPE(observing::NightDate)
 
 namespace {
 
@@ -52,10 +52,12 @@ QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 const phenomena::Site Tokyo = observer::DefaultSite().place;
 
 // The CSV rows, without the header, `tavorin ARGUMENTS --csv` prints for the night.
-QList<QStringList> commandRows(QStringList arguments, eventlist::NightDate night)
+QList<QStringList> commandRows(QStringList arguments, observing::NightDate night)
 {
-    const eventlist::NightSpan span = eventlist::SpanOf(night);
-    const auto jst = [](double jdUt) { return QString::fromStdString(cli::JstStampOf(jdUt)); };
+    const observing::NightSpan span = observing::SpanOf(night);
+    const auto jst = [](double jdUt) {
+        return QString::fromStdString(observing::JstStampOf(jdUt));
+    };
     arguments << "--from" << jst(span.fromJdUt) << "--to" << jst(span.toJdUt) << "--csv";
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -76,7 +78,7 @@ QList<QStringList> commandRows(QStringList arguments, eventlist::NightDate night
 
 // The JST stamps of the rows `tavorin events --visible` and `tavorin mutual --visible` keep
 // in the night: an event's instant, a mutual event's maximum.
-QSet<QString> visibleByTheCommand(eventlist::NightDate night)
+QSet<QString> visibleByTheCommand(observing::NightDate night)
 {
     QSet<QString> stamps;
     for (const QStringList& row : commandRows({"events", "--visible"}, night))
@@ -87,7 +89,7 @@ QSet<QString> visibleByTheCommand(eventlist::NightDate night)
 }
 
 // A night of the season with four mutual events, two of them in Jupiter's shadow at 2 and 3 JST.
-const eventlist::NightDate MutualNight{2026, 12, 20};
+const observing::NightDate MutualNight{2026, 12, 20};
 
 // "2026-12-22 21:07:41" as the command writes it: "2026-12-22T21:07:41+09:00".
 QString commandStamp(const QString& listed)
@@ -118,10 +120,10 @@ private slots:
         QVERIFY(fx.window->isVisible());
         QVERIFY(!fx.window->isModal());
         QVERIFY(fx.form->isEnabled());
-        const auto rows = eventlist::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
+        const auto rows = observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
         QCOMPARE(fx.list->topLevelItemCount(), int(rows.size()));
         for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
-            const eventlist::Row& row = rows[size_t(i)];
+            const observing::Row& row = rows[size_t(i)];
             const QTreeWidgetItem* item = fx.list->topLevelItem(i);
             if (row.mutual)
                 continue;  // as the mutual events' own test lists them
@@ -130,8 +132,8 @@ private slots:
                                         .arg(twoDigits(row.jst.month), twoDigits(row.jst.day),
                                              twoDigits(row.jst.hour), twoDigits(row.jst.minute),
                                              twoDigits(row.jst.second)));
-            QCOMPARE(item->text(1), QString::fromUtf8(cli::MoonNameOf(row.moon)));
-            QCOMPARE(item->text(2), QString::fromUtf8(cli::EventTermOf(row.kind)));
+            QCOMPARE(item->text(1), QString::fromUtf8(observing::MoonNameOf(row.moon)));
+            QCOMPARE(item->text(2), QString::fromUtf8(observing::EventTermOf(row.kind)));
             QCOMPARE(item->text(3), QString::fromLatin1(phenomena::CodeOf(row.kind)));
         }
         QVERIFY(!fx.list->accessibleName().isEmpty());
@@ -141,19 +143,19 @@ private slots:
     {
         WithEvents fx;
         fx.window->findChild<QPushButton*>("NextNight")->click();
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 23}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 23}));
         QCOMPARE(fx.list->topLevelItemCount(),
-                 int(eventlist::RowsOf({2026, 12, 23}, observer::DefaultSite().place).size()));
+                 int(observing::RowsOf({2026, 12, 23}, observer::DefaultSite().place).size()));
         fx.window->findChild<QPushButton*>("PreviousNight")->click();
         fx.window->findChild<QPushButton*>("PreviousNight")->click();
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 21}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 21}));
         // A new time on the same date leaves the night chosen; another date is followed.
         fx.field("Hun")->setText("30");
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 21}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 21}));
         fx.field("Hi")->setText("31");
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 31}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 31}));
         fx.field("Hi")->setText("32");  // carried into January
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2027, 1, 1}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2027, 1, 1}));
     }
 
     // From a date in another month and year, so every field changes.
@@ -171,9 +173,9 @@ private slots:
         fx.field("Nen")->setText("2025");
         fx.field("tuki")->setText("3");
         fx.field("Hi")->setText("31");
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2025, 3, 31}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2025, 3, 31}));
         fx.window->showNight({2026, 12, 31});
-        const auto rows = eventlist::RowsOf({2026, 12, 31}, observer::DefaultSite().place);
+        const auto rows = observing::RowsOf({2026, 12, 31}, observer::DefaultSite().place);
         QVERIFY(rows.size() > 2);
         const int pick = int(rows.size()) - 1;  // past midnight: New Year's Day
         QTreeWidgetItem* item = fx.list->topLevelItem(pick);
@@ -197,7 +199,7 @@ private slots:
         QVERIFY(std::abs(fx.form->currentJdUt - rows[size_t(pick)].jdUt) * 86400 <= 0.5 + 1e-3);
         QCOMPARE(fx.spin("VSday")->spinValue(), int16_t(t.day));
         // The row's date is the next day, but its instant is in the night listed: it stays.
-        QVERIFY(fx.window->night() == (eventlist::NightDate{2026, 12, 31}));
+        QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 31}));
     }
 
     // A night of the season: its mutual events are those `tavorin mutual` prints for it, each
@@ -224,8 +226,8 @@ private slots:
             listed << row;
             QCOMPARE(commandStamp(item->text(0)), row[1]);
             QCOMPARE(item->text(3), row[6]);
-            QCOMPARE(item->text(1), QString::fromStdString(cli::MutualPairOf(
-                                        *eventlist::RowsOf(MutualNight, Tokyo)[size_t(i)].mutual)));
+            QCOMPARE(item->text(1), QString::fromStdString(observing::MutualPairOf(
+                                        *observing::RowsOf(MutualNight, Tokyo)[size_t(i)].mutual)));
             QVERIFY2(item->text(2).contains(" " + row[7] + " ") &&
                          item->text(2).endsWith(u16(u"減光 ") + row[9] + "%"),
                      qPrintable(item->text(2)));
@@ -245,9 +247,9 @@ private slots:
     {
         WithEvents fx;
         fx.window->showNight(MutualNight);
-        const auto rows = eventlist::RowsOf(MutualNight, Tokyo);
+        const auto rows = observing::RowsOf(MutualNight, Tokyo);
         const auto mutual = std::find_if(rows.rbegin(), rows.rend(),
-                                         [](const eventlist::Row& row) { return row.mutual; });
+                                         [](const observing::Row& row) { return row.mutual; });
         QVERIFY(mutual != rows.rend());
         const int pick = int(rows.rend() - mutual) - 1;
         fx.list->setCurrentItem(fx.list->topLevelItem(pick));
@@ -263,17 +265,17 @@ private slots:
     // names the years listed.
     void stepsStopAtTheYearsListed_data()
     {
-        QTest::addColumn<eventlist::NightDate>("night");
+        QTest::addColumn<observing::NightDate>("night");
         QTest::addColumn<bool>("previous");
         QTest::addColumn<bool>("next");
-        QTest::newRow("the first night") << eventlist::NightDate{1800, 1, 1} << false << true;
-        QTest::newRow("the day after it") << eventlist::NightDate{1800, 1, 2} << true << true;
-        QTest::newRow("the last night") << eventlist::NightDate{2200, 12, 31} << true << false;
+        QTest::newRow("the first night") << observing::NightDate{1800, 1, 1} << false << true;
+        QTest::newRow("the day after it") << observing::NightDate{1800, 1, 2} << true << true;
+        QTest::newRow("the last night") << observing::NightDate{2200, 12, 31} << true << false;
     }
 
     void stepsStopAtTheYearsListed()
     {
-        QFETCH(eventlist::NightDate, night);
+        QFETCH(observing::NightDate, night);
         QFETCH(bool, previous);
         QFETCH(bool, next);
         WithEvents fx;
@@ -290,9 +292,9 @@ private slots:
     void altitudesGreyingAndTheFilterAgreeWithTheCommand()
     {
         WithEvents fx;
-        const eventlist::NightDate night{2026, 12, 22};
+        const observing::NightDate night{2026, 12, 22};
         const QSet<QString> visible = visibleByTheCommand(night);
-        const auto rows = eventlist::RowsOf(night, Tokyo);
+        const auto rows = observing::RowsOf(night, Tokyo);
         auto* only = fx.window->findChild<QCheckBox*>("VisibleOnly");
         QVERIFY(only && !only->isChecked());
         QCOMPARE(only->text(), u16(u"見える現象のみ"));
@@ -302,9 +304,9 @@ private slots:
         int seen = 0;
         for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = fx.list->topLevelItem(i);
-            const cli::SkyAltitudes sky = cli::AltitudesAt(Tokyo, rows[size_t(i)].jdUt);
-            QCOMPARE(item->text(4), QString::fromStdString(cli::DegreesText(sky.jupiter)));
-            QCOMPARE(item->text(5), QString::fromStdString(cli::DegreesText(sky.sun)));
+            const observing::SkyAltitudes sky = observing::AltitudesAt(Tokyo, rows[size_t(i)].jdUt);
+            QCOMPARE(item->text(4), QString::fromStdString(observing::DegreesText(sky.jupiter)));
+            QCOMPARE(item->text(5), QString::fromStdString(observing::DegreesText(sky.sun)));
             const bool canBeSeen = visible.contains(commandStamp(item->text(0)));
             QCOMPARE(greyed(fx.list, item), !canBeSeen);
             seen += canBeSeen;
@@ -323,7 +325,7 @@ private slots:
         QCOMPARE(fx.list->topLevelItemCount(), int(visibleByTheCommand({2026, 12, 23}).size()));
         only->click();
         QCOMPARE(fx.list->topLevelItemCount(),
-                 int(eventlist::RowsOf({2026, 12, 23}, Tokyo).size()));
+                 int(observing::RowsOf({2026, 12, 23}, Tokyo).size()));
     }
 
     // The line above the list: sunset, sunrise and Jupiter's rise, transit and set as
@@ -331,29 +333,30 @@ private slots:
     // time order, then the site, said to be the default.
     void nightLineNamesTheCommandsCrossings_data()
     {
-        QTest::addColumn<eventlist::NightDate>("night");
-        QTest::newRow("winter") << eventlist::NightDate{2026, 12, 25};
-        QTest::newRow("summer") << eventlist::NightDate{2027, 7, 10};
+        QTest::addColumn<observing::NightDate>("night");
+        QTest::newRow("winter") << observing::NightDate{2026, 12, 25};
+        QTest::newRow("summer") << observing::NightDate{2027, 7, 10};
     }
 
     void nightLineNamesTheCommandsCrossings()
     {
-        QFETCH(eventlist::NightDate, night);
+        QFETCH(observing::NightDate, night);
         WithEvents fx;
         fx.window->showNight(night);
-        const cli::Night sky = cli::NightFrom(
-            Tokyo, cli::NightStartOn(night.year, night.month, night.day), cli::SeeingLimits{});
+        const observing::Night sky =
+            observing::NightFrom(Tokyo, observing::NightStartOn(night.year, night.month, night.day),
+                                 observing::SeeingLimits{});
         const std::map<std::string, QString> terms = {{"sunset", u16(u"日の入り")},
                                                       {"sunrise", u16(u"日の出")},
                                                       {"jupiter_rise", u16(u"木星の出")},
                                                       {"jupiter_transit", u16(u"木星の南中")},
                                                       {"jupiter_set", u16(u"木星の入り")}};
         QStringList expected;
-        for (const cli::NightRow& row : sky.rows) {
+        for (const observing::NightRow& row : sky.rows) {
             if (!terms.count(row.event))
                 continue;
-            QDateTime t = QDateTime::fromString(QString::fromStdString(cli::JstStampOf(row.jdUt)),
-                                                Qt::ISODate);
+            QDateTime t = QDateTime::fromString(
+                QString::fromStdString(observing::JstStampOf(row.jdUt)), Qt::ISODate);
             t = t.addSecs(30).toOffsetFromUtc(9 * 3600);
             expected << terms.at(row.event) + u' ' + t.toString("H:mm");
         }
@@ -368,23 +371,23 @@ private slots:
     {
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("hour");
-        QTest::addColumn<eventlist::NightDate>("night");
-        QTest::newRow("02:00 on the 26th") << 26 << 2 << eventlist::NightDate{2026, 12, 25};
-        QTest::newRow("11:59 on the 26th") << 26 << 11 << eventlist::NightDate{2026, 12, 25};
-        QTest::newRow("12:00 on the 26th") << 26 << 12 << eventlist::NightDate{2026, 12, 26};
-        QTest::newRow("01:00 on New Year's Day") << 32 << 1 << eventlist::NightDate{2026, 12, 31};
+        QTest::addColumn<observing::NightDate>("night");
+        QTest::newRow("02:00 on the 26th") << 26 << 2 << observing::NightDate{2026, 12, 25};
+        QTest::newRow("11:59 on the 26th") << 26 << 11 << observing::NightDate{2026, 12, 25};
+        QTest::newRow("12:00 on the 26th") << 26 << 12 << observing::NightDate{2026, 12, 26};
+        QTest::newRow("01:00 on New Year's Day") << 32 << 1 << observing::NightDate{2026, 12, 31};
     }
 
     void opensOnTheNightHoldingTheInstant()
     {
         QFETCH(int, day);
         QFETCH(int, hour);
-        QFETCH(eventlist::NightDate, night);
+        QFETCH(observing::NightDate, night);
         const bool newYear = day == 32;
         WithEvents fx({newYear ? 2027 : 2026, newYear ? 1 : 12, newYear ? 1 : day, hour,
                        hour == 11 ? 59 : 0, 0});
         QVERIFY(fx.window->night() == night);
-        QCOMPARE(fx.list->topLevelItemCount(), int(eventlist::RowsOf(night, Tokyo).size()));
+        QCOMPARE(fx.list->topLevelItemCount(), int(observing::RowsOf(night, Tokyo).size()));
     }
 
     // The rule of follow, step by step: "i DAY HH:MM" a new instant in December 2026,
@@ -430,7 +433,7 @@ private slots:
                 fx.window->findChild<QPushButton*>(words[0] == "n" ? "NextNight" : "PreviousNight")
                     ->click();
             }
-            QVERIFY2(fx.window->night() == (eventlist::NightDate{2026, 12, nights[i]}),
+            QVERIFY2(fx.window->night() == (observing::NightDate{2026, 12, nights[i]}),
                      qPrintable(steps.mid(0, i + 1).join(", ") +
                                 QString(": the night of the %1th").arg(fx.window->night().day)));
         }

@@ -5,13 +5,13 @@
 
 #include "ephemeris/ephemeris.h"
 #include "cli/Commands.h"
-#include "cli/EventRows.h"
-#include "eventlist/NightRows.h"
+#include "observing/Instants.h"
+#include "observing/NightRows.h"
 #include "observer/Site.h"
 
 #include <QTest>
 
-using eventlist::NightDate;
+using observing::NightDate;
 
 Q_DECLARE_METATYPE(NightDate)
 
@@ -21,7 +21,7 @@ class NightRowsTest : public QObject {
 private slots:
     void nightRunsFromNoonToNoonJst()
     {
-        const eventlist::NightSpan span = eventlist::SpanOf({2026, 12, 22});
+        const observing::NightSpan span = observing::SpanOf({2026, 12, 22});
         // 12:00 JST is 03:00 UT.
         QCOMPARE(span.fromJdUt, ephemeris::CalendarJulianDay(2026, 12, 22.125));
         QCOMPARE(span.toJdUt, ephemeris::CalendarJulianDay(2026, 12, 23.125));
@@ -44,7 +44,7 @@ private slots:
         QFETCH(NightDate, date);
         QFETCH(int, days);
         QFETCH(NightDate, shifted);
-        QVERIFY(eventlist::Shifted(date, days) == shifted);
+        QVERIFY(observing::Shifted(date, days) == shifted);
     }
 
     // 2026-12-22 12:30 UT plus a fraction of a second: JST 21:30, the second rounded.
@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, second);
         const double jd =
             ephemeris::CalendarJulianDay(2026, 12, 22 + (12.5 * 3600 + seconds) / 86400);
-        const observer::CivilTime t = observer::JstOf(cli::NearestSecondOf(jd));
+        const observer::CivilTime t = observer::JstOf(observing::NearestSecondOf(jd));
         QCOMPARE(QList<int>({t.year, t.month, t.day, t.hour, t.minute, t.second}),
                  QList<int>({2026, 12, 22, 21, minute, second}));
     }
@@ -79,19 +79,19 @@ private slots:
         const NightDate first{2002, 1, 1};
         const NightDate last{2002, 12, 31};
         const auto year =
-            phenomena::FindEvents(eventlist::SpanOf(first).fromJdUt, eventlist::SpanOf(last).toJdUt,
+            phenomena::FindEvents(observing::SpanOf(first).fromJdUt, observing::SpanOf(last).toJdUt,
                                   {true, true, true, true});
-        const auto mutual = phenomena::FindMutualEvents(eventlist::SpanOf(first).fromJdUt,
-                                                        eventlist::SpanOf(last).toJdUt);
+        const auto mutual = phenomena::FindMutualEvents(observing::SpanOf(first).fromJdUt,
+                                                        observing::SpanOf(last).toJdUt);
         QVERIFY(year.size() > 3000);
         QVERIFY(mutual.size() > 50);  // the autumn of the season of 2002-03
         size_t next = 0;              // the year's first event not yet met in a night
         size_t nextMutual = 0;        // and its first mutual event
-        for (NightDate night = first;; night = eventlist::Shifted(night, 1)) {
-            const eventlist::NightSpan span = eventlist::SpanOf(night);
+        for (NightDate night = first;; night = observing::Shifted(night, 1)) {
+            const observing::NightSpan span = observing::SpanOf(night);
             double previous = span.fromJdUt;
-            for (const eventlist::Row& row :
-                 eventlist::RowsOf(night, observer::DefaultSite().place)) {
+            for (const observing::Row& row :
+                 observing::RowsOf(night, observer::DefaultSite().place)) {
                 QVERIFY(row.jdUt >= previous && row.jdUt <= span.toJdUt);
                 previous = row.jdUt;
                 if (row.mutual) {
@@ -132,8 +132,8 @@ private slots:
     {
         QFETCH(NightDate, date);
         QFETCH(bool, listed);
-        QCOMPARE(eventlist::IsListed(date), listed);
-        QCOMPARE(!eventlist::RowsOf(date, observer::DefaultSite().place).empty(), listed);
+        QCOMPARE(observing::IsListed(date), listed);
+        QCOMPARE(!observing::RowsOf(date, observer::DefaultSite().place).empty(), listed);
     }
 
     // The window lists what the command prints for the same night.
@@ -149,9 +149,9 @@ private slots:
         for (char line[256]; std::fgets(line, sizeof line, out);)
             lines << QString::fromUtf8(line).trimmed();
         std::fclose(out);
-        std::vector<eventlist::Row> rows;
-        for (const eventlist::Row& row :
-             eventlist::RowsOf({2026, 12, 22}, observer::DefaultSite().place))
+        std::vector<observing::Row> rows;
+        for (const observing::Row& row :
+             observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place))
             if (!row.mutual)  // as `tavorin mutual` lists them
                 rows.push_back(row);
         QCOMPARE(qsizetype(rows.size()), lines.size() - 1);

@@ -3,9 +3,9 @@
 // change at once; 既定に戻す forgets it; a damaged settings file is ignored with a note, and a
 // failed save leaves the dialog open. The settings live in a folder of this test's own.
 
-#include "eventlist/EventsWindow.h"
-#include "eventlist/SiteDialog.h"
-#include "app/settings/ObserverSettings.h"
+#include "app/events/EventsWindow.h"
+#include "app/events/SiteDialog.h"
+#include "settings/ObserverSettings.h"
 #include "tests/support/FormFixture.h"
 
 #include <QComboBox>
@@ -121,6 +121,41 @@ private slots:
         QVERIFY(!settings::ReadStoredSite().value);
         QVERIFY(fx.nightLine().endsWith(u16(u"（既定）")));
         QCOMPARE(fx.altitudes(), tokyoAltitudes);
+    }
+
+    // Opened on a stored city, the city is shown picked; on any other site its line is the
+    // site, and chosen again after a city it puts the stored figures back.
+    void opensOnTheStoredSite_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a city") << u16(u"43.0642,141.3469,札幌") << u16(u"札幌");
+        QTest::newRow("the last city") << u16(u"26.2125,127.6811,那覇") << u16(u"那覇");
+        QTest::newRow("a city's place, another name")
+            << u16(u"43.0642,141.3469,自宅") << u16(u"自宅, 43.0642 N, 141.3469 E");
+        QTest::newRow("no city, no name") << u16(u"-33.5,151.25") << u16(u"33.5 S, 151.25 E");
+    }
+
+    void opensOnTheStoredSite()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const observer::SiteReading site = observer::ReadSite(stored.toStdString());
+        QVERIFY(site.value && settings::StoreSite(site.value));
+        WithSiteDialog fx;
+        auto* cities = fx.dialog->findChild<QComboBox*>("SiteCity");
+        QCOMPARE(cities->currentText(), shown);
+        QCOMPARE(fx.edit("SiteName")->text(), QString::fromStdString(site.value->name));
+        const QString latitude = fx.edit("SiteLatitude")->text();
+        const QString longitude = fx.edit("SiteLongitude")->text();
+        const int picked = cities->currentIndex();
+        cities->setCurrentIndex(picked == 1 ? 2 : 1);
+        cities->setCurrentIndex(picked);
+        QCOMPARE(fx.edit("SiteLatitude")->text(), latitude);
+        QCOMPARE(fx.edit("SiteLongitude")->text(), longitude);
+        QCOMPARE(fx.edit("SiteName")->text(), QString::fromStdString(site.value->name));
+        fx.button("SiteSave")->click();
+        QCOMPARE(settings::ReadStoredSite().value, site.value);
     }
 
     void refusesWhatItCannotUse_data()

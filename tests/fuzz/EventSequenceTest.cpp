@@ -16,9 +16,9 @@
 #include "tests/interaction/SkyMouse.h"
 #include "tests/timecontrol/TimeControlSupport.h"
 
-#include "app/GrsDialog.h"
-#include "app/toolkit/Twips.h"
-#include "eventlist/EventsWindow.h"
+#include "app/dialogs/GrsDialog.h"
+#include "toolkit/Twips.h"
+#include "app/events/EventsWindow.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -156,7 +156,7 @@ public:
             }
             const QString before = fx_->caption("result");
             const QStringList fieldsBefore = tc::fieldList(*fx_);
-            const eventlist::NightDate nightBefore = listedNight();
+            const observing::NightDate nightBefore = listedNight();
             typed_ = secondWritten_ = nightMoved_ = false;
             expected_.reset();
             activated_.reset();
@@ -535,10 +535,10 @@ private:
     }
 
     // The night listed; none before the window first opens.
-    eventlist::NightDate listedNight()
+    observing::NightDate listedNight()
     {
         eventlist::EventsWindow* window = eventsWindow();
-        return window ? window->night() : eventlist::NightDate{0, 0, 0};
+        return window ? window->night() : observing::NightDate{0, 0, 0};
     }
 
     QString nightNote()
@@ -581,16 +581,16 @@ private:
         const int times = chance(0.2) ? pick(4, 12) : pick(1, 2);
         note(QStringLiteral("click %1 %2 times").arg(name).arg(times));
         for (int i = 0; i < times && !fx_->form->ending(); ++i) {
-            const eventlist::NightDate before = window->night();
+            const observing::NightDate before = window->night();
             const bool enabled = button->isEnabled();
             QTest::mouseClick(button, Qt::LeftButton);
             if (depth_ > 0 || !failure_.isEmpty())
                 continue;
-            const eventlist::NightDate after = window->night();
+            const observing::NightDate after = window->night();
             if (!enabled && after != before)
                 failure_ = QStringLiteral("the disabled %1 moved the night from %2 to %3");
             else if (enabled && (dateOf(after) != dateOf(before).addDays(direction) ||
-                                 !eventlist::IsListed(after)))
+                                 !observing::IsListed(after)))
                 failure_ = QStringLiteral("%1 moved the night from %2 to %3");
             if (!failure_.isEmpty())
                 failure_ = failure_.arg(name, dateOf(before).toString(Qt::ISODate),
@@ -609,7 +609,7 @@ private:
             return stepNights();
         QTreeWidgetItem* item = list->topLevelItem(pick(0, list->topLevelItemCount() - 1));
         const QString text = item->text(0);
-        const eventlist::NightDate night = window->night();
+        const observing::NightDate night = window->night();
         list->setCurrentItem(item);
         if (pick(0, 1)) {
             note(QStringLiteral("Enter on the row %1").arg(text));
@@ -718,7 +718,7 @@ private:
     }
 
     // What holds of the settings, the events list and an activated row after any action.
-    QString checkEvents(eventlist::NightDate nightBefore)
+    QString checkEvents(observing::NightDate nightBefore)
     {
         const MainForm& form = *fx_->form;
         if (!QDir(settingsFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -728,7 +728,7 @@ private:
         eventlist::EventsWindow* window = eventsWindow();
         if (!window)
             return {};
-        const eventlist::NightDate night = window->night();
+        const observing::NightDate night = window->night();
         const QString nightText = dateOf(night).toString(Qt::ISODate);
 
         // Every row in the night, in time order, to the nearest second.
@@ -763,7 +763,7 @@ private:
         // The list follows the night of the instant shown: it holds the instant unless the
         // night buttons moved it since the instant last passed into another night; until
         // then the night the buttons chose stays, or the instant's own comes back.
-        const eventlist::NightDate holding = nightHolding(form.currentJdUt);
+        const observing::NightDate holding = nightHolding(form.currentJdUt);
         if (nightMoved_)
             browsed_ = true;
         else if (holding != instantNight_)
@@ -838,12 +838,12 @@ private:
     bool resultLags_ = false;     // result shows an instant typing has since changed
     bool nightMoved_ = false;     // the night buttons or an animation ran in this action
     bool browsed_ = false;  // the buttons moved the list since the instant's night last changed
-    eventlist::NightDate instantNight_{0, 0,
+    observing::NightDate instantNight_{0, 0,
                                        0};  // the night holding the instant after the last action
     std::optional<QDateTime> expected_;     // a one-unit step's instant
     struct Activated {
         QString text;  // the row's first column
-        eventlist::NightDate night;
+        observing::NightDate night;
     };
     std::optional<Activated> activated_;  // this action activated a row
     QString failure_;                     // what this action itself saw go wrong

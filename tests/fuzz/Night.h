@@ -3,7 +3,7 @@
 // JST of its date to 12:00 JST of the next day, and a row's first column is its JST instant.
 // Checked this way, the window's calendar code is held to an independent one.
 
-#include "eventlist/NightRows.h"
+#include "observing/NightRows.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -13,9 +13,9 @@
 
 namespace fuzz {
 
-inline QDate dateOf(eventlist::NightDate night) { return {night.year, night.month, night.day}; }
+inline QDate dateOf(observing::NightDate night) { return {night.year, night.month, night.day}; }
 
-inline eventlist::NightDate nightOf(QDate date) { return {date.year(), date.month(), date.day()}; }
+inline observing::NightDate nightOf(QDate date) { return {date.year(), date.month(), date.day()}; }
 
 inline double julianDayOf(const QDateTime& t)
 {
@@ -23,13 +23,13 @@ inline double julianDayOf(const QDateTime& t)
 }
 
 // The UT Julian Days of the night's beginning and end.
-inline std::pair<double, double> nightSpan(eventlist::NightDate night)
+inline std::pair<double, double> nightSpan(observing::NightDate night)
 {
     const QDateTime noon(dateOf(night), QTime(12, 0), QTimeZone(9 * 3600));
     return {julianDayOf(noon), julianDayOf(noon.addDays(1))};
 }
 
-inline bool nightHolds(eventlist::NightDate night, double jdUt)
+inline bool nightHolds(observing::NightDate night, double jdUt)
 {
     const auto [from, to] = nightSpan(night);
     return jdUt >= from && jdUt <= to;
@@ -37,7 +37,7 @@ inline bool nightHolds(eventlist::NightDate night, double jdUt)
 
 // The night holding a UT instant: that of the JST date twelve hours before it, the instant
 // taken to its whole second.
-inline eventlist::NightDate nightHolding(double jdUt)
+inline observing::NightDate nightHolding(double jdUt)
 {
     const qint64 seconds = qint64(std::floor((jdUt - 2440587.5) * 86400));
     const QDateTime jst = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(9 * 3600));

@@ -3,8 +3,8 @@
 // Offscreen the window has no frame: it opens 13100 twips wide with a base height of 4890,
 // so the wide sky is 12100 x 856 twips.
 
-#include "app/toolkit/Color.h"
-#include "app/toolkit/Twips.h"
+#include "toolkit/Color.h"
+#include "toolkit/Twips.h"
 #include "tests/interaction/SkyMouse.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // orientations, a moon's disk and its numeral in the strip. Pixels are read well inside
 // each shape, away from the antialiased edges.
 
-#include "app/toolkit/Color.h"
-#include "app/toolkit/Twips.h"
+#include "toolkit/Color.h"
+#include "toolkit/Twips.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
 

@@ -1,7 +1,7 @@
 // The whole scene: the pump before anything else, the instant read after it, the offsets
 // for each orientation, and nearer bodies painted over farther ones.
 
-#include "app/toolkit/Color.h"
+#include "toolkit/Color.h"
 #include "skyview/SceneMath.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"

@@ -5,8 +5,8 @@
 // transit or occultation and behind the disk when occulted; and the box refused outside the
 // library's years.
 
-#include "app/toolkit/Color.h"
-#include "cli/EventRows.h"
+#include "toolkit/Color.h"
+#include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
 #include "skyview/SceneMath.h"
 #include "tests/skyview/SkyPixel.h"
@@ -188,7 +188,7 @@ struct WindowAt : FormFixture {
     }
     static toolkit::DateTime jstOf(double jdUt)
     {
-        const observer::CivilTime t = observer::JstOf(cli::NearestSecondOf(jdUt));
+        const observer::CivilTime t = observer::JstOf(observing::NearestSecondOf(jdUt));
         return {t.year, t.month, t.day, t.hour, t.minute, t.second};
     }
     QCheckBox* shadows() const { return control<QCheckBox>("Shadows"); }

@@ -1,8 +1,8 @@
 #pragma once
 // Reading a picture box's image at a point given in its own twips.
 
-#include "app/toolkit/PictureBox.h"
-#include "app/toolkit/Twips.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Twips.h"
 
 #include <QImage>
 #include <cmath>

@@ -3,7 +3,7 @@
 // and an event pump that counts its calls, can run a test's action inside one, and takes
 // queued user input as the window system gives it.
 
-#include "app/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QCoreApplication>
 #include <algorithm>

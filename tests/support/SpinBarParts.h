@@ -2,7 +2,7 @@
 // Where the style draws a part of a spin bar (an arrow, the thumb, the track), so that
 // clicks land on it in any style.
 
-#include "app/toolkit/SpinBar.h"
+#include "toolkit/SpinBar.h"
 
 #include <QRect>
 #include <QStyle>

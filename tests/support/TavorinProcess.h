@@ -3,10 +3,13 @@
 // would fail to start. The test defines TAVORIN_EXECUTABLE, the program's path.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 struct Outcome {
     int status;
@@ -14,13 +17,12 @@ struct Outcome {
     QString err;
 };
 
-// Its settings are those of configHome when given, else the tests' own empty folder; it speaks
-// English (LANG=C) on any machine; then each NAME=VALUE of changes is set, and each NAME
-// alone unset.
-inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
-                       const QString& configHome = {}, const QStringList& changes = {})
+// The environment a run gets: its settings are those of configHome when given, else the tests'
+// own empty folder; it speaks English (LANG=C) on any machine; then each NAME=VALUE of changes
+// is set, and each NAME alone unset.
+inline QProcessEnvironment tavorinEnvironment(const QString& configHome = {},
+                                              const QStringList& changes = {})
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!configHome.isEmpty())
         env.insert("XDG_CONFIG_HOME", configHome);
@@ -36,7 +38,28 @@ inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {
         else
             env.remove(change);
     }
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+// The program run in that environment; its standard output goes to outputFile when one is
+// named (/dev/full), and is then empty in the outcome.
+// The settings file of home, as a run given home.path() reads it, holding exactly contents,
+// as a damaged file would.
+inline bool writeSettingsFile(const QTemporaryDir& home, const QByteArray& contents)
+{
+    QFile stored(home.filePath("Tavorin/Tavorin.conf"));
+    return QDir(home.path()).mkpath("Tavorin") && stored.open(QIODevice::WriteOnly) &&
+           stored.write(contents) == contents.size();
+}
+
+inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {},
+                       const QString& configHome = {}, const QStringList& changes = {},
+                       const QString& outputFile = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(tavorinEnvironment(configHome, changes));
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(TAVORIN_EXECUTABLE, arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -44,4 +67,18 @@ inline Outcome tavorin(const QStringList& arguments, const QByteArray& input = {
         return {-1, {}, "did not finish"};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A bash script run in that environment and in folder when one is given, with the program's
+// path as $0: for what only a shell can give it (a pipeline, a name that is no UTF-8).
+inline Outcome tavorinInShell(const QString& script, const QString& folder = {})
+{
+    QProcess shell;
+    shell.setProcessEnvironment(tavorinEnvironment());
+    shell.setWorkingDirectory(folder);
+    shell.start("bash", {"-c", script, TAVORIN_EXECUTABLE});
+    if (!shell.waitForFinished(60000))
+        return {-1, {}, "did not finish"};
+    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
+            QString::fromUtf8(shell.readAllStandardError())};
 }

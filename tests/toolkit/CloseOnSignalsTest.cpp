@@ -1,7 +1,7 @@
 // SIGTERM and SIGINT close the window through its close event, on the event loop, as
 // its close box would; once the guard is gone the signals are no longer caught.
 
-#include "app/toolkit/CloseOnSignals.h"
+#include "toolkit/CloseOnSignals.h"
 
 #include <QCloseEvent>
 #include <QTest>

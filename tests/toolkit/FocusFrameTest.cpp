@@ -1,8 +1,8 @@
 // Controls that paint themselves show the style's focus frame once Tab brings the focus,
 // and lose it with the focus; the frame leaves a picture's drawing untouched.
 
-#include "app/toolkit/PictureBox.h"
-#include "app/toolkit/SpinBar.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/SpinBar.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/toolkit/NumberText.h"
+#include "toolkit/NumberText.h"
 
 #include <QTest>
 #include <cfloat>
@@ -354,15 +354,15 @@ void NumberTextTest::agreesWithExactRoundingAwayFromHalves()
 
 void NumberTextTest::writeNumberIsTheCoreOfFormatNumber()
 {
-    const toolkit::DigitBlock block = toolkit::digitBlockOf(u"約000.0#度");
+    const numeric::DigitBlock block = numeric::digitBlockOf(u"約000.0#度");
     QCOMPARE(block.integerZeros, 3);
     QVERIFY(block.point);
     QCOMPARE(block.decimals, 2);
     QCOMPARE(block.fixedDecimals, 1);
     for (const double value : {0.0, -0.004, 7.25, 359.999, -1e300, 1e20}) {
-        std::string text(toolkit::numberTextBound(block), '\0');
-        text.resize(std::size_t(toolkit::writeNumber(text.data(), value, block) - text.data()));
-        QCOMPARE(toolkit::numberDigits(value, block), text);
+        std::string text(numeric::numberTextBound(block), '\0');
+        text.resize(std::size_t(numeric::writeNumber(text.data(), value, block) - text.data()));
+        QCOMPARE(numeric::numberDigits(value, block), text);
         QString expected = toolkit::formatNumber(value, QString::fromUtf16(u"約000.0#度"));
         expected.remove(u'約').remove(u'度');
         QCOMPARE(QString::fromStdString(text), expected);
@@ -377,8 +377,8 @@ void compareWithTheRule(double value, const QString& pattern)
 {
     const std::u16string_view view(reinterpret_cast<const char16_t*>(pattern.utf16()),
                                    std::size_t(pattern.size()));
-    const toolkit::DigitBlock block = toolkit::digitBlockOf(view);
-    QCOMPARE(toolkit::numberDigits(value, block), toolkit::numberDigitsByTheRule(value, block));
+    const numeric::DigitBlock block = numeric::digitBlockOf(view);
+    QCOMPARE(numeric::numberDigits(value, block), numeric::numberDigitsByTheRule(value, block));
 }
 
 }  // namespace
@@ -477,12 +477,12 @@ void NumberTextTest::writeNumberAgreesOnAnyValue()
 // than the field stands as it is.
 void NumberTextTest::writeNumberRightAligns()
 {
-    const toolkit::DigitBlock block = toolkit::digitBlockOf(u"000.00");
+    const numeric::DigitBlock block = numeric::digitBlockOf(u"000.00");
     for (const double value : {56.165, 0.0, -0.001, 359.995, 12345.678, -99999.0, 1e30}) {
         const QString text = toolkit::formatNumber(value, "000.00");
         for (const int width : {0, 5, 7, 9, 24, 40}) {
-            std::string written(toolkit::numberTextBound(block, width), '\0');
-            written.resize(std::size_t(toolkit::writeNumber(written.data(), value, block, width) -
+            std::string written(numeric::numberTextBound(block, width), '\0');
+            written.resize(std::size_t(numeric::writeNumber(written.data(), value, block, width) -
                                        written.data()));
             QCOMPARE(QString::fromStdString(written), text.rightJustified(width, u' '));
         }

@@ -2,9 +2,9 @@
 // logical pixel, well inside shapes, so the tests hold at any device pixel ratio (run them
 // once more with QT_SCALE_FACTOR=2).
 
-#include "app/toolkit/Color.h"
-#include "app/toolkit/PictureBox.h"
-#include "app/toolkit/Twips.h"
+#include "toolkit/Color.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/toolkit/SpinBar.h"
+#include "toolkit/SpinBar.h"
 #include "tests/support/SpinBarParts.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/toolkit/TextField.h"
+#include "toolkit/TextField.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QResizeEvent>
 #include <QTest>

@@ -1,0 +1,78 @@
+#include "observing/NightRows.h"
+
+#include "observing/Instants.h"
+#include "observing/Visibility.h"
+#include "observing/Night.h"
+
+#include <algorithm>
+
+namespace observing {
+
+namespace {
+
+constexpr int64_t SecondsPerDay = 86400;
+
+observer::Instant instantOf(NightDate date)
+{
+    return observing::NightStartOn(date.year, date.month, date.day);
+}
+
+}  // namespace
+
+NightSpan SpanOf(NightDate date)
+{
+    const double from = observing::JdUtOf(instantOf(date));
+    return {from, from + 1};
+}
+
+NightDate NightHolding(double jdUt)
+{
+    // The whole second the instant lies in: an instant just before noon is still the night
+    // before, even where the nearest second is noon.
+    observer::Instant second = observing::NearestSecondOf(jdUt);
+    if (observing::JdUtOf(second) > jdUt)
+        --second.seconds;
+    const observer::CivilTime start = observer::JstOf(observing::NightStartOf(second));
+    return {start.year, start.month, start.day};
+}
+
+NightDate Shifted(NightDate date, int days)
+{
+    observer::Instant at = instantOf(date);
+    at.seconds += int64_t(days) * SecondsPerDay;
+    const observer::CivilTime jst = observer::JstOf(at);
+    return {jst.year, jst.month, jst.day};
+}
+
+bool IsListed(NightDate date)
+{
+    return date.year >= phenomena::FirstYear && date.year <= phenomena::LastYear;
+}
+
+std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site)
+{
+    std::vector<Row> rows;
+    if (!IsListed(date))
+        return rows;
+    const NightSpan span = SpanOf(date);
+    for (const phenomena::Event& e :
+         phenomena::FindEvents(span.fromJdUt, span.toJdUt, {true, true, true, true})) {
+        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.jdUt);
+        rows.push_back({e.jdUt, observer::JstOf(observing::NearestSecondOf(e.jdUt)), e.moon, e.kind,
+                        sky, observing::CanBeSeen(sky, observing::SeeingLimits{}), std::nullopt});
+    }
+    const auto phenomenaEnd = rows.size();
+    for (const phenomena::MutualEvent& e :
+         phenomena::FindMutualEvents(span.fromJdUt, span.toJdUt)) {
+        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.maxJdUt);
+        rows.push_back({e.maxJdUt, observer::JstOf(observing::NearestSecondOf(e.maxJdUt)),
+                        e.passive, phenomena::EventKind{}, sky,
+                        observing::CanBeSeen(e, sky, observing::SeeingLimits{}), e});
+    }
+    // Both lists are in time order; a mutual event at the instant of a phenomenon follows it.
+    std::inplace_merge(rows.begin(), rows.begin() + std::ptrdiff_t(phenomenaEnd), rows.end(),
+                       [](const Row& a, const Row& b) { return a.jdUt < b.jdUt; });
+    return rows;
+}
+
+}  // namespace observing
