@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
+#include <numbers>
 
 namespace {
 
@@ -43,7 +45,7 @@ double jupiterShown(const FormFixture& fx)
     }
     const MainForm& f = *fx.form;
     const double a = f.bodyRadius[0] / double(toolkit::TwipsPerPixel) * sky.devicePixelRatio();
-    return double(count) / (M_PI * a * a * f.bodyAspect[0]);
+    return double(count) / (std::numbers::pi * a * a * f.bodyAspect[0]);
 }
 
 }  // namespace

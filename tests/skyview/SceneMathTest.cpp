@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 using Keys = std::array<double, 5>;
 // Body indices in drawing order, or the five radii.
@@ -276,7 +277,7 @@ private slots:
                     int in = 0;
                     constexpr int Points = 720;
                     for (int k = 0; k < Points; ++k) {
-                        const double t = 2 * M_PI * k / Points;
+                        const double t = 2 * std::numbers::pi * k / Points;
                         in += inside(x + r * std::cos(t), y + r * std::sin(t));
                     }
                     const bool on = skyview::onDisk(x, y, r, a, aspect);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -534,8 +535,8 @@ private slots:
             // Io's shadow centred on the limb, 30 degrees below the equator on the right.
             f.shadowOnDisk[1] = true;
             const double a = f.bodyRadius[0] / double(zoom), b = a * f.bodyAspect[0];
-            f.shadowX[1] = skyview::roundLong(a * std::cos(M_PI / 6));
-            f.shadowY[1] = skyview::roundLong(b * std::sin(M_PI / 6));
+            f.shadowX[1] = skyview::roundLong(a * std::cos(std::numbers::pi / 6));
+            f.shadowY[1] = skyview::roundLong(b * std::sin(std::numbers::pi / 6));
         }
         auto* sky = fx.control<toolkit::PictureBox>("Picture1");
         sky->cls();
