@@ -36,9 +36,11 @@ struct FormState {
 
     // That instant's Julian Day in UT, as the moons' phenomena count time.
     double currentJdUt = 0;
-    // What the sky shows of the phenomena while Shadows is ticked, for the moons 1..4: each
-    // shadow on the disk and its centre (twips from Jupiter's, before magnification, in the disk's frame), and
-    // each eclipsed moon.
+    // Whether the sky is drawn in the disk's frame, as the phenomena library has it: Shadows
+    // ticked, within the library's years. Then for the moons 1..4: each shadow some of which is
+    // on the disk and its centre (twips from Jupiter's, before magnification), and each
+    // eclipsed moon.
+    bool diskFrame = false;
     std::array<bool, 5> shadowOnDisk{}, moonEclipsed{};
     std::array<int32_t, 5> shadowX{}, shadowY{};
 

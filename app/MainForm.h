@@ -199,15 +199,30 @@ private:
     // The slider's magnification as Label9 and Command2's tool tip show it.
     QString zoomLabelText() const;
     QString zoomToolTip() const;
+    // The magnified view just laid out: centred on Jupiter where it would miss it.
+    void keepJupiterInView();
     // The pan branch of a mouse move on the sky.
     void panView(float x, float y);
-    // Records the sky's centre, from its origin now, for the layout of the magnified view.
-    void keepViewCentre();
-    // What the sky shows of the moons' phenomena at currentJdUt, for the orientation; moons
-    // are the window's own positions at that instant.
-    void showPhenomena(const ephemeris::MoonSet& moons, bool telescope);
-    // The shadows on Jupiter's disk, drawn over it.
+    // Records the sky's centre, from its origin now, for the layout of the magnified view;
+    // the sky stands as the layout left it for the magnification skyZoom.
+    void keepViewCentre(int32_t skyZoom);
+    // The sky as the layout lays it out for a magnification, and how much more than half of
+    // that height is half of the sky the window system gave (0 unless maximized or full screen).
+    struct LaidOutSky {
+        double height;
+        int32_t extraHalf;
+    };
+    LaidOutSky laidOutSky(int32_t zoom) const;
+    // With Shadows ticked, the moons, their shadows and eclipses at currentJdUt as the
+    // phenomena library has them, for the orientation.
+    void showPhenomena(bool telescope);
+    // The shadows on Jupiter's disk, drawn over it and clipped to it.
     void drawShadows();
+    // Picture1's drawing clipped to Jupiter's drawn disk, or no longer.
+    void clipToDisk(bool on);
+    // Whether a circle of radius r at x, y twips from Jupiter's centre is near enough the
+    // limb for the clip to the disk to cut some of it.
+    bool atLimb(double x, double y, double r) const;
     // Shadows is usable, and says so, only within the years the phenomena are computed for.
     void offerShadowsFor(double jdUt);
     // The instant shown, for the events window to follow.
@@ -277,7 +292,7 @@ private:
     QCheckBox* Shadows;
     QPushButton* Events;
     eventlist::EventsWindow* eventsWindow_ = nullptr;  // made when first opened
-    // The phenomena library's state at phenomenaJdUt_, none where nothing can be near the disk.
+    // The phenomena library's state at phenomenaJdUt_, none before the first.
     double phenomenaJdUt_ = std::numeric_limits<double>::quiet_NaN();
     std::optional<std::array<phenomena::MoonState, 4>> phenomenaState_;
     bool typingEventInstant_ = false;

@@ -39,9 +39,10 @@ void BM_DrawSceneFloor(benchmark::State& state)
 BENCHMARK(BM_DrawSceneFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Args: the instant, 0 quiet (1 December 2026, 10:00 JST: no moon, shadow or umbra near the
-// disk) or 1 while the shadows of Io and Europa cross the disk (22 December 2026, 22:00 JST);
-// the shadows box unticked or ticked; at the magnification the window opens with. A redraw of
-// the same instant, as a selection, a pan or a zoom makes: what the phenomena add to it.
+// disk), 1 while the shadows of Io and Europa cross the disk (22 December 2026, 22:00 JST) or
+// 2 with Io's shadow at the limb, cut by it (7 January 2027, 19:28 JST); the shadows box
+// unticked or ticked; at the magnification the window opens with. A redraw of the same
+// instant, as a selection, a pan or a zoom makes: what the phenomena add to it.
 void BM_DrawSceneShadows(benchmark::State& state)
 {
     MainForm& form = benchForm();
@@ -50,15 +51,17 @@ void BM_DrawSceneShadows(benchmark::State& state)
     shadows->setChecked(state.range(1) != 0);
     if (state.range(0) == 0)
         showJst(form, 2026, 12, 1, 10, 0);
-    else
+    else if (state.range(0) == 1)
         showJst(form, 2026, 12, 22, 22, 0);
+    else
+        showJst(form, 2027, 1, 7, 19, 28);
     for (auto _ : state)
         form.DrawScene(form.currentJD);
     shadows->setChecked(true);
     atZoom(form, 1);
 }
 BENCHMARK(BM_DrawSceneShadows)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"busy", "ticked"})
     ->Unit(benchmark::kMicrosecond);
 

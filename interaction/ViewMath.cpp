@@ -2,6 +2,8 @@
 
 #include "skyview/SceneMath.h"
 
+#include <algorithm>
+
 namespace interaction {
 
 Origin zoomOrigin(int32_t zoomFactor, int32_t sliderZoom, int32_t centreX, int32_t centreY,
@@ -23,6 +25,12 @@ Origin zoomOrigin(int32_t zoomFactor, int32_t sliderZoom, int32_t centreX, int32
 int32_t viewCentre(float origin, double pictureSize, float viewScale)
 {
     return skyview::roundLong((double(origin) + skyview::halfOf(pictureSize)) / double(viewScale));
+}
+
+bool diskShown(double x, double y, double radius, double width, double height)
+{
+    const double inX = std::min(radius, width / 2), inY = std::min(radius, height / 2);
+    return x >= inX && x <= width - inX && y >= inY && y <= height - inY;
 }
 
 float panned(float origin, float pointer, int32_t lastPointer)

@@ -112,9 +112,11 @@ MoonView ViewOf(const Frame& f, int moon)
     v.sunFront = s.along > 0;
     v.shadowOnBody = v.sunFront && v.sunMiss < 1;
     v.shadowX = v.shadowY = 0;
-    if (v.shadowOnBody) {
-        const Vec3 onClouds =
-            unstretched(caster + (s.along - std::sqrt(1 - v.sunMiss * v.sunMiss)) * light, f.pole);
+    if (v.sunFront) {
+        // Past the limb, the point where the sunlight passes nearest the body: it meets the
+        // place on the clouds at the limb, so a shadow leaving the disk moves on without a jump.
+        const double toClouds = v.shadowOnBody ? std::sqrt(1 - v.sunMiss * v.sunMiss) : 0.0;
+        const Vec3 onClouds = unstretched(caster + (s.along - toClouds) * light, f.pole);
         v.shadowX = dot(onClouds, f.west);
         v.shadowY = dot(onClouds, f.north);
     }

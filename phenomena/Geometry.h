@@ -61,9 +61,11 @@ struct MoonView {
     // The moon's longitude about Jupiter's pole counted from the direction of the Earth and
     // from that of the Sun, degrees in (-180, 180], growing as the moon goes round.
     double earthAngle, sunAngle;
-    double x, y;              // the moon's apparent place, west and north
-    bool shadowOnBody;        // sunMiss < 1 in front: the shadow's centre falls on Jupiter
-    double shadowX, shadowY;  // where it falls, west and north, when it does
+    double x, y;        // the moon's apparent place, west and north
+    bool shadowOnBody;  // sunMiss < 1 in front: the shadow's centre falls on Jupiter
+    // Where it falls, west and north, when it does; in front but past the limb, where the
+    // line of sunlight passes nearest the body.
+    double shadowX, shadowY;
 
     bool inTransit() const { return earthFront && earthMiss < 1; }
     bool occulted() const { return !earthFront && earthMiss < 1; }

@@ -45,12 +45,15 @@ std::vector<Event> FindEvents(double jdUtFrom, double jdUtTo, std::array<bool, 4
 // One moon at an instant: what is in progress, in the moons' X, Y frame of the window
 // (Jupiter's equatorial radii, X along the equator toward the west, Y toward the north).
 struct MoonState {
-    bool inTransit;           // in front of the disk
-    bool occulted;            // behind the disk
-    bool shadowInTransit;     // its shadow's centre on the disk
-    bool eclipsed;            // its centre in the umbra
-    double x, y;              // the moon's apparent place
-    double shadowX, shadowY;  // the shadow's centre, while shadowInTransit
+    bool inTransit;        // in front of the disk
+    bool occulted;         // behind the disk
+    bool shadowInTransit;  // its shadow's centre on the disk
+    bool eclipsed;         // its centre in the umbra
+    bool sunward;          // nearer the Sun than Jupiter's centre: its shadow falls Jupiter's way
+    double x, y;           // the moon's apparent place
+    // The shadow's centre while shadowInTransit; sunward but past the limb, where the
+    // shadow's axis passes nearest the body, which joins the place on the disk at the limb.
+    double shadowX, shadowY;
 };
 
 // The four moons (index 0 is Io) at an accepted UT instant.

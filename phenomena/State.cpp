@@ -42,6 +42,7 @@ std::array<MoonState, 4> StateAt(double jdUt)
         s.occulted = v.occulted();
         s.shadowInTransit = v.shadowOnBody;
         s.eclipsed = v.eclipsed();
+        s.sunward = v.sunFront;
         s.x = v.x;
         s.y = v.y;
         s.shadowX = v.shadowX;

@@ -80,6 +80,27 @@ std::array<int32_t, 5> drawingOrder(const std::array<double, 5>& keys)
     return order;
 }
 
+namespace {
+
+// x, y in units of the disk's semi-axes: 1 on the limb. A circle of radius r changes it by at
+// most r over the smaller semi-axis, so the tests below never err but toward "near the limb".
+double diskUnits(double x, double y, double a, double aspect)
+{
+    return std::hypot(x / a, y / (a * aspect));
+}
+
+}  // namespace
+
+bool onDisk(double x, double y, double r, double a, double aspect)
+{
+    return diskUnits(x, y, a, aspect) + r / (a * aspect) <= 1;
+}
+
+bool offDisk(double x, double y, double r, double a, double aspect)
+{
+    return diskUnits(x, y, a, aspect) > 1 + r / (a * aspect);
+}
+
 bool spotFacesEarth(double delta)
 {
     // remainder() is exact and lands in -180..180.

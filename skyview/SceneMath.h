@@ -48,6 +48,11 @@ std::array<double, 5> depthKeys(const ephemeris::MoonSet& moons);
 // Body indices, farthest first; equal keys keep index order.
 std::array<int32_t, 5> drawingOrder(const std::array<double, 5>& keys);
 
+// A circle of radius r centred x, y twips from Jupiter's centre against Jupiter's drawn disk,
+// horizontal semi-axis a: wholly on it, or clear of it. Near the limb both may be false.
+bool onDisk(double x, double y, double r, double a, double aspect);
+bool offDisk(double x, double y, double r, double a, double aspect);
+
 // delta = cmII - grsLong, any number of turns: true while the spot is on the Earth's side.
 bool spotFacesEarth(double delta);
 

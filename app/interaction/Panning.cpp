@@ -29,13 +29,16 @@ void MainForm::panView(float x, float y)
     lastY = skyview::roundLong(y);
     DrawScene(currentJD);
     // Read after the redraw: a move handled inside it may have panned further.
-    keepViewCentre();
+    keepViewCentre(zoomFactor);
 }
 
-void MainForm::keepViewCentre()
+void MainForm::keepViewCentre(int32_t skyZoom)
 {
     zoomCenterX =
         interaction::viewCentre(Picture1->scaleLeft(), toolkit::Width(Picture1), viewScale);
-    zoomCenterY =
-        interaction::viewCentre(Picture1->scaleTop(), toolkit::Height(Picture1), viewScale);
+    // For the sky as laid out, less the shift the layout gives a maximized window's origin.
+    const LaidOutSky sky = laidOutSky(skyZoom);
+    const double top =
+        double(Picture1->scaleTop()) - double((int64_t(zoomFactor) - 1) * sky.extraHalf);
+    zoomCenterY = interaction::viewCentre(float(top), sky.height, viewScale);
 }

@@ -6,6 +6,7 @@
 #include "toolkit/Twips.h"
 #include "interaction/ViewMath.h"
 #include "app/interaction/ZoomCaptions.h"
+#include "skyview/SceneMath.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -37,16 +38,20 @@ void MainForm::Command2_Click()
         return;
     if (Command2->text() == interaction::magnifyCaption() && !zoomed) {
         zoomFactor = sliderZoom;
+        // From the wide sky as laid out: maximized, Jupiter stands the extra half lower, and
+        // the origin too, as the layout moves it.
+        const LaidOutSky wide = laidOutSky(1);
         const interaction::Origin origin = interaction::zoomOrigin(
-            zoomFactor, sliderZoom, centerX, centerY, toolkit::Height(Picture1), viewScale);
+            zoomFactor, sliderZoom, centerX, centerY - wide.extraHalf, wide.height, viewScale);
         Picture1->setScaleLeft(origin.left);
-        Picture1->setScaleTop(origin.top);
+        Picture1->setScaleTop(
+            float(double(origin.top) + double((int64_t(zoomFactor) - 1) * wide.extraHalf)));
         Picture2->setScaleLeft(Picture1->scaleLeft());
         Picture2->setScaleTop(0);
         Command2->setText(interaction::wideViewCaption());
         zoomed = true;
         // Measured on the sky as it stands, before the window is laid out for the zoom.
-        keepViewCentre();
+        keepViewCentre(1);
     } else {
         zoomFactor = 1;
         Picture1->setScaleLeft(0);
@@ -61,5 +66,23 @@ void MainForm::Command2_Click()
         zoomCenterY = 0;
     }
     Form_Resize();
+    if (zoomed)
+        keepJupiterInView();
     DrawScene(currentJD);
+}
+
+void MainForm::keepJupiterInView()
+{
+    // The origin formula was made for skies the layout can lay out; in a window too narrow
+    // for the wide sky it misses Jupiter, and the view is centred on it, kept as a pan keeps it.
+    auto* sky = Picture1;
+    const double w = toolkit::Width(sky), h = toolkit::Height(sky);
+    const int64_t x = int64_t(zoomFactor) * centerX, y = int64_t(zoomFactor) * centerY;
+    if (interaction::diskShown(double(x) - sky->scaleLeft(), double(y) - sky->scaleTop(),
+                               bodyRadius[0], w, h))
+        return;
+    sky->setScaleLeft(float(x - skyview::halfOf(w)));
+    sky->setScaleTop(float(y - skyview::halfOf(h)));
+    Picture2->setScaleLeft(sky->scaleLeft());
+    keepViewCentre(zoomFactor);
 }

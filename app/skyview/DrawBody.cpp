@@ -1,6 +1,6 @@
 // One body of the sky view: Jupiter with its belts, facing the Earth the Great Red Spot,
-// and the moons' shadows on it; a moon as a small disk with its numeral in the strip under
-// the sky, an eclipsed one as its outline.
+// and the moons' shadows on it, cut by the limb; a moon as a small disk with its numeral in
+// the strip under the sky, an eclipsed one as its outline.
 
 #include "app/MainForm.h"
 #include "toolkit/Twips.h"
@@ -17,31 +17,39 @@ constexpr uint32_t OutlineAfter = 0xFFFFFF;  // the next moon's outline
 constexpr uint32_t ShadowColor = 0x000000;
 // The label's left edge stands this far left of its moon's centre.
 constexpr double LabelShift = 80;
+// This many twips clear of the limb a drawing touches no pixel the clip to the disk would
+// cut: clipping, which costs as much as the rest of the redraw, is left to what is at the limb.
+constexpr double ClearOfLimb = 2 * toolkit::TwipsPerPixel;
 
 }  // namespace
+
+void MainForm::clipToDisk(bool on)
+{
+    if (on)
+        Picture1->clipToEllipse(float(double(int64_t(zoomFactor) * centerX)),
+                                float(double(int64_t(zoomFactor) * centerY)), float(bodyRadius[0]),
+                                float(bodyAspect[0]));
+    else
+        Picture1->unclip();
+}
+
+bool MainForm::atLimb(double x, double y, double r) const
+{
+    return !skyview::onDisk(x, y, r + ClearOfLimb, bodyRadius[0], bodyAspect[0]);
+}
 
 void MainForm::drawShadows()
 {
     const int64_t z = zoomFactor;
-    const float x0 = float(double(z * centerX)), y0 = float(double(z * centerY));
-    // Inside the circle of the disk's polar radius, this many twips clear of it, a shadow
-    // touches no pixel the clip to the disk would cut: clipping, which costs as much as the
-    // rest of the redraw, is left to the shadows at the limb.
-    const double clearOfLimb = 2 * toolkit::TwipsPerPixel;
-    const double polarRadius = double(bodyRadius[0]) * bodyAspect[0];
     bool clipped = false;
     for (int i = 1; i <= 4; ++i) {
         if (!shadowOnDisk[i])
             continue;
-        const double x = double(z * shadowX[i]), y = double(z * shadowY[i]);
-        const bool atLimb = std::hypot(x, y) + bodyRadius[i] + clearOfLimb > polarRadius;
         // On the disk only: a shadow at the limb is cut by it.
-        if (atLimb && !clipped) {
-            Picture1->clipToEllipse(x0, y0, float(bodyRadius[0]), float(bodyAspect[0]));
-            clipped = true;
-        } else if (!atLimb && clipped) {
-            Picture1->unclip();
-            clipped = false;
+        const bool cut = atLimb(double(z * shadowX[i]), double(z * shadowY[i]), bodyRadius[i]);
+        if (cut != clipped) {
+            clipToDisk(cut);
+            clipped = cut;
         }
         Picture1->setFillColor(ShadowColor);
         Picture1->setForeColor(ShadowColor);
@@ -50,7 +58,7 @@ void MainForm::drawShadows()
                          float(double(z * (int64_t(centerY) + shadowY[i]))), float(bodyRadius[i]));
     }
     if (clipped)
-        Picture1->unclip();
+        clipToDisk(false);
 }
 
 void MainForm::DrawBody(int32_t k)
@@ -83,8 +91,17 @@ void MainForm::DrawBody(int32_t k)
         if (skyview::spotFacesEarth(delta)) {
             const skyview::Step at = skyview::spotOffset(delta, bodyRadius[0], viewScale,
                                                          zoomFactor, Option1[1]->isChecked());
-            Picture1->circle(true, float(at.x), float(at.y), float(double(bodyRadius[0]) * 0.25),
-                             0.8f);
+            const double spotRadius = double(bodyRadius[0]) * 0.25;
+            // In the disk's frame the spot near the limb is cut by it, as a shadow is.
+            const bool cut =
+                diskFrame &&
+                atLimb(double(Picture1->currentX()) + at.x - double(z * centerX),
+                       double(Picture1->currentY()) + at.y - double(z * centerY), spotRadius);
+            if (cut)
+                clipToDisk(true);
+            Picture1->circle(true, float(at.x), float(at.y), float(spotRadius), 0.8f);
+            if (cut)
+                clipToDisk(false);
         }
         drawShadows();
     }

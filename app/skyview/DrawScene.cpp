@@ -30,7 +30,7 @@ void MainForm::DrawScene(const double& jd)
     bodyY = offsets.y;
     bodyX[0] = 0;
     bodyY[0] = 0;
-    showPhenomena(moons, telescope);
+    showPhenomena(telescope);
     // Before the first layout the moons sit on Jupiter; the drawing still needs a scale.
     if (viewScale == 0)
         viewScale = 1;

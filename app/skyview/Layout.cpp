@@ -28,6 +28,17 @@ constexpr int32_t CentreInset = 20;
 
 }  // namespace
 
+MainForm::LaidOutSky MainForm::laidOutSky(int32_t zoom) const
+{
+    const double skyHeight = Height(Picture1);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return {skyHeight, 0};
+    // Maximized, the window system gives the sky more height than the layout asks for.
+    const double laidOut = double(skyview::windowHeightFor(baseHeight, viewScale, zoom)) -
+                           StripHeight - OtherControlsHeight;
+    return {laidOut, halfOf(skyHeight) - halfOf(laidOut)};
+}
+
 void MainForm::Form_Resize()
 {
     // Size changes during start-up, before the base height is known, lay nothing out.
@@ -53,16 +64,12 @@ void MainForm::Form_Resize()
     if (Command2->text() == interaction::wideViewCaption()) {
         const double s = viewScale;
         Picture1->setScaleLeft(float((s * zoomCenterX - halfOf(Width(Picture1))) * 1.01));
-        // Maximized, the window system gives the sky more height than the layout asks for.
-        // Jupiter's centre moves down zoomFactor times the extra half, the sky's middle once:
-        // the origin follows by the difference, so Jupiter keeps its place about the middle.
-        const double skyHeight = Height(Picture1);
-        const bool released = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        const double laidOut =
-            released ? double(askedHeight) - StripHeight - OtherControlsHeight : skyHeight;
-        const int64_t extraHalf = int64_t(halfOf(skyHeight)) - halfOf(laidOut);
-        Picture1->setScaleTop(float((s * zoomCenterY - halfOf(laidOut)) * 0.99 +
-                                    double((int64_t(zoomFactor) - 1) * extraHalf)));
+        // The centre is kept for the sky as laid out. Maximized, Jupiter's centre moves down
+        // zoomFactor times the extra half, the sky's middle once: the origin follows by the
+        // difference, so Jupiter keeps its place about the middle.
+        const LaidOutSky sky = laidOutSky(zoomFactor);
+        Picture1->setScaleTop(float((s * zoomCenterY - halfOf(sky.height)) * 0.99 +
+                                    double((int64_t(zoomFactor) - 1) * sky.extraHalf)));
         Picture2->setScaleLeft(Picture1->scaleLeft());
     }
 

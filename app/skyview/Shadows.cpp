@@ -1,52 +1,44 @@
-// The Shadows box: while it is ticked the sky shows the shadows in transit on Jupiter,
-// darkens the eclipsed moons and puts the moons near the disk where the phenomena library
-// finds them at the instant shown.
+// The Shadows box: while it is ticked the sky is drawn in Jupiter's disk's frame, every moon
+// where the phenomena library finds it at the instant shown, the shadows that reach the disk
+// black on it and the eclipsed moons dark.
 
 #include "app/MainForm.h"
 #include "phenomena/Phenomena.h"
-#include "skyview/PhenomenaReach.h"
 #include "skyview/SceneMath.h"
 
 #include <QCheckBox>
 
-void MainForm::showPhenomena(const ephemeris::MoonSet& moons, bool telescope)
+void MainForm::showPhenomena(bool telescope)
 {
     shadowOnDisk = {};
     moonEclipsed = {};
-    if (!Shadows->isChecked() || !phenomena::IsAccepted(currentJdUt))
+    diskFrame = Shadows->isChecked() && phenomena::IsAccepted(currentJdUt);
+    if (!diskFrame)
         return;
-    // Once per instant, and only when something can be near the disk: a redraw of the same
-    // instant (a selection, a pan, a zoom, the box ticked again) reuses it.
-    if (phenomenaJdUt_ != currentJdUt) {
+    // Once per instant: a redraw of the same instant (a selection, a pan, a zoom, the box
+    // ticked again) reuses it.
+    if (!phenomenaState_ || phenomenaJdUt_ != currentJdUt) {
         phenomenaJdUt_ = currentJdUt;
-        phenomenaState_.reset();
-        if (skyview::phenomenaWithinReach(moons))
-            phenomenaState_ = phenomena::StateAt(currentJdUt);
+        phenomenaState_ = phenomena::StateAt(currentJdUt);
     }
-    if (!phenomenaState_)
-        return;
-    // One answer for the sky and the events list: the phenomena library's, at the UT shown,
-    // on the disk's own frame, so a shadow or a moon at the limb is there at its listed instant.
+    // One answer for the sky, the events list and the month's chart: the phenomena library's,
+    // at the UT shown, in the disk's frame, so that distances on the sky are Jupiter's radii.
+    const int64_t z = zoomFactor;
     for (int i = 1; i <= 4; ++i) {
         const phenomena::MoonState& moon = (*phenomenaState_)[size_t(i - 1)];
-        shadowOnDisk[i] = moon.shadowInTransit;
+        const skyview::Offset place = skyview::projectOnDisk(moon.x, moon.y, telescope, viewScale);
+        bodyX[i] = place.x;
+        bodyY[i] = place.y;
         moonEclipsed[i] = moon.eclipsed;
+        if (!moon.sunward)
+            continue;
         const skyview::Offset shadow =
             skyview::projectOnDisk(moon.shadowX, moon.shadowY, telescope, viewScale);
         shadowX[i] = shadow.x;
         shadowY[i] = shadow.y;
-        // Away from the disk the moon keeps the window's place; nearing it, it moves smoothly
-        // to the library's.
-        const double X = moons.X[size_t(i - 1)], Y = moons.Y[size_t(i - 1)];
-        const double w = skyview::libraryPlaceWeight(X, Y);
-        if (w == 0)
-            continue;
-        const skyview::Point own =
-            skyview::place(X, Y, telescope, viewScale, skyview::TwipsPerRadius);
-        const skyview::Point listed =
-            skyview::place(moon.x, moon.y, telescope, viewScale, skyview::DiskTwipsPerRadius);
-        bodyX[i] = skyview::roundLong((1 - w) * own.x + w * listed.x);
-        bodyY[i] = skyview::roundLong((1 - w) * own.y + w * listed.y);
+        // Drawn, clipped to the disk, while any of it as drawn (the moon's size) is on it.
+        shadowOnDisk[i] = !skyview::offDisk(double(z * shadow.x), double(z * shadow.y),
+                                            bodyRadius[i], bodyRadius[0], bodyAspect[0]);
     }
 }
 

@@ -72,33 +72,31 @@ private slots:
         QTest::addColumn<toolkit::DateTime>("now");
         QTest::addColumn<bool>("telescope");
         QTest::addColumn<int>("view");  // 0 wide, else the slider's magnification
-        // Io's shadow is on the disk in the far past: the pins are of the sky without it.
-        QTest::addColumn<bool>("shadows");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("sky");
         QTest::addColumn<QString>("strip");
         QTest::newRow("opening view, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << true << "698e5e6029cad9ce"
+            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << "698e5e6029cad9ce"
             << "1761f78a7ce502b0"
             << "2f90effc26d8110f";
         QTest::newRow("wide, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << true << "f5658f107371d1f3"
+            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << "f5658f107371d1f3"
             << "5e330c1ddcf5cbbe"
             << "1781ee2a11c436e3";
         QTest::newRow("wide, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << true << "b95c818ce733eb2b"
+            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << "b95c818ce733eb2b"
             << "36b337888314a7a1"
             << "6b3f6fb849ee9834";
         QTest::newRow("most magnified, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << true << "70f70ff44e3da5f2"
+            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << "70f70ff44e3da5f2"
             << "e09093995ac0af06"
             << "2029f6f79bc02705";
         QTest::newRow("most magnified, binoculars")
-            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << true << "9e0dd74a80a26786"
+            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << "9e0dd74a80a26786"
             << "f7b390ded69ba0dc"
             << "0b91aa0b226ef574";
         QTest::newRow("least magnified, telescope, far past")
-            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << false << "0c6706ebdaa900c0"
+            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << "0c6706ebdaa900c0"
             << "2668a76331817c87"
             << "e5f8e513aef58235";
     }
@@ -108,17 +106,16 @@ private slots:
         QFETCH(toolkit::DateTime, now);
         QFETCH(bool, telescope);
         QFETCH(int, view);
-        QFETCH(bool, shadows);
         FormFixture fx(now);
-        fx.control<QCheckBox>("Shadows")->setChecked(shadows);
+        // The window's own picture: the shadows box draws the phenomena library's instead.
+        fx.control<QCheckBox>("Shadows")->setChecked(false);
         fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->click();
         if (view == 0)
             fx.wideView();
         else
             fx.control<QSlider>("Slider1")->setValue(view);
         // The pins were taken before the window had its shadows box, events button and GRS
-        // button: with those hidden the rest of the window, and the sky with the box ticked as
-        // it opens where nothing is in progress, must be as they were.
+        // button: with those hidden and the box unticked, the window must be as it was.
         fx.control("Shadows")->hide();
         fx.control("Events")->hide();
         fx.control("GrsSetting")->hide();

@@ -41,7 +41,6 @@ constexpr double CopyselTop = 2400 + 170;
 constexpr double SkyMargin = 1000;  // the sky is this much narrower than the window
 constexpr double DesignWidth = 13100;
 constexpr double JupiterRadius = 190;  // twips at scale 1, magnification 1
-constexpr double TwipsPerJupiterRadius = 200;
 constexpr int OpeningZoom = 4;
 constexpr int SunkenBorder =
     2;  // pixels around a picture box's drawing area   // Slider1's position when the window opens
@@ -337,11 +336,21 @@ struct Instant {
     int year, month, day, hour, minute;
 };
 
-ephemeris::MoonSet moonsAt(const Instant& jst)
+// The moons at the instant as the window opens to draw them, 影と食 ticked: the phenomena
+// library's places, in Jupiter radii (X west, Y north).
+struct MoonPlaces {
+    std::array<double, 4> X, Y;
+};
+MoonPlaces moonsAt(const Instant& jst)
 {
     const double day = jst.day + (jst.hour - 9 + jst.minute / 60.0) / 24.0;  // UT = JST - 9 h
-    const double d = ephemeris::JulianDay(jst.year, jst.month, day) - 2415020;
-    return ephemeris::MoonPositions(d, ephemeris::JupiterGeometry(d));
+    const auto states = phenomena::StateAt(ephemeris::JulianDay(jst.year, jst.month, day));
+    MoonPlaces places;
+    for (size_t i = 0; i < 4; ++i) {
+        places.X[i] = states[i].x;
+        places.Y[i] = states[i].y;
+    }
+    return places;
 }
 
 bool colourAround(const QImage& shot, QPointF centre, Rgb colour, int reach)
@@ -469,8 +478,8 @@ private slots:
 
     void cleanupTestCase() { desktop.reset(); }
 
-    // The disk at the sky's drawing centre, the farthest moon in view where the ephemeris
-    // puts it for the typed instant, mirrored between telescope and binoculars.
+    // The disk at the sky's drawing centre, the farthest moon in view where the phenomena
+    // library puts it for the typed instant, mirrored between telescope and binoculars.
     void skyShowsTheTypedInstant_data()
     {
         QTest::addColumn<bool>("binoculars");
@@ -502,17 +511,20 @@ private slots:
                           JupiterRadius * app.viewScale() * zoom / TwipsPerPixel) <= 1.5,
                  qPrintable(QString("disk radius %1 px").arg(sky.diskRadius)));
 
-        const ephemeris::MoonSet moons = moonsAt(instant);
-        const double perRadius = TwipsPerJupiterRadius * app.viewScale() * zoom / TwipsPerPixel;
+        const MoonPlaces moons = moonsAt(instant);
+        // Jupiter's drawn radius is a radius of the moons' distances.
+        const double perRadius = JupiterRadius * app.viewScale() * zoom / TwipsPerPixel;
         // West to the right in binoculars (north up), to the left in the telescope.
         const double sign = binoculars ? 1 : -1;
         int checked = -1;
         double farthest = 0;
         for (int i = 0; i < 4; ++i) {
-            const QPointF at =
-                sky.diskCentre + QPointF(sign * moons.X[i], -sign * moons.Y[i]) * perRadius;
+            const QPointF offset = QPointF(sign * moons.X[i], -sign * moons.Y[i]) * perRadius;
             const bool hidden = std::abs(moons.X[i]) < 1.2;
-            if (!hidden && sky.area.adjusted(6, 6, -6, -6).contains(at.toPoint()) &&
+            // Its mirror image in the sky too, where no moon of its colour may stand.
+            const QRect inner = sky.area.adjusted(6, 6, -6, -6);
+            if (!hidden && inner.contains((sky.diskCentre + offset).toPoint()) &&
+                inner.contains((sky.diskCentre - offset).toPoint()) &&
                 std::abs(moons.X[i]) > farthest) {
                 farthest = std::abs(moons.X[i]);
                 checked = i;

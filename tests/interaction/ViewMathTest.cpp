@@ -73,6 +73,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewCentreTest,
                                          // 2.5 and 3.5 go to the even neighbour.
                                          CentreCase{0.5f, 4, 1, 2}, CentreCase{1.5f, 4, 1, 4}));
 
+struct ShownCase {
+    const char* name;
+    double x, y, radius;
+    bool shown;
+};
+
+class DiskShownTest : public testing::TestWithParam<ShownCase> {};
+
+// In a sky 1000 x 400.
+TEST_P(DiskShownTest, WhollyInsideOrCentredWhereTooLarge)
+{
+    const ShownCase c = GetParam();
+    EXPECT_EQ(interaction::diskShown(c.x, c.y, c.radius, 1000, 400), c.shown) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiskShownTest,
+                         testing::Values(ShownCase{"inside", 500, 200, 100, true},
+                                         ShownCase{"touching the corner", 100, 100, 100, true},
+                                         ShownCase{"over the top edge", 500, 99, 100, false},
+                                         ShownCase{"over the right edge", 901, 200, 100, false},
+                                         ShownCase{"far off", -5000, 200, 100, false},
+                                         // Taller than the sky: its centre in the middle.
+                                         ShownCase{"taller, centred", 500, 200, 300, true},
+                                         ShownCase{"taller, off the middle", 500, 201, 300,
+                                                   false}));
+
 struct PanCase {
     float origin, pointer;
     int32_t lastPointer;

@@ -3,12 +3,16 @@
 // Offscreen the window has no frame: it opens 13100 twips wide with a base height of 4890,
 // so the wide sky is 12100 x 856 twips.
 
+#include "toolkit/Color.h"
 #include "toolkit/Twips.h"
 #include "tests/interaction/SkyMouse.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
+#include <numbers>
 
 namespace {
 
@@ -27,6 +31,22 @@ void compareOrigin(const FormFixture& fx, double left, double top)
 }
 
 QPushButton* zoomButton(const FormFixture& fx) { return fx.control<QPushButton>("Command2"); }
+
+// The share of Jupiter's drawn disk that the sky shows in Jupiter's own colour.
+double jupiterShown(const FormFixture& fx)
+{
+    const QImage sky =
+        fx.control<toolkit::PictureBox>("Picture1")->image().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = toolkit::colorFromBgr(skyview::JupiterColour).rgb();
+    qint64 count = 0;
+    for (int y = 0; y < sky.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sky.constScanLine(y));
+        count += std::count(line, line + sky.width(), fill);
+    }
+    const MainForm& f = *fx.form;
+    const double a = f.bodyRadius[0] / double(toolkit::TwipsPerPixel) * sky.devicePixelRatio();
+    return double(count) / (std::numbers::pi * a * a * f.bodyAspect[0]);
+}
 
 }  // namespace
 
@@ -172,6 +192,77 @@ private slots:
         const QImage shown = mouse.sky->image();
         f.DrawScene(f.currentJD);
         QCOMPARE(mouse.sky->image(), shown);
+    }
+
+    // At any width, maximized or not, whatever the order of the steps, the magnified sky shows
+    // Jupiter: most of its disk in its own colour (the belts, the spot and moons cover some).
+    void magnifiedSkyShowsJupiter_data()
+    {
+        QTest::addColumn<double>("width");  // twips; 0 maximized
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("steps");
+        const std::pair<const char*, double> layouts[] = {{"design width", 13100},
+                                                          {"1171 px", 1171 * 15},
+                                                          {"maximized", 0},
+                                                          // Too narrow to lay out the wide sky.
+                                                          {"400 px", 400 * 15}};
+        // L the row's width or maximized, N back to the design width and normal, S the slider
+        // to the row's magnification, W the wide view, Z the magnified view, P a pan.
+        const char* sequences[] = {"LSWZ",  "SLWZ",    "LWSZ", "WLSZ",   "LSWZWZ",
+                                   "LSWZN", "LSWZNWZ", "WSZL", "LSWZPN", "LSWZPWZ"};
+        for (const auto& [name, width] : layouts) {
+            for (int zoom = 2; zoom <= 6; ++zoom) {
+                for (const char* steps : sequences)
+                    QTest::addRow("%s, %dx, %s", name, zoom, steps)
+                        << width << zoom << QString::fromLatin1(steps);
+            }
+        }
+    }
+
+    void magnifiedSkyShowsJupiter()
+    {
+        QFETCH(double, width);
+        QFETCH(int, zoom);
+        QFETCH(QString, steps);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        auto* button = zoomButton(fx);
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'L':
+                if (width > 0) {
+                    QVERIFY(toolkit::setWindowWidth(&f, width));
+                } else {
+                    const int restored = f.height();
+                    f.setWindowState(Qt::WindowMaximized);
+                    QTRY_VERIFY(f.height() > restored);
+                }
+                break;
+            case 'N':
+                f.setWindowState(Qt::WindowNoState);
+                QTRY_VERIFY(toolkit::setWindowWidth(&f, 13100));
+                break;
+            case 'S': fx.control<QSlider>("Slider1")->setValue(zoom); break;
+            case 'W':
+                QCOMPARE(button->text(), Wide);
+                button->click();
+                break;
+            case 'Z':
+                QCOMPARE(button->text(), Magnify);
+                button->click();
+                break;
+            case 'P': {
+                fx.control<QCheckBox>("Check1")->setChecked(true);
+                SkyMouse(fx).drag({100, 20}, {110, 30});
+                fx.control<QCheckBox>("Check1")->setChecked(false);
+                break;
+            }
+            }
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(f.zoomed);
+        const double shown = jupiterShown(fx);
+        QVERIFY2(shown > 0.6, qPrintable(QString("%1 of the disk shown").arg(shown)));
     }
 
     // A resize keeps the magnified view's centre through the layout's origin formula.

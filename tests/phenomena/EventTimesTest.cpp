@@ -206,6 +206,34 @@ TEST(StateAt, PutsATransitingShadowOnTheDisk)
     EXPECT_LT(std::fabs(io.shadowX - io.x), 1.0);
 }
 
+TEST(StateAt, MovesAShadowOnAcrossTheLimb)
+{
+    // Io's shadow enters the disk at 12:59 UT on 2016 January 2 and leaves it at 15:16. A
+    // second either side of each limb the shadow's centre, sunward both times, has moved by
+    // less than a hundredth of a radius (under a pixel at any magnification the window draws):
+    // on the clouds it streaks along the sunlight there, off them it goes on from the limb.
+    // Seen from the Earth the limb the Sun sees stands inside the disk by up to the phase.
+    const double second = 1.0 / 86400;
+    int ends = 0;
+    for (const phenomena::Event& e :
+         phenomena::FindEvents(Jan0of2016 + 2.5, Jan0of2016 + 2.7, {true, false, false, false})) {
+        if (e.kind != phenomena::EventKind::ShadowIngress &&
+            e.kind != phenomena::EventKind::ShadowEgress)
+            continue;
+        ++ends;
+        const phenomena::MoonState before = phenomena::StateAt(e.jdUt - second)[0];
+        const phenomena::MoonState after = phenomena::StateAt(e.jdUt + second)[0];
+        EXPECT_NE(before.shadowInTransit, after.shadowInTransit) << phenomena::CodeOf(e.kind);
+        EXPECT_TRUE(before.sunward && after.sunward);
+        const double step =
+            std::hypot(after.shadowX - before.shadowX, after.shadowY - before.shadowY);
+        EXPECT_GT(step, 0.0);
+        EXPECT_LT(step, 0.01) << phenomena::CodeOf(e.kind);
+        EXPECT_NEAR(std::hypot(before.shadowX, before.shadowY / 0.935), 1.0, 0.03);
+    }
+    EXPECT_EQ(ends, 2);
+}
+
 TEST(Span, AcceptsTheYearsInEveryZone)
 {
     EXPECT_TRUE(phenomena::IsAccepted(2378496.5));   // 1800 January 1, 0h UT

@@ -40,10 +40,12 @@ int spotRows(const QImage& image, double fromY, double toY)
 }
 
 // The started window set to the worked example: wide view, scale 1, Jupiter's radius 190
-// and its centre C = (6030, 400), both pictures cleared.
+// and its centre C = (6030, 400), both pictures cleared; the window's own picture, without
+// the shadows box's frame of the disk.
 struct Sky {
     explicit Sky(bool telescope = true)
     {
+        fx.control<QCheckBox>("Shadows")->setChecked(false);
         fx.wideView();
         fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->setChecked(true);
         MainForm& f = *fx.form;

@@ -34,6 +34,12 @@ std::optional<double> ioOnTheDisk(double jd, bool front)
     return std::nullopt;
 }
 
+// The window's own picture, from its own theory: the shadows box draws the phenomena
+// library's places instead.
+struct OwnSky : FormFixture {
+    OwnSky() { control<QCheckBox>("Shadows")->setChecked(false); }
+};
+
 }  // namespace
 
 class DrawSceneTest : public QObject {
@@ -91,7 +97,7 @@ private slots:
 
     void instantReadAfterThePump()
     {
-        FormFixture fx;
+        OwnSky fx;
         MainForm& f = *fx.form;
         const double later = f.currentJD + 0.75;
         fx.platform->onPump = [&](int) { f.currentJD = later; };
@@ -139,7 +145,7 @@ private slots:
     void nearSideOverFarSide()
     {
         QFETCH(bool, front);
-        FormFixture fx;
+        OwnSky fx;
         MainForm& f = *fx.form;
         const std::optional<double> jd = ioOnTheDisk(2460310.5, front);
         QVERIFY(jd);

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 using Keys = std::array<double, 5>;
 // Body indices in drawing order, or the five radii.
@@ -260,6 +261,39 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(float, height);
         QCOMPARE(skyview::windowHeightFor(base, scale, zoom), height);
+    }
+
+    // Against the drawn disk (semi-axes 760 and 714.4), over a grid of circles from inside the
+    // disk to beyond it: a circle called on the disk has all of it inside, one called off it
+    // none; one that straddles the limb is neither.
+    void onAndOffDiskNeverErr()
+    {
+        const double a = 760, aspect = 0.94, b = a * aspect;
+        const auto inside = [&](double x, double y) { return std::hypot(x / a, y / b) <= 1; };
+        int straddling = 0;
+        for (double r : {5.0, 60.0, 190.0}) {
+            for (double x = -1000; x <= 1000; x += 37) {
+                for (double y = -900; y <= 900; y += 41) {
+                    int in = 0;
+                    constexpr int Points = 720;
+                    for (int k = 0; k < Points; ++k) {
+                        const double t = 2 * std::numbers::pi * k / Points;
+                        in += inside(x + r * std::cos(t), y + r * std::sin(t));
+                    }
+                    const bool on = skyview::onDisk(x, y, r, a, aspect);
+                    const bool off = skyview::offDisk(x, y, r, a, aspect);
+                    QVERIFY(!(on && off));
+                    if (on)
+                        QVERIFY(in == Points && inside(x, y));
+                    if (off)
+                        QVERIFY(in == 0 && !inside(x, y));
+                    straddling += in > 0 && in < Points;
+                    if (in > 0 && in < Points)
+                        QVERIFY(!on && !off);
+                }
+            }
+        }
+        QVERIFY(straddling > 100);
     }
 
     void bodyRadii_data()

@@ -1,17 +1,25 @@
-// The shadows and eclipses the sky shows, at instants the phenomena library gives: black on
-// the disk exactly while a shadow transit is in progress, to its ends, an eclipsed moon
-// unlit, a moon on the limb at its listed transit or occultation and behind the disk when
-// occulted, nothing changed while nothing is in progress, and the box refused outside the
+// The sky with the shadows box ticked, in the disk's frame at instants the phenomena library
+// gives: every moon at the library's place, Jupiter's radius a radius at any distance; a
+// shadow black on the disk while any of it is there, cut by the limb, half of it at its listed
+// ends; the spot cut by the limb; an eclipsed moon unlit; a moon on the limb at its listed
+// transit or occultation and behind the disk when occulted; and the box refused outside the
 // library's years.
 
 #include "toolkit/Color.h"
 #include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
+#include "skyview/SceneMath.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
 
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -23,6 +31,137 @@ constexpr double SearchFrom = 2461375.5;
 constexpr double March2016 = 2457451.5;
 // 26 December 2026, 00:00 UT: Europa's transit begins at 02:46:03 UT (11:46:03 JST).
 constexpr double December26 = 2461400.5;
+
+// 7 January 2027, 00:00 UT: Io's shadow crosses the disk from 19:28:54 to 21:46:21 JST.
+constexpr double January7 = 2461412.5;
+
+// The first listed event of the kind for the moon from `from` on, within 30 days.
+std::optional<double> firstEvent(int moon, EventKind kind, double from)
+{
+    for (const phenomena::Event& e :
+         phenomena::FindEvents(from, from + 30, {true, true, true, true})) {
+        if (e.moon == moon && e.kind == kind)
+            return e.jdUt;
+    }
+    return std::nullopt;
+}
+
+// An instant from SearchFrom on when the moon stands about `radii` from Jupiter's centre, in
+// sunlight, off the disk and a radius or more from the other moons.
+std::optional<double> standingAlone(int moon, double radii)
+{
+    for (double jd = SearchFrom; jd < SearchFrom + 60; jd += 0.003) {
+        const auto states = phenomena::StateAt(jd);
+        const phenomena::MoonState& m = states[size_t(moon - 1)];
+        if (std::abs(std::hypot(m.x, m.y) - radii) > 0.1 || m.eclipsed)
+            continue;
+        const auto apart = [&](const phenomena::MoonState& other) {
+            return &other == &m || std::hypot(other.x - m.x, other.y - m.y) >= 1;
+        };
+        if (std::all_of(states.begin(), states.end(), apart))
+            return jd;
+    }
+    return std::nullopt;
+}
+
+// The sky's pixels as twips of its scale: the centre of image pixel (px, py), and back.
+struct SkyGrid {
+    explicit SkyGrid(const toolkit::PictureBox* box)
+        : image(box->image().convertToFormat(QImage::Format_RGB32))
+        , perTwip(image.devicePixelRatio() / toolkit::TwipsPerPixel)
+        , origin(box->scaleLeft(), box->scaleTop())
+    {}
+    QPointF twipsOf(int px, int py) const { return origin + QPointF(px + 0.5, py + 0.5) / perTwip; }
+    QRect pixelsAround(QPointF centre, double half) const
+    {
+        const QPointF c = (centre - origin) * perTwip;
+        const double h = half * perTwip;
+        return QRect(QPoint(int(std::floor(c.x() - h)), int(std::floor(c.y() - h))),
+                     QPoint(int(std::ceil(c.x() + h)), int(std::ceil(c.y() + h))))
+            .intersected(image.rect());
+    }
+    QImage image;
+    double perTwip;
+    QPointF origin;
+};
+
+// The middle of what is drawn within `half` twips of a point, its pixels weighted by their
+// brightness; none when all of it is black.
+std::optional<QPointF> drawnMiddle(const toolkit::PictureBox* box, QPointF around, double half)
+{
+    const SkyGrid grid(box);
+    const QRect square = grid.pixelsAround(around, half);
+    double weight = 0;
+    QPointF sum;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const int v = qGray(grid.image.pixel(x, y));
+            weight += v;
+            sum += v * grid.twipsOf(x, y);
+        }
+    }
+    if (weight == 0)
+        return std::nullopt;
+    return sum / weight;
+}
+
+// A point twips from Jupiter's drawn centre in units of its drawn semi-axes: 1 on the limb.
+double diskUnits(const MainForm& f, QPointF fromCentre)
+{
+    const double a = f.bodyRadius[0], b = a * f.bodyAspect[0];
+    return std::hypot(fromCentre.x() / a, fromCentre.y() / b);
+}
+
+QPointF jupiterCentre(const MainForm& f)
+{
+    return QPointF(f.zoomFactor * double(f.centerX), f.zoomFactor * double(f.centerY));
+}
+
+// The pixels of the moon's drawn shadow a pixel or more inside its edge: all of them, those
+// a pixel or more inside the limb too, and of those the black ones.
+struct ShadowPixels {
+    int all = 0, onDisk = 0, black = 0;
+};
+ShadowPixels shadowPixels(const FormFixture& fx, int moon)
+{
+    const MainForm& f = *fx.form;
+    const SkyGrid grid(fx.control<toolkit::PictureBox>("Picture1"));
+    const QPointF centre =
+        jupiterCentre(f) + f.zoomFactor * QPointF(f.shadowX[moon], f.shadowY[moon]);
+    const double pixel = toolkit::TwipsPerPixel, inside = f.bodyRadius[moon] - pixel;
+    const double limb = 1 - pixel / (f.bodyRadius[0] * f.bodyAspect[0]);
+    ShadowPixels n;
+    const QRect square = grid.pixelsAround(centre, f.bodyRadius[moon]);
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const QPointF at = grid.twipsOf(x, y);
+            if (std::hypot(at.x() - centre.x(), at.y() - centre.y()) > inside)
+                continue;
+            ++n.all;
+            if (diskUnits(f, at - jupiterCentre(f)) > limb)
+                continue;
+            ++n.onDisk;
+            n.black += qGray(grid.image.pixel(x, y)) < 10;
+        }
+    }
+    return n;
+}
+
+// Pixels other than white two pixels or more beyond the drawn limb.
+int touchedBeyondTheLimb(const FormFixture& fx)
+{
+    const MainForm& f = *fx.form;
+    const SkyGrid grid(fx.control<toolkit::PictureBox>("Picture1"));
+    const double beyond = 1 + 2 * toolkit::TwipsPerPixel / (f.bodyRadius[0] * f.bodyAspect[0]);
+    int n = 0;
+    for (int y = 0; y < grid.image.height(); ++y) {
+        for (int x = 0; x < grid.image.width(); ++x) {
+            if (diskUnits(f, grid.twipsOf(x, y) - jupiterCentre(f)) > beyond)
+                n += grid.image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    return n;
+}
 
 // The first event of the kind for the moon from `from` on, and the next of the other.
 std::pair<double, double> firstSpan(int moon, EventKind starts, EventKind ends,
@@ -93,8 +232,9 @@ private slots:
         QCOMPARE(fx.control<QCheckBox>("Shadows")->text(), u16(u"影と食"));
     }
 
-    // A minute inside each end of the library's shadow transit the shadow is on the disk and
-    // drawn there, a minute outside it is not.
+    // Drawn while any of it, as large as the moon is drawn, is on the disk: a minute inside
+    // each end of the library's shadow transit and mid-way, black there; half an hour outside
+    // it, not drawn.
     void shadowOnTheDiskExactlyDuringTheTransit_data()
     {
         QTest::addColumn<int>("moon");
@@ -103,11 +243,11 @@ private slots:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<bool>("onDisk");
         const auto rows = [](int moon, double from, const QByteArray& name) {
-            QTest::newRow(name + " before ingress") << moon << from << 0 << -60.0 << false;
+            QTest::newRow(name + " before ingress") << moon << from << 0 << -1800.0 << false;
             QTest::newRow(name + " after ingress") << moon << from << 0 << 60.0 << true;
             QTest::newRow(name + " mid-way") << moon << from << 2 << 0.0 << true;
             QTest::newRow(name + " before egress") << moon << from << 1 << -60.0 << true;
-            QTest::newRow(name + " after egress") << moon << from << 1 << 60.0 << false;
+            QTest::newRow(name + " after egress") << moon << from << 1 << 1800.0 << false;
         };
         for (int moon = 1; moon <= 3; ++moon)
             rows(moon, SearchFrom, "moon " + QByteArray::number(moon));
@@ -173,14 +313,9 @@ private slots:
         QFETCH(int, moon);
         QFETCH(int, kind);
         QFETCH(double, from);
-        double at = 0;
-        for (const phenomena::Event& e :
-             phenomena::FindEvents(from, from + 30, {true, true, true, true})) {
-            if (e.moon == moon && int(e.kind) == kind && at == 0)
-                at = e.jdUt;
-        }
-        QVERIFY(at != 0);
-        WindowAt fx(at);
+        const std::optional<double> at = firstEvent(moon, EventKind(kind), from);
+        QVERIFY(at);
+        WindowAt fx(*at);
         const MainForm& f = *fx.form;
         QVERIFY(!f.moonEclipsed[moon]);
         const double z = f.zoomFactor, a = f.bodyRadius[0], b = a * f.bodyAspect[0];
@@ -232,8 +367,9 @@ private slots:
         QCOMPARE(moonCentre(), toolkit::colorFromBgr(f.bodyColor[moon]));
     }
 
-    // With nothing in progress the box changes no pixel.
-    void nothingInProgressLeavesTheSkyAsItIs()
+    // With nothing in progress the box draws no shadow and darkens no moon: each moon's centre
+    // shows its own colour.
+    void nothingInProgressDrawsNoPhenomena()
     {
         double at = SearchFrom;
         const auto busy = [](double jd) {
@@ -246,9 +382,175 @@ private slots:
         while (busy(at))
             at += 0.01;
         WindowAt fx(at);
-        const QImage ticked = fx.sky();
+        fx.wideView();  // all four in the sky
+        MainForm& f = *fx.form;
+        f.bodyRadius = {f.bodyRadius[0], 60, 60, 60, 60};  // large enough to read their colours
+        f.DrawScene(f.currentJD);
+        QCOMPARE(f.shadowOnDisk, (std::array<bool, 5>{}));
+        QCOMPARE(f.moonEclipsed, (std::array<bool, 5>{}));
+        const auto* sky = fx.control<toolkit::PictureBox>("Picture1");
+        for (int moon = 1; moon <= 4; ++moon) {
+            QCOMPARE(pixelAt(sky, f.zoomFactor * double(f.centerX + f.bodyX[moon]),
+                             f.zoomFactor * double(f.centerY + f.bodyY[moon])),
+                     toolkit::colorFromBgr(f.bodyColor[moon]));
+        }
+    }
+
+    // Ticked, every moon is where the library puts it, the disk's radius a Jupiter radius, near
+    // the disk and far out alike, to a pixel: the drawn moon's middle against the library's
+    // place times Jupiter's drawn radius, at a magnification that keeps it in the sky.
+    void moonsAtTheLibrarysPlaceInJupiterRadii_data()
+    {
+        QTest::addColumn<int>("moon");
+        QTest::addColumn<double>("radii");
+        QTest::addColumn<int>("zoom");  // 1 the wide view
+        QTest::addColumn<bool>("telescope");
+        QTest::newRow("Io, 2 radii") << 1 << 2.0 << 4 << true;
+        QTest::newRow("Io, 3 radii") << 1 << 3.0 << 4 << true;
+        QTest::newRow("Europa, 6 radii") << 2 << 6.0 << 4 << true;
+        QTest::newRow("Europa, 6 radii, binoculars") << 2 << 6.0 << 4 << false;
+        QTest::newRow("Ganymede, 12 radii") << 3 << 12.0 << 2 << true;
+        QTest::newRow("Callisto, 25 radii") << 4 << 25.0 << 1 << true;
+        QTest::newRow("Callisto, 25 radii, binoculars") << 4 << 25.0 << 1 << false;
+    }
+
+    void moonsAtTheLibrarysPlaceInJupiterRadii()
+    {
+        QFETCH(int, moon);
+        QFETCH(double, radii);
+        QFETCH(int, zoom);
+        QFETCH(bool, telescope);
+        const std::optional<double> at = standingAlone(moon, radii);
+        QVERIFY(at);
+        WindowAt fx(*at);
+        fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->setChecked(true);
+        if (zoom != 4) {
+            fx.wideView();
+            if (zoom > 1) {
+                fx.control<QSlider>("Slider1")->setValue(zoom);
+                fx.control<QPushButton>("Command2")->click();
+            }
+        }
+        const MainForm& f = *fx.form;
+        QCOMPARE(f.zoomFactor, zoom);
+        const phenomena::MoonState state = phenomena::StateAt(f.currentJdUt)[size_t(moon - 1)];
+        QVERIFY(std::abs(std::hypot(state.x, state.y) - radii) < 0.2);
+        const double r = f.bodyRadius[0], side = telescope ? 1 : -1;
+        const QPointF library(f.zoomFactor * double(f.centerX) - side * state.x * r,
+                              f.zoomFactor * double(f.centerY) + side * state.y * r);
+        const std::optional<QPointF> drawn =
+            drawnMiddle(fx.control<toolkit::PictureBox>("Picture1"), library,
+                        f.bodyRadius[moon] + 4 * toolkit::TwipsPerPixel);
+        QVERIFY(drawn);
+        const QPointF off = (*drawn - library) / toolkit::TwipsPerPixel;
+        QVERIFY2(std::hypot(off.x(), off.y()) <= 1,
+                 qPrintable(QString("%1, %2 px off").arg(off.x()).arg(off.y())));
+    }
+
+    // At the listed instants of a shadow's ingress and egress its centre is on the limb: about
+    // half of the drawn shadow is black on the disk, the rest cut off by the limb.
+    void shadowHalfOnTheDiskAtItsListedEnds_data()
+    {
+        QTest::addColumn<int>("moon");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QString>("listed");  // JST, as the events list shows it
+        QTest::newRow("Io Sh.I, 7 January 2027")
+            << 1 << int(EventKind::ShadowIngress) << January7 << "2027-01-07 19:28:54";
+        QTest::newRow("Io Sh.E, 7 January 2027")
+            << 1 << int(EventKind::ShadowEgress) << January7 << "2027-01-07 21:46:21";
+        QTest::newRow("Ganymede Sh.I") << 3 << int(EventKind::ShadowIngress) << SearchFrom << "";
+        QTest::newRow("Ganymede Sh.E") << 3 << int(EventKind::ShadowEgress) << SearchFrom << "";
+    }
+
+    void shadowHalfOnTheDiskAtItsListedEnds()
+    {
+        QFETCH(int, moon);
+        QFETCH(int, kind);
+        QFETCH(double, from);
+        QFETCH(QString, listed);
+        const std::optional<double> at = firstEvent(moon, EventKind(kind), from);
+        QVERIFY(at);
+        if (!listed.isEmpty()) {
+            const toolkit::DateTime t = WindowAt::jstOf(*at);
+            QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+                                       t.hour, t.minute, t.second),
+                     listed);
+        }
+        WindowAt fx(*at);
+        QVERIFY(fx.form->shadowOnDisk[moon]);
+        const ShadowPixels ticked = shadowPixels(fx, moon);
+        const double half = ticked.onDisk / double(ticked.all);
+        QVERIFY2(half > 0.3 && half < 0.7,
+                 qPrintable(QString::number(half) + " of it on the disk"));
+        QVERIFY2(ticked.black >= 0.95 * ticked.onDisk,
+                 qPrintable(QString("%1 of %2 black").arg(ticked.black).arg(ticked.onDisk)));
         fx.shadows()->setChecked(false);
-        QCOMPARE(fx.sky(), ticked);
+        QVERIFY(shadowPixels(fx, moon).black < 0.05 * ticked.onDisk);
+    }
+
+    // Over a white sky, what Jupiter's drawing puts beyond its limb: nothing of a shadow at the
+    // limb, nor of the spot at any angle from the central meridian, while ticked; unticked the
+    // spot hangs over the limb as it always has.
+    void nothingDrawnBeyondTheLimb_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("telescope");
+        QTest::addColumn<double>("delta");  // cmII - grsLong; NaN: no spot, a shadow instead
+        QTest::addColumn<bool>("beyond");
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        for (const int zoom : {1, 4}) {
+            for (const bool telescope : {true, false}) {
+                const QByteArray name = QByteArray::number(zoom) + "x, " +
+                                        (telescope ? "telescope" : "binoculars") + ", ";
+                for (int delta = -89; delta <= 89; delta += 8)
+                    QTest::newRow(name + "spot " + QByteArray::number(delta))
+                        << true << zoom << telescope << double(delta) << false;
+                QTest::newRow(name + "shadow") << true << zoom << telescope << none << false;
+            }
+        }
+        QTest::newRow("unticked, spot 65") << false << 4 << true << 65.0 << true;
+    }
+
+    void nothingDrawnBeyondTheLimb()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(int, zoom);
+        QFETCH(bool, telescope);
+        QFETCH(double, delta);
+        QFETCH(bool, beyond);
+        FormFixture fx;
+        MainForm& f = *fx.form;
+        fx.control<QCheckBox>("Shadows")->setChecked(ticked);
+        fx.control<QRadioButton>(telescope ? "Option1(1)" : "Option1(0)")->setChecked(true);
+        if (zoom == 1)
+            fx.wideView();
+        QCOMPARE(f.diskFrame, ticked);
+        f.shadowOnDisk = {};
+        const bool shadow = std::isnan(delta);
+        f.cmII = shadow ? 180 : delta;
+        f.grsLong = 0;
+        if (shadow) {
+            // Io's shadow centred on the limb, 30 degrees below the equator on the right.
+            f.shadowOnDisk[1] = true;
+            const double a = f.bodyRadius[0] / double(zoom), b = a * f.bodyAspect[0];
+            f.shadowX[1] = skyview::roundLong(a * std::cos(std::numbers::pi / 6));
+            f.shadowY[1] = skyview::roundLong(b * std::sin(std::numbers::pi / 6));
+        }
+        auto* sky = fx.control<toolkit::PictureBox>("Picture1");
+        sky->cls();
+        sky->line(false, sky->scaleLeft(), sky->scaleTop(), false, sky->scaleLeft() + 30000,
+                  sky->scaleTop() + 30000, 0xFFFFFF, toolkit::PictureBox::BoxStyle::FilledBox);
+        f.DrawBody(0);
+        QCOMPARE(touchedBeyondTheLimb(fx) > 0, beyond);
+        if (shadow && zoom > 1) {
+            // The shadow is there on the disk, a third of its radius in from its centre.
+            const double x = zoom * f.shadowX[1], y = zoom * f.shadowY[1];
+            const double k = 1 - f.bodyRadius[1] / 3.0 / std::hypot(x, y);
+            QCOMPARE(pixelAt(sky, zoom * f.centerX + k * x, zoom * f.centerY + k * y),
+                     QColor(Qt::black));
+        }
     }
 
     // Outside the library's years the box is refused and says why; back inside, offered again.
