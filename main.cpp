@@ -123,14 +123,19 @@ void withoutTheRuntimeFolderNote(QtMsgType type, const QMessageLogContext& conte
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // The chart paints text, which needs a QGuiApplication. It shows nothing, so it always
-    // takes the offscreen platform: it draws the same with no display at all.
-    if (argc > 1 && std::string(argv[1]) == "chart") {
+    // The charts paint text, which needs a QGuiApplication. They show nothing, so they always
+    // take the offscreen platform: they draw the same with no display at all.
+    const bool monthChart = argc > 1 && std::string(argv[1]) == "chart";
+    const bool driftChart =
+        argc > 2 && std::string(argv[1]) == "log" && std::string(argv[2]) == "chart";
+    if (monthChart || driftChart) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
         cli::UseTheReadersLanguage();
-        return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
+        return monthChart
+                   ? chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr})
+                   : cli::Run(QCoreApplication::arguments(), {stdin, stdout, stderr});
     }
     // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {

@@ -21,33 +21,33 @@ QString committed(QSaveFile& file) { return file.commit() ? QString() : file.err
 
 }  // namespace
 
-QString WriteSvg(const QString& path, const MonthSamples& samples, const Layout& layout)
+QString WriteSvgOf(const QString& path, QSize size, const QString& title, const Paint& paint)
 {
     QSaveFile file(path);
     if (QString why = opened(file); !why.isEmpty())
         return why;
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(QSize(layout.width, layout.height));
-    svg.setViewBox(QRect(0, 0, layout.width, layout.height));
-    svg.setTitle(TitleOf(samples.month, layout.telescope));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(title);
     svg.setDescription(QStringLiteral("Tavorin"));
     QPainter painter;
     if (!painter.begin(&svg)) {
         file.cancelWriting();
         return QStringLiteral("the SVG could not be started");
     }
-    PaintChart(painter, samples, layout);
+    paint(painter);
     painter.end();
     return committed(file);
 }
 
-QString WritePng(const QString& path, const MonthSamples& samples, const Layout& layout)
+QString WritePngOf(const QString& path, QSize size, const Paint& paint)
 {
-    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        PaintChart(painter, samples, layout);
+        paint(painter);
     }
     QSaveFile file(path);
     if (QString why = opened(file); !why.isEmpty())
@@ -57,6 +57,19 @@ QString WritePng(const QString& path, const MonthSamples& samples, const Layout&
         return QStringLiteral("the PNG could not be encoded");
     }
     return committed(file);
+}
+
+QString WriteSvg(const QString& path, const MonthSamples& samples, const Layout& layout)
+{
+    return WriteSvgOf(path, QSize(layout.width, layout.height),
+                      TitleOf(samples.month, layout.telescope),
+                      [&](QPainter& painter) { PaintChart(painter, samples, layout); });
+}
+
+QString WritePng(const QString& path, const MonthSamples& samples, const Layout& layout)
+{
+    return WritePngOf(path, QSize(layout.width, layout.height),
+                      [&](QPainter& painter) { PaintChart(painter, samples, layout); });
 }
 
 }  // namespace chart

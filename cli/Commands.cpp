@@ -2,6 +2,7 @@
 
 #include "cli/CaptureCommand.h"
 #include "cli/EventRows.h"
+#include "cli/LogCommand.h"
 #include "observing/Instants.h"
 #include "cli/MutualRows.h"
 #include "cli/NightTable.h"
@@ -94,6 +95,9 @@ Commands:
                                 the middle, each moon's apparent X a curve, a day a
                                 band, the night hours lighter; as SVG, PNG or the
                                 sampled points in CSV; the months of 1800 to 2200
+  log add|list|remove|import|export|fit|chart ...
+                                the observer's measurement log and the drift fitted
+                                from it (fit --apply stores the GRS's as grs set does)
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -974,6 +978,8 @@ SiteInUse StoredSiteInUse(const Streams& s)
 int Run(const QStringList& arguments, const Streams& s)
 {
     if (arguments.size() > 1) {
+        if (arguments[1] == u"log")
+            return RunLogCommand(arguments, s);
         for (const Command& command : Commands) {
             if (arguments[1] == q(command.name))
                 return runCommand(command, arguments, s);
@@ -1005,7 +1011,7 @@ int Run(const QStringList& arguments, const Streams& s)
     return misused(
         s, "",
         utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                       "site, events, mutual, night, capture and chart; see tavorin --help)")
+                       "site, events, mutual, night, capture, chart and log; see tavorin --help)")
                  .arg(QString::fromStdString(
                      observer::Quoted(utf8(parser.positionalArguments().first()))))));
 }

@@ -110,8 +110,7 @@ Outcome FitDrift(std::vector<Point> points)
         const double middle = median(residuals);
         for (double& r : residuals)
             r = std::fabs(r - middle);
-        const double limit =
-            std::max(RejectionMads * MadToSd * median(residuals), NoOutlierWithin);
+        const double limit = std::max(RejectionMads * MadToSd * median(residuals), NoOutlierWithin);
         std::vector<bool> next(points.size());
         for (std::size_t i = 0; i < points.size(); ++i)
             next[i] = std::fabs(points[i].longitude - line->at(points[i].day) - middle) > limit;

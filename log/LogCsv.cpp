@@ -166,8 +166,8 @@ CsvReading ReadLogCsv(std::string_view text)
     if (split.unclosedLine > 0)
         return failed(split.unclosedLine, {MessageForm("a quoted field is never closed"), {}});
     if (split.records.empty() || split.records.front().line != 1)
-        return failed(1, {MessageForm("no header row (write the columns log list --csv writes)"),
-                          {}});
+        return failed(1,
+                      {MessageForm("no header row (write the columns log list --csv writes)"), {}});
 
     std::array<int, ColumnCount> at;
     at.fill(-1);

@@ -26,7 +26,7 @@ struct Measurement {
     std::string feature;
     observer::Instant at;
     int system = 2;
-    double longitude = 0;  // degrees in the system, [0, 360]
+    double longitude = 0;         // degrees in the system, [0, 360]
     std::optional<double> latPg;  // planetographic latitude, degrees, when known
     Source source;
     std::optional<double> cm;  // the central meridian of the system when measured

@@ -59,10 +59,10 @@ QSqlDatabase databaseOf(const QString& connection)
 [[noreturn]] void fail(const QString& path, const QSqlError& error)
 {
     const int code = error.nativeErrorCode().toInt();
-    const Kind kind = code == SqliteBusy || code == SqliteLocked             ? Kind::Locked
+    const Kind kind = code == SqliteBusy || code == SqliteLocked            ? Kind::Locked
                       : code == SqliteCorrupt || code == SqliteNotADatabase ? Kind::Damaged
-                      : code == SqliteCantOpen                               ? Kind::CannotOpen
-                                                                             : Kind::Failed;
+                      : code == SqliteCantOpen                              ? Kind::CannotOpen
+                                                                            : Kind::Failed;
     const QString words = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     throw LogFault{kind, path, words};
 }
@@ -283,8 +283,9 @@ std::vector<Measurement> MeasurementLog::rows(const std::optional<std::string>& 
         m.note = query.value(12).toString().toStdString();
         // The file is read as any file is: a row no program of ours could write is damage.
         if (const observer::Message fault = FaultOf(m); !fault.empty())
-            throw LogFault{Kind::Damaged, path_,
-                           QStringLiteral("row %1: %2").arg(m.id).arg(text(observer::English(fault)))};
+            throw LogFault{
+                Kind::Damaged, path_,
+                QStringLiteral("row %1: %2").arg(m.id).arg(text(observer::English(fault)))};
         found.push_back(std::move(m));
     }
     if (query.lastError().isValid())

@@ -18,12 +18,12 @@ using drift::FitDrift;
 using drift::Point;
 
 struct Series {
-    double startLon;     // degrees at day 0
-    double perDay;       // the true drift
-    double noise;        // the scatter's standard deviation, degrees
-    int count;           // measurements
-    double spanDays;     // from the first to the last
-    bool uniformNoise;   // bounded noise, which 3 scaled MADs never reach
+    double startLon;    // degrees at day 0
+    double perDay;      // the true drift
+    double noise;       // the scatter's standard deviation, degrees
+    int count;          // measurements
+    double spanDays;    // from the first to the last
+    bool uniformNoise;  // bounded noise, which 3 scaled MADs never reach
 };
 
 // Measurements at uneven days, ids from 1, written in 0..360.
@@ -32,7 +32,8 @@ std::vector<Point> seriesOf(const Series& s, unsigned seed)
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> when(0, s.spanDays);
     std::normal_distribution<double> gauss(0, s.noise);
-    std::uniform_real_distribution<double> flat(-s.noise * std::sqrt(3.0), s.noise * std::sqrt(3.0));
+    std::uniform_real_distribution<double> flat(-s.noise * std::sqrt(3.0),
+                                                s.noise * std::sqrt(3.0));
     std::vector<double> days{0, s.spanDays};
     while (int(days.size()) < s.count)
         days.push_back(when(random));
