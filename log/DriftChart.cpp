@@ -199,6 +199,12 @@ void paintLegend(QPainter& p, const ChartData& d, const ChartLayout& l)
     const double x = l.left + 10 * l.unit;
     double y = l.top + 14 * l.unit;
     const double radius = 3.5 * l.unit;
+    // The legend's dots are paths, so that every circle of the chart is a measurement.
+    const auto dot = [&](QPointF centre) {
+        QPainterPath path;
+        path.addEllipse(centre, radius, radius);
+        p.drawPath(path);
+    };
     const auto label = [&](const QString& text) {
         p.setPen(Ink);
         p.drawText(QPointF(x + 26 * l.unit, y + 4 * l.unit), text);
@@ -206,12 +212,12 @@ void paintLegend(QPainter& p, const ChartData& d, const ChartLayout& l)
     };
     p.setPen(QPen(MeasurementColour(), 1.2 * l.unit));
     p.setBrush(MeasurementColour());
-    p.drawEllipse(QPointF(x + 10 * l.unit, y), radius, radius);
+    dot(QPointF(x + 10 * l.unit, y));
     label(u16(u"測定（%1 点）").arg(d.fit.line.used));
     if (!d.fit.rejectedIds.empty()) {
         p.setPen(QPen(MeasurementColour(), 1.2 * l.unit));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(x + 10 * l.unit, y), radius, radius);
+        dot(QPointF(x + 10 * l.unit, y));
         label(u16(u"外れ値として除外（%1 点）").arg(d.fit.rejectedIds.size()));
     }
     p.setPen(QPen(FitColour(), 1.6 * l.unit));
