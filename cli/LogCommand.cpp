@@ -521,16 +521,13 @@ int chartAction(const QCommandLineParser& parser, const Streams& s)
 struct Action {
     const char* name;
     const char* form;  // its arguments, as the help shows them
+    int (*run)(const QCommandLineParser& parser, const Streams& s);
 };
 
 const Action Actions[] = {
-    {"add", "FEATURE LONGITUDE@TIME"},
-    {"list", "[FEATURE]"},
-    {"remove", "ID"},
-    {"import", "FILE.csv"},
-    {"export", ""},
-    {"fit", "FEATURE"},
-    {"chart", "FEATURE"},
+    {"add", "FEATURE LONGITUDE@TIME", add}, {"list", "[FEATURE]", list}, {"remove", "ID", remove},
+    {"import", "FILE.csv", import},         {"export", "", exportRows},  {"fit", "FEATURE", fit},
+    {"chart", "FEATURE", chartAction},
 };
 
 void addOptionsOf(QCommandLineParser& parser, const std::string& action)
@@ -569,23 +566,6 @@ void addOptionsOf(QCommandLineParser& parser, const std::string& action)
             {q("width"), Words::tr("The chart's width in pixels, 400 to 4000 (900 if left out)."),
              q("PX")},
         });
-}
-
-int runAction(const std::string& action, const QCommandLineParser& parser, const Streams& s)
-{
-    if (action == "add")
-        return add(parser, s);
-    if (action == "list")
-        return list(parser, s);
-    if (action == "remove")
-        return remove(parser, s);
-    if (action == "import")
-        return import(parser, s);
-    if (action == "export")
-        return exportRows(parser, s);
-    if (action == "chart")
-        return chartAction(parser, s);
-    return fit(parser, s);
 }
 
 }  // namespace
@@ -628,7 +608,7 @@ int RunLogCommand(const QStringList& arguments, const Streams& s)
                                     .arg(q(observer::Quoted(action)))),
                      Misused);
     try {
-        return runAction(action, parser, s);
+        return known->run(parser, s);
     } catch (const Misuse& m) {
         return fault(s, m.message, Misused);
     } catch (const LogFault& f) {
