@@ -142,13 +142,17 @@ int runTheCommand(int argc, char* argv[], Command command)
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // The chart paints text, which needs a QGuiApplication. It shows nothing, so it always
-    // takes the offscreen platform: it draws the same with no display at all.
-    if (argc > 1 && std::string(argv[1]) == "chart") {
+    // The charts paint text, which needs a QGuiApplication. They show nothing, so they always
+    // take the offscreen platform: they draw the same with no display at all.
+    const bool monthChart = argc > 1 && std::string(argv[1]) == "chart";
+    const bool driftChart =
+        argc > 2 && std::string(argv[1]) == "log" && std::string(argv[2]) == "chart";
+    if (monthChart || driftChart) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
-        return runTheCommand(argc, argv, chart::RunChartCommand);
+        return monthChart ? runTheCommand(argc, argv, chart::RunChartCommand)
+                          : runTheCommand(argc, argv, cli::Run);
     }
     // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {

@@ -2,6 +2,7 @@
 
 #include "cli/CaptureCommand.h"
 #include "cli/EventRows.h"
+#include "cli/LogCommand.h"
 #include "observing/Instants.h"
 #include "cli/MutualRows.h"
 #include "cli/NightTable.h"
@@ -100,6 +101,9 @@ Commands:
                                 the middle, each moon's apparent X a curve, a day a
                                 band, the night hours lighter; as SVG, PNG or the
                                 sampled points in CSV; the months of 1800 to 2200
+  log add|list|remove|import|export|fit|chart ...
+                                the observer's measurement log and the drift fitted
+                                from it (fit --apply stores the GRS's as grs set does)
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -234,6 +238,8 @@ const Command Commands[] = {
          "error and the status is 1.")},
     // Painted, so it has a help of its own: main() hands it to chart::RunChartCommand.
     {"chart", nullptr},
+    // Its actions have a help of their own: Run hands it to RunLogCommand.
+    {"log", nullptr},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -1045,6 +1051,8 @@ SiteInUse StoredSiteInUse(const Streams& s)
 int Run(const QStringList& arguments, const Streams& s)
 {
     if (arguments.size() > 1) {
+        if (arguments[1] == u"log")
+            return RunLogCommand(arguments, s);
         for (const Command& command : Commands) {
             if (command.description && arguments[1] == q(command.name))
                 return runCommand(command, arguments, s);

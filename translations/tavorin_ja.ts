@@ -480,6 +480,70 @@
         <translation>%1、%2</translation>
     </message>
     <message>
+        <source>The month&apos;s chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST of the next month&apos;s: time runs down the page a day a band, Jupiter is the band in the middle (one equatorial radius each side) and each moon&apos;s apparent X is a curve in its colour, broken while the moon is behind the disk and dashed while it is eclipsed. The night hours at the stored site (else Tokyo), the Sun 6 deg down, are lighter than the day. --view upright (binoculars: north up, east left) or inverted (telescope: south up, west left). --csv prints the points the curves are drawn through: jst, ut, moon (1 Io .. 4 Callisto), x and y in Jupiter&apos;s equatorial radii (x toward the west, y toward the north), and hidden (occulted, eclipsed or empty); the step between them is chosen for --width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to 2200-12.</source>
+        <translation>ガリレオ衛星の月ごとの図で、その月の 1 日 00:00 JST から翌月 1 日 00:00 JST までです。時刻はページの下へ 1 日 1 段で進み、中央の帯が木星（両側に赤道半径 1 つずつ）、各衛星の見かけの X がその衛星の色の曲線で、衛星が木星面の向こうにある間は途切れ、食の間は破線になります。保存した観測地（なければ東京）で太陽が −6 度以下の夜の時間は、昼より明るく描きます。--view は upright（双眼鏡: 北が上、東が左）か inverted（望遠鏡: 南が上、西が左）。--csv は曲線を描く点を出力します: jst、ut、moon（1 イオ .. 4 カリスト）、木星の赤道半径を単位とする x と y（x は西向き、y は北向き）、hidden（occulted、eclipsed または空）。点の間隔は、曲線のずれが 1/4 ピクセル未満になるよう --width に合わせて選びます。1800-01 から 2200-12 までの月です。</translation>
+    </message>
+    <message>
+        <source>--month is missing (write it like --month 2027-02)</source>
+        <translation>--month がありません（--month 2027-02 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--month: %1 is no month (write it like 2027-02)</source>
+        <translation>--month: %1 は月ではありません（2027-02 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--month: %1 lies outside the charted months, %2 to %3</source>
+        <translation>--month: %1 は図にできる月（%2 から %3 まで）の範囲外です</translation>
+    </message>
+    <message>
+        <source>--view: %1 is neither upright nor inverted</source>
+        <translation>--view: %1 は upright でも inverted でもありません</translation>
+    </message>
+    <message>
+        <source>--width: %1 is no width in pixels, %2 to %3</source>
+        <translation>--width: %1 は %2 から %3 までの幅（ピクセル）ではありません</translation>
+    </message>
+    <message>
+        <source>--svg and --png exclude each other (write one file at a time)</source>
+        <translation>--svg と --png は同時に使えません（一度に 1 つのファイルを書きます）</translation>
+    </message>
+    <message>
+        <source>the file to write is empty (write --svg FILE or --png FILE)</source>
+        <translation>書き出すファイルの名前が空です（--svg FILE か --png FILE のように書きます）</translation>
+    </message>
+    <message>
+        <source>no output named (write --svg FILE, --png FILE or --csv)</source>
+        <translation>出力の指定がありません（--svg FILE、--png FILE か --csv を書きます）</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 を書き出せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The month, JST.</source>
+        <translation>月（JST）。</translation>
+    </message>
+    <message>
+        <source>upright (binoculars, the default) or inverted (telescope).</source>
+        <translation>upright（双眼鏡、既定）か inverted（望遠鏡）。</translation>
+    </message>
+    <message>
+        <source>Writes the chart as SVG.</source>
+        <translation>図を SVG で書き出します。</translation>
+    </message>
+    <message>
+        <source>Writes the chart as PNG.</source>
+        <translation>図を PNG で書き出します。</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s width in pixels, 400 to 4000 (900 if left out).</source>
+        <translation>図の幅（ピクセル、400〜4000。省くと 900）。</translation>
+    </message>
+    <message>
+        <source>Prints the points the curves are drawn through.</source>
+        <translation>曲線を描く点を出力します。</translation>
+    </message>
+    <message>
         <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
 instant in Japan Standard Time. Without a command it opens the window; with one it
 prints the observers&apos; tables, with the figures the window shows for each instant.
@@ -540,6 +604,9 @@ Commands:
                                 the middle, each moon&apos;s apparent X a curve, a day a
                                 band, the night hours lighter; as SVG, PNG or the
                                 sampled points in CSV; the months of 1800 to 2200
+  log add|list|remove|import|export|fit|chart ...
+                                the observer&apos;s measurement log and the drift fitted
+                                from it (fit --apply stores the GRS&apos;s as grs set does)
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -627,6 +694,9 @@ Examples:
                                 見かけの X が曲線、1 日が 1 段で、夜の時間は
                                 明るく描きます）を SVG か PNG で、または描いた
                                 点を CSV で出力します。1800〜2200 年の月
+  log add|list|remove|import|export|fit|chart ...
+                                観測者の測定記録と、そこから求めるドリフト
+                                （fit --apply は GRS のものを grs set と同じく保存）
 
 --grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
 表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
@@ -659,72 +729,190 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
 各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
     </message>
     <message>
-        <source>The month&apos;s chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST of the next month&apos;s: time runs down the page a day a band, Jupiter is the band in the middle (one equatorial radius each side) and each moon&apos;s apparent X is a curve in its colour, broken while the moon is behind the disk and dashed while it is eclipsed. The night hours at the stored site (else Tokyo), the Sun 6 deg down, are lighter than the day. --view upright (binoculars: north up, east left) or inverted (telescope: south up, west left). --csv prints the points the curves are drawn through: jst, ut, moon (1 Io .. 4 Callisto), x and y in Jupiter&apos;s equatorial radii (x toward the west, y toward the north), and hidden (occulted, eclipsed or empty); the step between them is chosen for --width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to 2200-12.</source>
-        <translation>ガリレオ衛星の月ごとの図で、その月の 1 日 00:00 JST から翌月 1 日 00:00 JST までです。時刻はページの下へ 1 日 1 段で進み、中央の帯が木星（両側に赤道半径 1 つずつ）、各衛星の見かけの X がその衛星の色の曲線で、衛星が木星面の向こうにある間は途切れ、食の間は破線になります。保存した観測地（なければ東京）で太陽が −6 度以下の夜の時間は、昼より明るく描きます。--view は upright（双眼鏡: 北が上、東が左）か inverted（望遠鏡: 南が上、西が左）。--csv は曲線を描く点を出力します: jst、ut、moon（1 イオ .. 4 カリスト）、木星の赤道半径を単位とする x と y（x は西向き、y は北向き）、hidden（occulted、eclipsed または空）。点の間隔は、曲線のずれが 1/4 ピクセル未満になるよう --width に合わせて選びます。1800-01 から 2200-12 までの月です。</translation>
+        <source>The observer&apos;s measurement log, one SQLite file in the user&apos;s data folder ($XDG_DATA_HOME/Tavorin/measurements.sqlite, ~/.local/share/Tavorin/measurements.sqlite by default): each row a feature&apos;s longitude in System I, II or III at an instant, with its planetographic latitude when known, where it came from (typed, or an image with its hash and name) and a note.
+
+  add FEATURE LONGITUDE@TIME [--system 1|2|3] [--lat DEG] [--note TEXT]
+        adds a row (System II unless given) and prints its id
+  list [FEATURE] [--csv|--json]   the rows in time order, of one feature or all
+  remove ID                       removes a row
+  import FILE.csv                 adds the rows of a file list --csv wrote, ids renumbered; a bad row is named by its line (the header is line 1) and nothing is imported
+  export [--csv|--json]           every row, CSV unless --json
+  fit FEATURE [--from TIME --to TIME | --days N] [--at TIME] [--system 1|2|3] [--apply] [--csv|--json]
+        the least-squares line of longitude against time, longitudes unwrapped across 0/360, rows of other systems carried into --system (II unless given) by the central meridians&apos; difference at their instant; rows whose residual lies beyond 3 scaled median absolute deviations are set aside, again until none changes, and named by id. --days N takes the N days up to the last measurement; --from and --to include their ends. The row: feature, used, rejected, rejected_ids, drift_deg_per_month (a month of 30.436875 days), drift_se_deg_per_month, drift_deg_per_day, last_ut, lon_at_last, lon_at_last_se, now_ut, lon_now, lon_now_se (at --at, else the present) and rms_deg; the errors are the line&apos;s standard errors. --apply stores the GRS&apos;s fit (the longitude at the last measurement, its time and the drift) as tavorin grs set does.
+  chart FEATURE (--svg FILE | --png FILE) [--from TIME --to TIME | --days N] [--system 1|2|3] [--width PX]
+        the fit&apos;s chart: longitude against date, the rows as dots (those set aside hollow), the line with its standard-error band, and for the GRS the built-in prediction
+
+A log that cannot be read, stays locked by another program beyond a few seconds or was written by a newer Tavorin is named in one line and left as it is (status 1).</source>
+        <translation>観測者の測定記録。ユーザーのデータフォルダーの SQLite ファイル 1 つ（$XDG_DATA_HOME/Tavorin/measurements.sqlite、既定は ~/.local/share/Tavorin/measurements.sqlite）に、1 行ずつ、模様のある時刻の体系Ⅰ・Ⅱ・Ⅲ経度と、分かれば面緯度（planetographic）、出所（手入力か、画像とそのハッシュと名前）、メモを記録します。
+
+  add FEATURE LONGITUDE@TIME [--system 1|2|3] [--lat DEG] [--note TEXT]
+        1 行加え（体系は省くとⅡ）、その番号を出力します
+  list [FEATURE] [--csv|--json]   1 つの模様またはすべての行を時刻順に
+  remove ID                       1 行消します
+  import FILE.csv                 list --csv が書いたファイルの行を番号を振り直して加えます。読めない行があればその行番号（見出しが 1 行目）を示し、何も取り込みません
+  export [--csv|--json]           すべての行、--json がなければ CSV
+  fit FEATURE [--from TIME --to TIME | --days N] [--at TIME] [--system 1|2|3] [--apply] [--csv|--json]
+        経度を時刻に対して最小二乗の直線で表します。経度は 0/360 をまたいでつなぎ、別の体系の行はその時刻の中央経度の差で --system（省くとⅡ）に移します。残差が尺度付き中央絶対偏差の 3 倍を超える行は、変わらなくなるまで繰り返し除き、番号で示します。--days N は最後の測定までの N 日、--from と --to は両端を含みます。出力の列は feature、used、rejected、rejected_ids、drift_deg_per_month（1 か月 = 30.436875 日）、drift_se_deg_per_month、drift_deg_per_day、last_ut、lon_at_last、lon_at_last_se、now_ut、lon_now、lon_now_se（--at の時刻、なければ今）、rms_deg。誤差は直線の標準誤差です。--apply は GRS の結果（最後の測定での経度、その時刻、ドリフト）を tavorin grs set と同じく保存します。
+  chart FEATURE (--svg FILE | --png FILE) [--from TIME --to TIME | --days N] [--system 1|2|3] [--width PX]
+        その図: 日付に対する経度、各行の点（除いた行は白抜き）、直線と標準誤差の帯、GRS なら内蔵の予想経度
+
+読めない記録、別のプログラムが数秒を超えてロックしている記録、新しい Tavorin が書いた記録は 1 行で知らせ、そのままにしておきます（終了状態 1）。</translation>
     </message>
     <message>
-        <source>--month is missing (write it like --month 2027-02)</source>
-        <translation>--month がありません（--month 2027-02 のように書きます）</translation>
+        <source>the measurement log %1 cannot be opened: %2</source>
+        <translation>測定記録 %1 を開けません: %2</translation>
     </message>
     <message>
-        <source>--month: %1 is no month (write it like 2027-02)</source>
-        <translation>--month: %1 は月ではありません（2027-02 のように書きます）</translation>
+        <source>the measurement log %1 is damaged (%2); it is left as it is</source>
+        <translation>測定記録 %1 は壊れています（%2）。そのままにしておきます</translation>
     </message>
     <message>
-        <source>--month: %1 lies outside the charted months, %2 to %3</source>
-        <translation>--month: %1 は図にできる月（%2 から %3 まで）の範囲外です</translation>
+        <source>%1 is no measurement log (%2); it is left as it is</source>
+        <translation>%1 は測定記録ではありません（%2）。そのままにしておきます</translation>
     </message>
     <message>
-        <source>--view: %1 is neither upright nor inverted</source>
-        <translation>--view: %1 は upright でも inverted でもありません</translation>
+        <source>the measurement log %1 stayed locked by another program for %2 s; nothing was changed, try again</source>
+        <translation>測定記録 %1 は別のプログラムが %2 秒間ロックしたままでした。何も変えていません。もう一度試してください</translation>
     </message>
     <message>
-        <source>--width: %1 is no width in pixels, %2 to %3</source>
-        <translation>--width: %1 は %2 から %3 までの幅（ピクセル）ではありません</translation>
+        <source>the measurement log %1 has schema %2, newer than this program&apos;s %3; it is left as it is</source>
+        <translation>測定記録 %1 のスキーマ %2 はこのプログラムの %3 より新しいものです。そのままにしておきます</translation>
     </message>
     <message>
-        <source>--svg and --png exclude each other (write one file at a time)</source>
-        <translation>--svg と --png は同時に使えません（一度に 1 つのファイルを書きます）</translation>
+        <source>the measurement log %1 could not be read or changed: %2</source>
+        <translation>測定記録 %1 を読み書きできませんでした: %2</translation>
     </message>
     <message>
-        <source>the file to write is empty (write --svg FILE or --png FILE)</source>
-        <translation>書き出すファイルの名前が空です（--svg FILE か --png FILE のように書きます）</translation>
+        <source>%1 is no feature&apos;s name (at most 64 bytes, no control codes)</source>
+        <translation>%1 は模様の名前になりません（64 バイトまで、制御文字なし）</translation>
     </message>
     <message>
-        <source>no output named (write --svg FILE, --png FILE or --csv)</source>
-        <translation>出力の指定がありません（--svg FILE、--png FILE か --csv を書きます）</translation>
+        <source>--system: %1 is none of 1, 2 and 3</source>
+        <translation>--system: %1 は 1・2・3 のどれでもありません</translation>
     </message>
     <message>
-        <source>could not write %1: %2</source>
-        <translation>%1 を書き出せませんでした: %2</translation>
+        <source>write %1</source>
+        <translation>%1 のように書きます</translation>
     </message>
     <message>
-        <source>The month, JST.</source>
-        <translation>月（JST）。</translation>
+        <source>unreadable %1 (write LONGITUDE@TIME, like 45.5@2026-12-01T21:00)</source>
+        <translation>%1 は読めません（経度@日時、45.5@2026-12-01T21:00 のように書きます）</translation>
     </message>
     <message>
-        <source>upright (binoculars, the default) or inverted (telescope).</source>
-        <translation>upright（双眼鏡、既定）か inverted（望遠鏡）。</translation>
+        <source>--lat: unreadable latitude %1</source>
+        <translation>--lat: 緯度 %1 は読めません</translation>
     </message>
     <message>
-        <source>Writes the chart as SVG.</source>
-        <translation>図を SVG で書き出します。</translation>
+        <source>no measurements (tavorin log add adds one)</source>
+        <translation>測定がありません（tavorin log add で加えます）</translation>
     </message>
     <message>
-        <source>Writes the chart as PNG.</source>
-        <translation>図を PNG で書き出します。</translation>
+        <source>%1 is no id (log list shows them)</source>
+        <translation>%1 は番号ではありません（番号は log list で見られます）</translation>
     </message>
     <message>
-        <source>The chart&apos;s width in pixels, 400 to 4000 (900 if left out).</source>
-        <translation>図の幅（ピクセル、400〜4000。省くと 900）。</translation>
+        <source>no measurement has the id %1 (log list shows them)</source>
+        <translation>番号 %1 の測定はありません（番号は log list で見られます）</translation>
     </message>
     <message>
-        <source>Prints the points the curves are drawn through.</source>
-        <translation>曲線を描く点を出力します。</translation>
+        <source>removed %1</source>
+        <translation>%1 を消しました</translation>
     </message>
     <message>
-        <source>could not write standard output: %1</source>
-        <translation>標準出力に書き出せませんでした: %1</translation>
+        <source>%1 is no file</source>
+        <translation>%1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, no log of measurements</source>
+        <translation>%1 は %2 MiB より大きく、測定記録ではありません</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 の %2 行目: %3。何も取り込んでいません</translation>
+    </message>
+    <message>
+        <source>imported nothing: %1 holds no rows</source>
+        <translation>取り込むものはありません: %1 に行がありません</translation>
+    </message>
+    <message>
+        <source>imported %1 measurements as ids %2 to %3</source>
+        <translation>%1 件の測定を番号 %2〜%3 として取り込みました</translation>
+    </message>
+    <message>
+        <source>--days and --from/--to exclude each other</source>
+        <translation>--days と --from・--to は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--days: %1 is no positive number of days</source>
+        <translation>--days: %1 は正の日数ではありません</translation>
+    </message>
+    <message>
+        <source>the %1 measurements of %2 all have one instant</source>
+        <translation>%2 の %1 件の測定はすべて同じ時刻です</translation>
+    </message>
+    <message>
+        <source>%1 measurements of %2 where a fit needs %3 (tavorin log add adds them)</source>
+        <translation>%2 の測定は %1 件で、直線を求めるには %3 件要ります（tavorin log add で加えます）</translation>
+    </message>
+    <message>
+        <source>--apply stores the GRS&apos;s fit; %1 is another feature</source>
+        <translation>--apply が保存するのは GRS のドリフトです。%1 は別の模様です</translation>
+    </message>
+    <message>
+        <source>--apply stores a System II fit; leave out --system</source>
+        <translation>--apply が保存するのは体系Ⅱのドリフトです。--system を省いてください</translation>
+    </message>
+    <message>
+        <source>a drift of %1 degrees a month is no drift of the spot; nothing was stored</source>
+        <translation>月 %1 度は大赤斑のドリフトではありません。何も保存していません</translation>
+    </message>
+    <message>
+        <source>The planetographic latitude, degrees, north positive.</source>
+        <translation>面緯度（planetographic）、度、北が正。</translation>
+    </message>
+    <message>
+        <source>A note: the report it is typed from, the conditions.</source>
+        <translation>メモ: 写した報告、観測条件など。</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s system, 1, 2 or 3 (2 if left out).</source>
+        <translation>経度の体系、1・2・3（省くと 2）。</translation>
+    </message>
+    <message>
+        <source>The first instant taken (included).</source>
+        <translation>使う最初の時刻（その時刻を含む）。</translation>
+    </message>
+    <message>
+        <source>The last instant taken (included).</source>
+        <translation>使う最後の時刻（その時刻を含む）。</translation>
+    </message>
+    <message>
+        <source>The days up to the last measurement taken.</source>
+        <translation>最後の測定までの何日分を使うか。</translation>
+    </message>
+    <message>
+        <source>The instant of lon_now (the present if left out).</source>
+        <translation>lon_now の時刻（省くと今）。</translation>
+    </message>
+    <message>
+        <source>Stores the GRS&apos;s fit as tavorin grs set does.</source>
+        <translation>GRS のドリフトを tavorin grs set と同じく保存します。</translation>
+    </message>
+    <message>
+        <source>add, list, remove, import, export, fit or chart.</source>
+        <translation>add、list、remove、import、export、fit、chart のどれか。</translation>
+    </message>
+    <message>
+        <source>%1 See tavorin log --help.</source>
+        <translation>%1 tavorin log --help を見てください。</translation>
+    </message>
+    <message>
+        <source>no action given (add, list, remove, import, export, fit or chart; see tavorin log --help)</source>
+        <translation>操作がありません（add、list、remove、import、export、fit、chart。tavorin log --help を見てください）</translation>
+    </message>
+    <message>
+        <source>unknown action %1 (add, list, remove, import, export, fit or chart; see tavorin log --help)</source>
+        <translation>%1 という操作はありません（add、list、remove、import、export、fit、chart。tavorin log --help を見てください）</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -781,6 +969,65 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>unknown command %1 (the commands are %2; see tavorin --help)</source>
         <translation>%1 というコマンドはありません（コマンドは %2 です。tavorin --help を見てください）</translation>
+    </message>
+    <message>
+        <source>could not write standard output: %1</source>
+        <translation>標準出力に書き出せませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>measurements</name>
+    <message>
+        <source>unreadable %1 %2</source>
+        <translation>%1 %2 は読めません</translation>
+    </message>
+    <message>
+        <source>no time: ut and jst are both empty</source>
+        <translation>時刻がありません: ut も jst も空です</translation>
+    </message>
+    <message>
+        <source>ut %1 and jst %2 are different instants</source>
+        <translation>ut %1 と jst %2 は別の時刻です</translation>
+    </message>
+    <message>
+        <source>system %1 is none of 1, 2 and 3</source>
+        <translation>体系 %1 は 1・2・3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>no longitude</source>
+        <translation>経度がありません</translation>
+    </message>
+    <message>
+        <source>unreadable source %1 (typed, or image SHA256 NAME)</source>
+        <translation>出所 %1 は読めません（typed か image SHA256 名前）</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>引用符で始まった欄が閉じられていません</translation>
+    </message>
+    <message>
+        <source>no header row (write the columns log list --csv writes)</source>
+        <translation>見出し行がありません（log list --csv が書く列を書きます）</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>%1 という列はありません</translation>
+    </message>
+    <message>
+        <source>column %1 comes twice</source>
+        <translation>列 %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>列 %1 がありません</translation>
+    </message>
+    <message>
+        <source>no column ut or jst</source>
+        <translation>列 ut も jst もありません</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>見出しは %2 欄なのに %1 欄あります</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1123,18 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>it did not read back as written (another program may have stored a value at the same time)</source>
         <translation>書いた値を読み戻せませんでした（別のプログラムが同時に値を保存したのかもしれません）</translation>
+    </message>
+    <message>
+        <source>%1 is no feature&apos;s name (at most 64 bytes, no control codes)</source>
+        <translation>%1 は模様の名前になりません（64 バイトまで、制御文字なし）</translation>
+    </message>
+    <message>
+        <source>system %1 is none of 1, 2 and 3</source>
+        <translation>体系 %1 は 1・2・3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>the note holds a line break or another control code</source>
+        <translation>メモに改行などの制御文字があります</translation>
     </message>
 </context>
 </TS>

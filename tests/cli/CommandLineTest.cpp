@@ -37,7 +37,7 @@ private slots:
     void everyCommandListedIsOne()
     {
         const QStringList commands{"cm",    "table", "transits", "events",  "mutual",
-                                   "night", "grs",   "site",     "capture", "chart"};
+                                   "night", "grs",   "site",     "capture", "chart", "log"};
         const QString help = tavorin({"--help"}).out.simplified();
         const QString misuse = tavorin({"moons"}).err;
         QVERIFY2(
