@@ -192,10 +192,12 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
     plan.cellsPerRadius = length(skyOffset) > 0 ? length(cellOffset) / length(skyOffset) : 0;
     const Point across = length(skyOffset) > 0 ? times(1 / length(skyOffset), skyOffset) : Point{1, 0};
     const Point along = length(cellOffset) > 0 ? times(1 / length(cellOffset), cellOffset) : Point{1, 0};
-    // The target's predicted place from the reference's, cells, along their line.
-    const auto offsetAt = [&](double jd) {
-        const Point d = minus(targetSky(sky, plan, curve.share(), jd), sky.at(plan.reference, jd));
+    // An offset on the sky as cells along the line from the reference to the target.
+    const auto cellsAlong = [&](Point d) {
         return times(plan.cellsPerRadius * (d.x * across.x + d.y * across.y), along);
+    };
+    const auto offsetAt = [&](double jd) {
+        return cellsAlong(minus(targetSky(sky, plan, curve.share(), jd), sky.at(plan.reference, jd)));
     };
     const auto pairSeparation = [&](double jd) {
         return plan.pair ? plan.cellsPerRadius * length(minus(sky.at(plan.target, jd), sky.at(plan.active, jd)))
@@ -250,10 +252,15 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
         target = plus(plus(target, drift), minus(offset, lastOffset));
         lastOffset = offset;
 
+        // The eclipsing moon, where it is apart, kept out of the target's sky.
+        const Point active =
+            plus(target, cellsAlong(minus(sky.at(plan.active, row.jdUt), sky.at(plan.target, row.jdUt))));
+        const std::vector<Point> aside =
+            plan.pair ? std::vector<Point>{reference} : std::vector<Point>{reference, active};
         const double separation = pairSeparation(row.jdUt);
         Aperture targetAperture = apertureOf(radius + separation / 2, plan.fwhm);
         video.read(f, boxAbout(target, reach + targetAperture.skyOuter + 1), around);
-        const Sky targetSky = AnnulusSky(around, target, targetAperture, {reference}, clear);
+        const Sky targetSky = AnnulusSky(around, target, targetAperture, aside, clear);
         if (curve.at(row.jdUt) >= Visible) {
             if (const auto spot = SpotNear(around, targetSky, target, reach,
                                            targetAperture.radius, Sigmas))
@@ -261,7 +268,7 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
             else
                 row.flags |= TargetLost;
         }
-        const Measure t = MeasureAt(around, target, targetAperture, {reference}, clear);
+        const Measure t = MeasureAt(around, target, targetAperture, aside, clear);
         row.target = t.flux;
         row.reference = r.flux;
         if (!t.inside)
