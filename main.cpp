@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "toolkit/CloseOnSignals.h"
 #include "cli/ChartCommand.h"
+#include "cli/LightcurveCommand.h"
 #include "cli/Commands.h"
 #include "cli/Words.h"
 
@@ -123,13 +124,16 @@ void withoutTheRuntimeFolderNote(QtMsgType type, const QMessageLogContext& conte
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // The chart paints text, which needs a QGuiApplication. It shows nothing, so it always
-    // takes the offscreen platform: it draws the same with no display at all.
-    if (argc > 1 && std::string(argv[1]) == "chart") {
+    // The chart and the light curve's plot paint text, which needs a QGuiApplication. They
+    // show nothing, so they always take the offscreen platform: they draw the same with no
+    // display at all.
+    if (argc > 1 && (std::string(argv[1]) == "chart" || std::string(argv[1]) == "lightcurve")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
         cli::UseTheReadersLanguage();
+        if (std::string(argv[1]) == "lightcurve")
+            return cli::RunLightcurveCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
         return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
     }
     // Any other argument asks for the command line, which needs no display.

@@ -94,6 +94,12 @@ Commands:
                                 the middle, each moon's apparent X a curve, a day a
                                 band, the night hours lighter; as SVG, PNG or the
                                 sampled points in CSV; the months of 1800 to 2200
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                a mutual event's light curve measured on your own
+                                video, beside its predicted curve, and the fitted
+                                O-C and depth; a plot and the campaign's text form
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -122,6 +128,7 @@ Examples:
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
   tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
   tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
 
 'tavorin COMMAND --help' tells more of a command.)text");
 
@@ -1004,7 +1011,7 @@ int Run(const QStringList& arguments, const Streams& s)
     return misused(
         s, "",
         utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                       "site, events, mutual, night, capture and chart; see tavorin --help)")
+                       "site, events, mutual, night, capture, chart and lightcurve; see tavorin --help)")
                  .arg(QString::fromStdString(
                      observer::Quoted(utf8(parser.positionalArguments().first()))))));
 }

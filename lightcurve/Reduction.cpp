@@ -121,6 +121,7 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
         return result;
     }
     if (request.reference && (*request.reference == event.passive || *request.reference == event.active)) {
+        plan.reference = *request.reference;
         result.fault = Fault::ReferenceInEvent;
         return result;
     }
