@@ -1,6 +1,7 @@
 #pragma once
-// Aperture photometry: the light within a circle, less the sky taken as the median of an
-// annulus about it (the cells near another moon left out). Cells on the circle's edge count
+// Aperture photometry: the light within a circle, less the sky of an annulus about it (the
+// cells near another moon left out): the mean of its cells within three sigma of their
+// median, the median and sigma from a hundred or so of them. Cells on the circle's edge count
 // by the share of a cell's width inside, so that a spot wandering by a fraction of a cell
 // changes its sum smoothly.
 
@@ -29,7 +30,7 @@ struct Measure {
 Sky AnnulusSky(const Image& image, Point at, const Aperture& aperture,
                const std::vector<Point>& others, double clear);
 
-Measure MeasureAt(const Image& image, Point at, const Aperture& aperture,
-                  const std::vector<Point>& others, double clear);
+// The light within the aperture's circle above that sky.
+Measure MeasureAt(const Image& image, Point at, const Aperture& aperture, const Sky& sky);
 
 }  // namespace lightcurve

@@ -101,7 +101,7 @@ bool within(Point p, const SerFrames& video)
 Aperture apertureOf(double radius, double fwhm)
 {
     const double inner = radius + std::max(fwhm, 2.0);
-    return {radius, inner, inner + std::max(radius, 4.0)};
+    return {radius, inner, inner + std::max(radius / 2, 4.0)};
 }
 
 }  // namespace
@@ -223,7 +223,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
     plan.aperture = apertureOf(radius, plan.fwhm);
     plan.targetAt = *targetAt;
     plan.referenceAt = *referenceAt;
-    const double reach = std::max(2 * plan.fwhm, 4.0);
+    // How far a moon may move from one frame to the next, cells.
+    const double reach = std::max(1.5 * plan.fwhm, 4.0);
     const double clear = radius + std::max(plan.fwhm, 2.0);
 
     Point reference = *referenceAt, target = *targetAt;
@@ -248,7 +249,7 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
         } else {
             row.flags |= ReferenceLost;
         }
-        const Measure r = MeasureAt(around, reference, plan.aperture, {target}, clear);
+        const Measure r = MeasureAt(around, reference, plan.aperture, referenceSky);
         const Point offset = offsetAt(row.jdUt);
         target = plus(plus(target, drift), minus(offset, lastOffset));
         lastOffset = offset;
@@ -269,7 +270,7 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
             else
                 row.flags |= TargetLost;
         }
-        const Measure t = MeasureAt(around, target, targetAperture, aside, clear);
+        const Measure t = MeasureAt(around, target, targetAperture, targetSky);
         row.target = t.flux;
         row.reference = r.flux;
         if (!t.inside)

@@ -24,6 +24,27 @@ capture::CaptureReading faultOf(capture::Fault fault, std::string detail = {})
 
 bool isBayer(int64_t colour) { return colour >= 8 && colour <= 19; }
 
+// One row of cells, each the sum of `across` samples of Bytes bytes, added to values; a
+// sample at top marks its cell.
+template <int Bytes, bool BigEndian>
+void sumRow(const unsigned char* p, int cells, int across, unsigned top, float* values,
+            uint8_t* saturated)
+{
+    for (int x = 0; x < cells; ++x) {
+        unsigned sum = 0;
+        bool full = false;
+        for (int k = 0; k < across; ++k, p += Bytes) {
+            const unsigned v = Bytes == 1 ? p[0]
+                               : BigEndian ? unsigned(p[0]) << 8 | p[1]
+                                           : unsigned(p[1]) << 8 | p[0];
+            sum += v;
+            full = full || v >= top;
+        }
+        values[x] += float(sum);
+        saturated[x] |= uint8_t(full);
+    }
+}
+
 }  // namespace
 
 SerFrames::Opening SerFrames::Open(const std::string& path)
@@ -122,29 +143,16 @@ bool SerFrames::read(int64_t frame, Box box, Image& out)
     if (!bytes)
         return false;
     const unsigned top = (1u << unsigned(layout.depth)) - 1;
-    const bool wide = sampleBytes_ == 2;
-    const int high = layout.bigEndian ? 0 : 1;
-    const auto sampleAt = [&](const unsigned char* p) -> unsigned {
-        return wide ? unsigned(p[high]) << 8 | p[1 - high] : p[0];
-    };
-    const int samplesAcross = cell_ * int(layout.planes);
+    const int across = cell_ * int(layout.planes);
+    const auto sum = sampleBytes_ == 1      ? &sumRow<1, false>
+                     : layout.bigEndian ? &sumRow<2, true>
+                                        : &sumRow<2, false>;
+    const std::size_t width = std::size_t(x1 - x0);
     for (int y = y0; y < y1; ++y) {
-        for (int sub = 0; sub < cell_; ++sub) {
-            const unsigned char* row = bytes + (int64_t(y - y0) * cell_ + sub) * rowBytes;
-            std::size_t at = std::size_t(y - y0) * std::size_t(x1 - x0);
-            for (int x = x0; x < x1; ++x, ++at) {
-                const unsigned char* p = row + int64_t(x) * cell_ * pixelBytes;
-                unsigned sum = 0;
-                bool full = false;
-                for (int k = 0; k < samplesAcross; ++k, p += sampleBytes_) {
-                    const unsigned v = sampleAt(p);
-                    sum += v;
-                    full = full || v >= top;
-                }
-                out.values[at] += float(sum);
-                out.saturated[at] |= uint8_t(full);
-            }
-        }
+        const std::size_t at = std::size_t(y - y0) * width;
+        for (int sub = 0; sub < cell_; ++sub)
+            sum(bytes + (int64_t(y - y0) * cell_ + sub) * rowBytes + int64_t(x0) * cell_ * pixelBytes,
+                int(width), across, top, out.values.data() + at, out.saturated.data() + at);
     }
     return true;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t SkySamples = 4096;
 // The median absolute deviation of a normal distribution is 0.6745 of its sigma.
 constexpr double MadToSigma = 1.4826;
-constexpr int CentroidPasses = 4;
+constexpr int CentroidPasses = 3;
 
 double medianOf(std::vector<float>& values)
 {

@@ -45,6 +45,9 @@ struct Video {
     std::set<int> lostFrames; // frames in which the reference is gone (a cloud, a bird)
     std::set<int> saturatedFrames;  // frames in which the target fills its pixels
     unsigned seed = 7;
+    // Frames of noise drawn and then taken in turn (0: each frame its own), for videos of
+    // gigabytes made in seconds.
+    int noisePatterns = 0;
 };
 
 // The frame's time, UT Julian Day.
@@ -114,6 +117,12 @@ inline void Write(const std::filesystem::path& path, const Video& v, int referen
     std::normal_distribution<double> normal;
     std::vector<double> light(std::size_t(v.width) * std::size_t(v.height));
     std::string bytes(light.size() * 2, '\0');
+    std::vector<std::vector<float>> patterns(std::size_t(v.noisePatterns));
+    for (auto& pattern : patterns) {
+        pattern.resize(light.size());
+        for (float& n : pattern)
+            n = float(normal(random));
+    }
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
     for (int f = 0; f < v.frames; ++f) {
         const double jd = FrameJd(v, f);
@@ -140,8 +149,11 @@ inline void Write(const std::filesystem::path& path, const Video& v, int referen
                     light[std::size_t(y) * std::size_t(v.width) + std::size_t(x)] +=
                         peak * std::exp(-((x - px) * (x - px) + (y - py) * (y - py)) / (2 * sigma * sigma));
         }
+        const float* pattern =
+            patterns.empty() ? nullptr : patterns[std::size_t(f) % patterns.size()].data();
         for (std::size_t i = 0; i < light.size(); ++i) {
-            const double noisy = light[i] + normal(random) * std::sqrt(v.readNoise * v.readNoise +
+            const double n = pattern ? double(pattern[i]) : normal(random);
+            const double noisy = light[i] + n * std::sqrt(v.readNoise * v.readNoise +
                                                                       light[i] * v.photonGain);
             const auto value = uint16_t(std::clamp(std::lround(noisy), 0L, 65535L));
             bytes[2 * i] = char(value & 0xff);
