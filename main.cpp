@@ -133,7 +133,8 @@ int main(int argc, char* argv[])
         QGuiApplication app(argc, argv);
         cli::UseTheReadersLanguage();
         if (std::string(argv[1]) == "lightcurve")
-            return cli::RunLightcurveCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
+            return cli::RunLightcurveCommand(QCoreApplication::arguments(),
+                                             {stdin, stdout, stderr});
         return chart::RunChartCommand(QCoreApplication::arguments(), {stdin, stdout, stderr});
     }
     // Any other argument asks for the command line, which needs no display.

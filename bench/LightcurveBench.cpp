@@ -97,9 +97,7 @@ void ReduceBesideReading(benchmark::State& state)
     const int frames = int(state.range(0));
     const std::string path = video(frames);
     readThrough(path);  // into the page cache
-    const double cat = secondsOf([&] {
-        std::system(("cat '" + path + "' > /dev/null").c_str());
-    });
+    const double cat = secondsOf([&] { std::system(("cat '" + path + "' > /dev/null").c_str()); });
     double reading = 0, reducing = 0;
     long peak = 0;
     for (auto _ : state) {
@@ -110,7 +108,8 @@ void ReduceBesideReading(benchmark::State& state)
             auto opening = lightcurve::SerFrames::Open(path);
             const auto clock = lightcurve::ClockOf(*opening.video, std::nullopt);
             const lightcurve::PredictedCurve curve(videoOf(frames).event);
-            const lightcurve::Reduction r = lightcurve::Reduce(*opening.video, *clock.clock, curve, {});
+            const lightcurve::Reduction r =
+                lightcurve::Reduce(*opening.video, *clock.clock, curve, {});
             if (!r.fit || std::fabs(r.fit->ocSeconds - 20) > 3)
                 state.SkipWithError("the O-C is not given back");
         });

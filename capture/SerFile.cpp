@@ -122,8 +122,8 @@ SerReading ReadSer(std::ifstream& file, int64_t fileSize)
     times.frames = frames;
     // The flag is read as the first capture programs wrote it, opposite to the format's
     // description: 0 for little-endian samples; later readers followed them.
-    times.layout = {colour, width,   height, depth, *planes, littleEndian(header + EndianAt, 4) != 0,
-                    frameBytes};
+    times.layout = {
+        colour, width, height, depth, *planes, littleEndian(header + EndianAt, 4) != 0, frameBytes};
     times.localStart = stampOf(littleEndian(header + DateTimeAt, 8));
     times.utcStart = stampOf(littleEndian(header + DateTimeUtcAt, 8));
     const int64_t rest = room - allFrames;

@@ -1010,8 +1010,9 @@ int Run(const QStringList& arguments, const Streams& s)
         return misused(s, "", utf8(Words::tr("no command given (see tavorin --help)")));
     return misused(
         s, "",
-        utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                       "site, events, mutual, night, capture, chart and lightcurve; see tavorin --help)")
+        utf8(Words::tr(
+                 "unknown command %1 (the commands are cm, table, transits, grs, "
+                 "site, events, mutual, night, capture, chart and lightcurve; see tavorin --help)")
                  .arg(QString::fromStdString(
                      observer::Quoted(utf8(parser.positionalArguments().first()))))));
 }

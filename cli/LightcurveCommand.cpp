@@ -54,10 +54,7 @@ struct Failure {
 };
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-QString quoted(const QString& text)
-{
-    return QString::fromStdString(observer::Quoted(utf8(text)));
-}
+QString quoted(const QString& text) { return QString::fromStdString(observer::Quoted(utf8(text))); }
 
 void write(std::FILE* stream, const std::string& text)
 {
@@ -151,8 +148,13 @@ phenomena::MutualEvent eventOf(const QString& text, double firstJd, double lastJ
     const std::string code = utf8(match.captured(1));
     double from = firstJd - 1, to = lastJd + 1;
     if (!match.captured(2).isEmpty()) {
-        const observer::CivilTime day{match.captured(2).toInt(), match.captured(3).toInt(),
-                                      match.captured(4).toInt(), 0, 0, 0, 0};
+        const observer::CivilTime day{match.captured(2).toInt(),
+                                      match.captured(3).toInt(),
+                                      match.captured(4).toInt(),
+                                      0,
+                                      0,
+                                      0,
+                                      0};
         from = observing::JdUtOf(observer::InstantOf(day));
         to = from + 1 - 1e-9;
         if (observer::JstOf(observer::InstantOf(day)).day != day.day)
@@ -209,8 +211,7 @@ std::string reductionFault(lightcurve::Reduction::Fault fault, const lightcurve:
         return utf8(Words::tr("the target and the reference are not found where the predicted "
                               "configuration puts them (place them with --at X,Y "
                               "--reference-at X,Y)"));
-    case Fault::OutsideFrame:
-        return utf8(Words::tr("a position given lies outside the frame"));
+    case Fault::OutsideFrame: return utf8(Words::tr("a position given lies outside the frame"));
     case Fault::NoFit:
         return utf8(Words::tr("too few frames fall within the event to fit its curve: does the "
                               "video span it?"));
@@ -246,7 +247,8 @@ void writeRows(std::FILE* out, Format format, const lightcurve::Reduction& r,
         }
         text += "],\n\"fit\":{";
         for (std::size_t i = 0; i < fitCells.size(); ++i)
-            text += (i ? ",\"" : "\"") + std::string(fitCells[i].first) + "\":" + fitCells[i].second;
+            text +=
+                (i ? ",\"" : "\"") + std::string(fitCells[i].first) + "\":" + fitCells[i].second;
         text += "}}\n";
         write(out, text);
         return;
@@ -257,10 +259,10 @@ void writeRows(std::FILE* out, Format format, const lightcurve::Reduction& r,
                                "  reference     ratio  normalised  flags\n";
     text += header;
     for (const lightcurve::FrameRow& row : r.rows) {
-        const std::string cells[] = {std::to_string(row.frame), utcText(row.jdUt),
-                                     number(row.jdUt, 7),       number(row.target, 1),
-                                     number(row.reference, 1),  number(row.ratio(), 6),
-                                     number(row.ratio() / level, 5), flagsText(row.flags)};
+        const std::string cells[] = {
+            std::to_string(row.frame),      utcText(row.jdUt),        number(row.jdUt, 7),
+            number(row.target, 1),          number(row.reference, 1), number(row.ratio(), 6),
+            number(row.ratio() / level, 5), flagsText(row.flags)};
         if (csv) {
             for (std::size_t i = 0; i < std::size(cells); ++i)
                 text += (i ? "," : "") + cells[i];
@@ -287,7 +289,8 @@ void writeRows(std::FILE* out, Format format, const lightcurve::Reduction& r,
             text += (i ? "," : "") + cell;
         } else {
             const std::size_t width = std::string(fitCells[i].first).size();
-            text += (i ? "  " : "") + std::string(cell.size() < width ? width - cell.size() : 0, ' ') + cell;
+            text += (i ? "  " : "") +
+                    std::string(cell.size() < width ? width - cell.size() : 0, ' ') + cell;
         }
     }
     text += "\n";
@@ -303,8 +306,8 @@ QString writeCampaign(const QString& path, const lightcurve::Reduction& r,
     int points = 0;
     for (const lightcurve::FrameRow& row : r.rows)
         points += row.flags == 0;
-    std::string text = "# event: " + phenomena::CodeOf(event) + "\n# date: " +
-                       observing::JstStampOf(event.maxJdUt).substr(0, 10) +
+    std::string text = "# event: " + phenomena::CodeOf(event) +
+                       "\n# date: " + observing::JstStampOf(event.maxJdUt).substr(0, 10) +
                        " (JST, the predicted maximum " + observing::UtStampOf(event.maxJdUt) +
                        ")\n# site: " + site.told + "\n# points: " + std::to_string(points) +
                        "\n# observer: " + number(site.site.place.latitude, 4) + " " +
@@ -405,28 +408,33 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     writeRows(s.out, format, reduction, curve);
     int status = Done;
     if (!reduction.fit) {
-        write(s.err, "tavorin: lightcurve: " + reductionFault(reduction.fault, reduction.plan, event) + "\n");
+        write(s.err, "tavorin: lightcurve: " +
+                         reductionFault(reduction.fault, reduction.plan, event) + "\n");
         status = Failed;
     }
     const QString title =
         QStringLiteral("%1  %2 JST   O-C %3 ± %4 s   depth %5 (predicted %6)")
-            .arg(QString::fromStdString(phenomena::CodeOf(event)),
-                 QString::fromStdString(observing::JstStampOf(event.maxJdUt).substr(0, 19)),
-                 QString::fromStdString(number(reduction.fit ? reduction.fit->ocSeconds : 0, 1)),
-                 QString::fromStdString(number(reduction.fit ? reduction.fit->ocSigmaSeconds : 0, 1)),
-                 QString::fromStdString(number(reduction.fit ? reduction.fit->depthObserved : 0, 3)),
-                 QString::fromStdString(number(curve.depth(), 3)));
+            .arg(
+                QString::fromStdString(phenomena::CodeOf(event)),
+                QString::fromStdString(observing::JstStampOf(event.maxJdUt).substr(0, 19)),
+                QString::fromStdString(number(reduction.fit ? reduction.fit->ocSeconds : 0, 1)),
+                QString::fromStdString(
+                    number(reduction.fit ? reduction.fit->ocSigmaSeconds : 0, 1)),
+                QString::fromStdString(number(reduction.fit ? reduction.fit->depthObserved : 0, 3)),
+                QString::fromStdString(number(curve.depth(), 3)));
     if (svg || png) {
         const QString why = WriteLightcurvePlot(plot, svg, reduction, curve, title);
         if (!why.isEmpty()) {
-            write(s.err, "tavorin: lightcurve: " + utf8(Words::tr("could not write %1: %2").arg(plot, why)) + "\n");
+            write(s.err, "tavorin: lightcurve: " +
+                             utf8(Words::tr("could not write %1: %2").arg(plot, why)) + "\n");
             status = Failed;
         }
     }
     if (!campaign.isEmpty()) {
         const QString why = writeCampaign(campaign, reduction, event, StoredSiteInUse(s));
         if (!why.isEmpty()) {
-            write(s.err, "tavorin: lightcurve: " + utf8(Words::tr("could not write %1: %2").arg(campaign, why)) + "\n");
+            write(s.err, "tavorin: lightcurve: " +
+                             utf8(Words::tr("could not write %1: %2").arg(campaign, why)) + "\n");
             status = Failed;
         }
     }
@@ -452,7 +460,8 @@ int RunLightcurveCommand(const QStringList& arguments, const Streams& s)
          Words::tr("The event: its code and the JST date of its maximum, as tavorin mutual "
                    "gives them."),
          QStringLiteral("CODE@DATE")},
-        {QStringLiteral("target"), Words::tr("The moon the event dims, 1 to 4."), QStringLiteral("N")},
+        {QStringLiteral("target"), Words::tr("The moon the event dims, 1 to 4."),
+         QStringLiteral("N")},
         {QStringLiteral("reference"), Words::tr("The moon to compare with, 1 to 4."),
          QStringLiteral("N")},
         {QStringLiteral("at"), Words::tr("The target in the first frame, the file's pixels."),

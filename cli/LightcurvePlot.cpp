@@ -30,8 +30,8 @@ struct Scale {
     }
 };
 
-void paint(QPainter& painter, const lightcurve::Reduction& r, const lightcurve::PredictedCurve& curve,
-           const QString& title)
+void paint(QPainter& painter, const lightcurve::Reduction& r,
+           const lightcurve::PredictedCurve& curve, const QString& title)
 {
     const double maxJd = curve.event().maxJdUt;
     const double level = r.fit ? r.fit->level : 1;

@@ -59,8 +59,8 @@ Measure MeasureAt(const Image& image, Point at, const Aperture& aperture, const 
     Measure m;
     m.sky = sky.level;
     m.noise = sky.noise;
-    m.inside = at.x - reach >= b.x0 && at.y - reach >= b.y0 &&
-               at.x + reach <= b.x0 + b.width - 1 && at.y + reach <= b.y0 + b.height - 1;
+    m.inside = at.x - reach >= b.x0 && at.y - reach >= b.y0 && at.x + reach <= b.x0 + b.width - 1 &&
+               at.y + reach <= b.y0 + b.height - 1;
     const int x0 = std::max(int(std::floor(at.x - reach)), b.x0);
     const int x1 = std::min(int(std::ceil(at.x + reach)), b.x0 + b.width - 1);
     const int y0 = std::max(int(std::floor(at.y - reach)), b.y0);
@@ -73,7 +73,8 @@ Measure MeasureAt(const Image& image, Point at, const Aperture& aperture, const 
             const double edge = std::max(aperture.radius - 0.5, 0.0);
             const double share =
                 squared <= edge * edge ? 1.0 : std::min(reach - std::sqrt(squared), 1.0);
-            const std::size_t i = std::size_t(y - b.y0) * std::size_t(b.width) + std::size_t(x - b.x0);
+            const std::size_t i =
+                std::size_t(y - b.y0) * std::size_t(b.width) + std::size_t(x - b.x0);
             m.flux += share * (image.values[i] - sky.level);
             m.saturated = m.saturated || image.saturated[i] != 0;
         }

@@ -61,8 +61,8 @@ double lastOfInverse(const std::array<std::array<double, 3>, 3>& m)
 
 }  // namespace
 
-std::optional<CurveFit> FitCurve(const std::vector<CurvePoint>& points,
-                                 const PredictedCurve& curve, double reachSeconds)
+std::optional<CurveFit> FitCurve(const std::vector<CurvePoint>& points, const PredictedCurve& curve,
+                                 double reachSeconds)
 {
     const phenomena::MutualEvent& e = curve.event();
     const double from = e.beginJdUt - reachSeconds / SecondsPerDay;
@@ -89,10 +89,10 @@ std::optional<CurveFit> FitCurve(const std::vector<CurvePoint>& points,
     double outside = 0, outsideSquares = 0;
     for (const CurvePoint& p : points) {
         const double d = dimmed(curve, p.jdUt, shift);
-        const double slope = -fit.loss *
-                             (dimmed(curve, p.jdUt, shift + Slope) -
-                              dimmed(curve, p.jdUt, shift - Slope)) /
-                             (2 * Slope);
+        const double slope =
+            -fit.loss *
+            (dimmed(curve, p.jdUt, shift + Slope) - dimmed(curve, p.jdUt, shift - Slope)) /
+            (2 * Slope);
         const std::array<double, 3> j = {1, -d, slope};
         for (std::size_t a = 0; a < 3; ++a)
             for (std::size_t b = 0; b < 3; ++b)
@@ -110,9 +110,8 @@ std::optional<CurveFit> FitCurve(const std::vector<CurvePoint>& points,
     result.level = fit.level;
     result.depthPredicted = curve.depth();
     result.depthObserved = fit.level != 0 ? fit.loss / fit.level * curve.depth() : 0;
-    result.chi2 = outside > 1 && outsideSquares > 0
-                      ? variance / (outsideSquares / (outside - 1))
-                      : 1;
+    result.chi2 =
+        outside > 1 && outsideSquares > 0 ? variance / (outsideSquares / (outside - 1)) : 1;
     result.points = int(points.size());
     return result;
 }

@@ -30,7 +30,7 @@ struct CurveFit {
 
 // None when fewer than 8 points fall within the event and the shifts tried about it, or
 // the event loses no light.
-std::optional<CurveFit> FitCurve(const std::vector<CurvePoint>& points,
-                                 const PredictedCurve& curve, double reachSeconds);
+std::optional<CurveFit> FitCurve(const std::vector<CurvePoint>& points, const PredictedCurve& curve,
+                                 double reachSeconds);
 
 }  // namespace lightcurve

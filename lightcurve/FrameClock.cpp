@@ -23,7 +23,8 @@ ClockSetting ClockOf(const SerFrames& video, std::optional<double> fps)
         return {std::nullopt, ClockSetting::Fault::NoStart};
     const double start = jdOfTicks(*times.utcStart);
     if (fps)
-        return {FrameClock(video, FrameClock::Source::Rate, start, 1 / *fps), ClockSetting::Fault::None};
+        return {FrameClock(video, FrameClock::Source::Rate, start, 1 / *fps),
+                ClockSetting::Fault::None};
     const double end = UnixEpochJd + video.modified() / SecondsPerDay;
     if (end < start)
         return {std::nullopt, ClockSetting::Fault::EndBeforeStart};

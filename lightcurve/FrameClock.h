@@ -21,7 +21,10 @@ public:
 private:
     friend struct ClockSetting ClockOf(const SerFrames& video, std::optional<double> fps);
     FrameClock(const SerFrames& video, Source source, double startJd, double stepSeconds)
-        : video_(&video), source_(source), startJd_(startJd), stepSeconds_(stepSeconds)
+        : video_(&video)
+        , source_(source)
+        , startJd_(startJd)
+        , stepSeconds_(stepSeconds)
     {}
     const SerFrames* video_;
     Source source_;

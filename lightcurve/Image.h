@@ -13,11 +13,14 @@ struct Box {
 };
 
 struct Image {
-    Box box;                        // where it lies in the frame
-    std::vector<float> values;      // row by row
-    std::vector<uint8_t> saturated; // 1 where a sample is at its top
+    Box box;                         // where it lies in the frame
+    std::vector<float> values;       // row by row
+    std::vector<uint8_t> saturated;  // 1 where a sample is at its top
 
-    float at(int x, int y) const { return values[std::size_t(y) * std::size_t(box.width) + std::size_t(x)]; }
+    float at(int x, int y) const
+    {
+        return values[std::size_t(y) * std::size_t(box.width) + std::size_t(x)];
+    }
 };
 
 }  // namespace lightcurve

@@ -20,8 +20,8 @@ constexpr std::array<double, 4> MagnitudeAtUnitDistance = {-1.68, -1.41, -2.09, 
 
 double RelativeBrightness(int moon)
 {
-    return std::pow(10.0, -0.4 * (MagnitudeAtUnitDistance[std::size_t(moon - 1)] -
-                                  MagnitudeAtUnitDistance[0]));
+    return std::pow(
+        10.0, -0.4 * (MagnitudeAtUnitDistance[std::size_t(moon - 1)] - MagnitudeAtUnitDistance[0]));
 }
 
 PredictedCurve::PredictedCurve(const phenomena::MutualEvent& event)

@@ -29,8 +29,7 @@ constexpr double LeastReachSeconds = 300;
 // The moons' predicted apparent places through the video, Jupiter radii west and north.
 class SkyTrack {
 public:
-    SkyTrack(double fromJd, double toJd)
-        : fromJd_(fromJd)
+    SkyTrack(double fromJd, double toJd) : fromJd_(fromJd)
     {
         const auto count =
             std::size_t(std::ceil((toJd - fromJd) * SecondsPerDay / TrackStepSeconds)) + 2;
@@ -50,12 +49,12 @@ public:
 
     Point at(int moon, double jd) const
     {
-        const double position =
-            std::clamp((jd - fromJd_) * SecondsPerDay / TrackStepSeconds, 0.0,
-                       double(places_.size() - 1));
+        const double position = std::clamp((jd - fromJd_) * SecondsPerDay / TrackStepSeconds, 0.0,
+                                           double(places_.size() - 1));
         const auto i = std::min(std::size_t(position), places_.size() - 2);
         const double f = position - double(i);
-        const Point a = places_[i][std::size_t(moon - 1)], b = places_[i + 1][std::size_t(moon - 1)];
+        const Point a = places_[i][std::size_t(moon - 1)],
+                    b = places_[i + 1][std::size_t(moon - 1)];
         return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
     }
     bool seen(int moon) const { return seen_[std::size_t(moon - 1)]; }
@@ -120,7 +119,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
         result.fault = Fault::NotTheTarget;
         return result;
     }
-    if (request.reference && (*request.reference == event.passive || *request.reference == event.active)) {
+    if (request.reference &&
+        (*request.reference == event.passive || *request.reference == event.active)) {
         plan.reference = *request.reference;
         result.fault = Fault::ReferenceInEvent;
         return result;
@@ -163,7 +163,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
             if (m == event.active || m == event.passive || (!request.referenceAt && !placed(m)))
                 continue;
             if (!request.referenceAt || sky.seen(m))
-                if (plan.reference == 0 || RelativeBrightness(m) > RelativeBrightness(plan.reference))
+                if (plan.reference == 0 ||
+                    RelativeBrightness(m) > RelativeBrightness(plan.reference))
                     plan.reference = m;
         }
     }
@@ -188,20 +189,25 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
     }
 
     // The scale from the two places and the predicted configuration.
-    const Point skyOffset = minus(targetSky(sky, plan, curve.share(), firstJd), sky.at(plan.reference, firstJd));
+    const Point skyOffset =
+        minus(targetSky(sky, plan, curve.share(), firstJd), sky.at(plan.reference, firstJd));
     const Point cellOffset = minus(*targetAt, *referenceAt);
     plan.cellsPerRadius = length(skyOffset) > 0 ? length(cellOffset) / length(skyOffset) : 0;
-    const Point across = length(skyOffset) > 0 ? times(1 / length(skyOffset), skyOffset) : Point{1, 0};
-    const Point along = length(cellOffset) > 0 ? times(1 / length(cellOffset), cellOffset) : Point{1, 0};
+    const Point across =
+        length(skyOffset) > 0 ? times(1 / length(skyOffset), skyOffset) : Point{1, 0};
+    const Point along =
+        length(cellOffset) > 0 ? times(1 / length(cellOffset), cellOffset) : Point{1, 0};
     // An offset on the sky as cells along the line from the reference to the target.
     const auto cellsAlong = [&](Point d) {
         return times(plan.cellsPerRadius * (d.x * across.x + d.y * across.y), along);
     };
     const auto offsetAt = [&](double jd) {
-        return cellsAlong(minus(targetSky(sky, plan, curve.share(), jd), sky.at(plan.reference, jd)));
+        return cellsAlong(
+            minus(targetSky(sky, plan, curve.share(), jd), sky.at(plan.reference, jd)));
     };
     const auto pairSeparation = [&](double jd) {
-        return plan.pair ? plan.cellsPerRadius * length(minus(sky.at(plan.target, jd), sky.at(plan.active, jd)))
+        return plan.pair ? plan.cellsPerRadius *
+                               length(minus(sky.at(plan.target, jd), sky.at(plan.active, jd)))
                          : 0.0;
     };
 
@@ -219,7 +225,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
     }
     std::sort(widths.begin(), widths.end());
     plan.fwhm = widths.empty() ? 2.0 : widths[widths.size() / 2];
-    const double radius = request.aperture ? *request.aperture / cell : std::max(1.5 * plan.fwhm, 2.0);
+    const double radius =
+        request.aperture ? *request.aperture / cell : std::max(1.5 * plan.fwhm, 2.0);
     plan.aperture = apertureOf(radius, plan.fwhm);
     plan.targetAt = *targetAt;
     plan.referenceAt = *referenceAt;
@@ -256,7 +263,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
 
         // The eclipsing moon, where it is apart, kept out of the target's sky.
         const Point active =
-            plus(target, cellsAlong(minus(sky.at(plan.active, row.jdUt), sky.at(plan.target, row.jdUt))));
+            plus(target,
+                 cellsAlong(minus(sky.at(plan.active, row.jdUt), sky.at(plan.target, row.jdUt))));
         const std::vector<Point> aside =
             plan.pair ? std::vector<Point>{reference} : std::vector<Point>{reference, active};
         const double separation = pairSeparation(row.jdUt);
@@ -264,8 +272,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
         video.read(f, boxAbout(target, reach + targetAperture.skyOuter + 1), around);
         const Sky targetSky = AnnulusSky(around, target, targetAperture, aside, clear);
         if (curve.at(row.jdUt) >= Visible) {
-            if (const auto spot = SpotNear(around, targetSky, target, reach,
-                                           targetAperture.radius, Sigmas))
+            if (const auto spot =
+                    SpotNear(around, targetSky, target, reach, targetAperture.radius, Sigmas))
                 target = spot->at;
             else
                 row.flags |= TargetLost;
@@ -288,7 +296,8 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
     for (const FrameRow& row : result.rows)
         if (row.flags == 0 && row.reference > 0)
             points.push_back({row.jdUt, row.ratio()});
-    const double reachSeconds = std::max(LeastReachSeconds, (event.endJdUt - event.beginJdUt) * SecondsPerDay / 2);
+    const double reachSeconds =
+        std::max(LeastReachSeconds, (event.endJdUt - event.beginJdUt) * SecondsPerDay / 2);
     result.fit = FitCurve(points, curve, reachSeconds);
     if (!result.fit)
         result.fault = Fault::NoFit;

@@ -35,30 +35,30 @@ struct FrameRow {
 };
 
 struct Request {
-    std::optional<int> target, reference;       // moons, 1 Io .. 4 Callisto
+    std::optional<int> target, reference;        // moons, 1 Io .. 4 Callisto
     std::optional<Point> targetAt, referenceAt;  // the file's own pixels, in the first frame
     std::optional<double> aperture;              // the radius, the file's pixels
 };
 
 struct Plan {
     int target = 0, reference = 0, active = 0;
-    bool pair = false;                // an occultation: the target's aperture holds both moons
-    Point targetAt, referenceAt;      // the first frame, cells
-    double fwhm = 0;                  // the seeing, cells
-    Aperture aperture;                // cells
-    double cellsPerRadius = 0;        // the scale, cells a Jupiter radius
+    bool pair = false;            // an occultation: the target's aperture holds both moons
+    Point targetAt, referenceAt;  // the first frame, cells
+    double fwhm = 0;              // the seeing, cells
+    Aperture aperture;            // cells
+    double cellsPerRadius = 0;    // the scale, cells a Jupiter radius
 };
 
 struct Reduction {
     enum class Fault {
         None,
-        Unread,           // the first frame cannot be read
-        NoSpots,          // fewer than two spots in the first frame
-        NotTheTarget,     // --target names a moon the event does not dim
-        ReferenceInEvent, // --reference names one of the event's moons
-        Unidentified,     // the moons asked for are not found by the configuration
-        OutsideFrame,     // a position given lies outside the frame
-        NoFit,            // too few frames within the event
+        Unread,            // the first frame cannot be read
+        NoSpots,           // fewer than two spots in the first frame
+        NotTheTarget,      // --target names a moon the event does not dim
+        ReferenceInEvent,  // --reference names one of the event's moons
+        Unidentified,      // the moons asked for are not found by the configuration
+        OutsideFrame,      // a position given lies outside the frame
+        NoFit,             // too few frames within the event
     };
     Fault fault = Fault::None;
     Plan plan;

@@ -34,7 +34,7 @@ void sumRow(const unsigned char* p, int cells, int across, unsigned top, float* 
         unsigned sum = 0;
         bool full = false;
         for (int k = 0; k < across; ++k, p += Bytes) {
-            const unsigned v = Bytes == 1 ? p[0]
+            const unsigned v = Bytes == 1  ? p[0]
                                : BigEndian ? unsigned(p[0]) << 8 | p[1]
                                            : unsigned(p[1]) << 8 | p[0];
             sum += v;
@@ -64,10 +64,10 @@ SerFrames::Opening SerFrames::Open(const std::string& path)
         return {nullptr, faultOf(Fault::Folder)};
     if (!S_ISREG(status.st_mode))
         return {nullptr, faultOf(Fault::NotRegular, S_ISFIFO(status.st_mode)   ? "fifo"
-                                                     : S_ISCHR(status.st_mode) ? "device"
-                                                     : S_ISBLK(status.st_mode) ? "device"
-                                                     : S_ISSOCK(status.st_mode) ? "socket"
-                                                                                : "other")};
+                                                    : S_ISCHR(status.st_mode)  ? "device"
+                                                    : S_ISBLK(status.st_mode)  ? "device"
+                                                    : S_ISSOCK(status.st_mode) ? "socket"
+                                                                               : "other")};
     video->fileSize_ = int64_t(status.st_size);
     video->modified_ = double(status.st_mtim.tv_sec) + double(status.st_mtim.tv_nsec) * 1e-9;
 
@@ -107,7 +107,8 @@ const unsigned char* SerFrames::bytesAt(int64_t offset, int64_t size)
     window_ = nullptr;
     const int64_t page = ::sysconf(_SC_PAGESIZE);
     const int64_t start = offset / page * page;
-    const int64_t length = std::min(std::max(WindowBytes, offset - start + size), fileSize_ - start);
+    const int64_t length =
+        std::min(std::max(WindowBytes, offset - start + size), fileSize_ - start);
     void* mapped = ::mmap(nullptr, std::size_t(length), PROT_READ, MAP_SHARED, fd_, off_t(start));
     if (mapped == MAP_FAILED)
         return nullptr;
@@ -137,21 +138,21 @@ bool SerFrames::read(int64_t frame, Box box, Image& out)
     const int64_t rowBytes = layout.width * pixelBytes;
     // The rows the box spans, from its first pixel row to its last.
     const int64_t firstRow = int64_t(y0) * cell_, rows = int64_t(y1 - y0) * cell_;
-    const unsigned char* bytes =
-        bytesAt(capture::SerHeaderSize + frame * layout.frameBytes + firstRow * rowBytes,
-                rows * rowBytes);
+    const unsigned char* bytes = bytesAt(
+        capture::SerHeaderSize + frame * layout.frameBytes + firstRow * rowBytes, rows * rowBytes);
     if (!bytes)
         return false;
     const unsigned top = (1u << unsigned(layout.depth)) - 1;
     const int across = cell_ * int(layout.planes);
-    const auto sum = sampleBytes_ == 1      ? &sumRow<1, false>
+    const auto sum = sampleBytes_ == 1  ? &sumRow<1, false>
                      : layout.bigEndian ? &sumRow<2, true>
                                         : &sumRow<2, false>;
     const std::size_t width = std::size_t(x1 - x0);
     for (int y = y0; y < y1; ++y) {
         const std::size_t at = std::size_t(y - y0) * width;
         for (int sub = 0; sub < cell_; ++sub)
-            sum(bytes + (int64_t(y - y0) * cell_ + sub) * rowBytes + int64_t(x0) * cell_ * pixelBytes,
+            sum(bytes + (int64_t(y - y0) * cell_ + sub) * rowBytes +
+                    int64_t(x0) * cell_ * pixelBytes,
                 int(width), across, top, out.values.data() + at, out.saturated.data() + at);
     }
     return true;
@@ -163,7 +164,8 @@ std::optional<int64_t> SerFrames::stamp(int64_t frame) const
         return std::nullopt;
     // Read apart from the frames' window, which stays where the frames are.
     unsigned char p[8];
-    const int64_t at = capture::SerHeaderSize + times_.frames * times_.layout.frameBytes + frame * 8;
+    const int64_t at =
+        capture::SerHeaderSize + times_.frames * times_.layout.frameBytes + frame * 8;
     if (at > fileSize_ - 8 || ::pread(fd_, p, sizeof p, off_t(at)) != ssize_t(sizeof p))
         return std::nullopt;
     uint64_t ticks = 0;

@@ -34,8 +34,8 @@ Run run(const QStringList& arguments)
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int status =
-        cli::RunLightcurveCommand(QStringList{"tavorin", "lightcurve"} + arguments, {stdin, out, err});
+    const int status = cli::RunLightcurveCommand(QStringList{"tavorin", "lightcurve"} + arguments,
+                                                 {stdin, out, err});
     return {status, readAll(out), readAll(err)};
 }
 
@@ -121,13 +121,15 @@ private slots:
         QCOMPARE(QImage(at("curve.png")).size(), QSize(900, 520));
         QFile campaign(at("campaign.txt"));
         QVERIFY(campaign.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(campaign.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(campaign.readAll()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines[0], QStringLiteral("# event: 2e3"));
         QVERIFY(lines[1].startsWith(QStringLiteral("# date: 2027-01-05")));
         QCOMPARE(lines[3], QStringLiteral("# points: %1").arg(made_.frames - 1));
         QCOMPARE(lines.size(), 6 + made_.frames - 1);
-        QVERIFY(lines[6].contains(QRegularExpression(QStringLiteral(
-            "^2027-01-04T19:07:\\d\\d\\.\\d{3}Z 1\\.0\\d{4}$|^2027-01-04T19:07:\\d\\d\\.\\d{3}Z 0\\.9\\d{4}$"))));
+        QVERIFY(lines[6].contains(QRegularExpression(
+            QStringLiteral("^2027-01-04T19:07:\\d\\d\\.\\d{3}Z "
+                           "1\\.0\\d{4}$|^2027-01-04T19:07:\\d\\d\\.\\d{3}Z 0\\.9\\d{4}$"))));
         const Run svg = run({video_, "--svg", at("curve.svg")});
         QCOMPARE(svg.status, 0);
         QVERIFY(QFile(at("curve.svg")).size() > 1000);
@@ -136,8 +138,8 @@ private slots:
     void framesWithoutStampsAreWarnedOf()
     {
         const double fps = (made_.frames - 1) / ((made_.toJd - made_.fromJd) * 86400);
-        const Run rated =
-            run({unstamped_, "--event", "2e3@2027-01-05", "--fps", QString::number(fps, 'g', 12), "--json"});
+        const Run rated = run({unstamped_, "--event", "2e3@2027-01-05", "--fps",
+                               QString::number(fps, 'g', 12), "--json"});
         QCOMPARE(rated.status, 0);
         QCOMPARE(rated.err, QString());
         const Run spread = run({unstamped_, "--event", "2e3@2027-01-05", "--json"});
@@ -145,13 +147,14 @@ private slots:
         QVERIFY(spread.err.startsWith(QStringLiteral("tavorin: lightcurve: no_frame_times: ")));
         QCOMPARE(spread.err.count(u'\n'), 1);
         for (const Run& r : {rated, spread}) {
-            const QJsonObject fit = QJsonDocument::fromJson(r.out.toUtf8()).object()[u"fit"].toObject();
+            const QJsonObject fit =
+                QJsonDocument::fromJson(r.out.toUtf8()).object()[u"fit"].toObject();
             QVERIFY(std::fabs(fit[u"oc_s"].toDouble() - made_.shiftSeconds) < 3);
         }
         // A file last changed before its header's start gives no time at all.
-        std::filesystem::last_write_time(unstamped_.toStdString(),
-                                         std::chrono::file_clock::from_sys(std::chrono::sys_seconds(
-                                             std::chrono::sys_days(std::chrono::January / 1 / 2020))));
+        std::filesystem::last_write_time(
+            unstamped_.toStdString(), std::chrono::file_clock::from_sys(std::chrono::sys_seconds(
+                                          std::chrono::sys_days(std::chrono::January / 1 / 2020))));
         const Run before = run({unstamped_, "--event", "2e3"});
         QCOMPARE(before.status, 1);
         QVERIFY(before.err.contains(QStringLiteral("last changed before its header's start")));
@@ -165,24 +168,32 @@ private slots:
         QTest::newRow("no video") << QStringList{"--event", "2e3"} << 2 << "no video named";
         QTest::newRow("two videos") << QStringList{"a.ser", "b.ser"} << 2 << "unexpected argument";
         QTest::newRow("missing") << QStringList{"missing.ser"} << 1 << "does not exist";
-        QTest::newRow("bad event") << QStringList{"@V", "--event", "2x3"} << 2 << "--event: '2x3' is no event";
+        QTest::newRow("bad event")
+            << QStringList{"@V", "--event", "2x3"} << 2 << "--event: '2x3' is no event";
         QTest::newRow("same moon") << QStringList{"@V", "--event", "3e3"} << 2 << "is no event";
         QTest::newRow("no such date") << QStringList{"@V", "--event", "2e3@2027-01-06"} << 1
                                       << "no event '2e3@2027-01-06' has its maximum";
-        QTest::newRow("bad date") << QStringList{"@V", "--event", "2e3@2027-02-30"} << 2 << "is no date";
+        QTest::newRow("bad date") << QStringList{"@V", "--event", "2e3@2027-02-30"} << 2
+                                  << "is no date";
         QTest::newRow("not the target") << QStringList{"@V", "--target", "2"} << 1
                                         << "--target: the event 2e3 dims moon 3, not moon 2";
-        QTest::newRow("reference in event") << QStringList{"@V", "--reference", "3"} << 1
-                                            << "--reference: moon 3 takes part";
-        QTest::newRow("bad moon") << QStringList{"@V", "--reference", "5"} << 2 << "--reference: '5' is no moon";
+        QTest::newRow("reference in event")
+            << QStringList{"@V", "--reference", "3"} << 1 << "--reference: moon 3 takes part";
+        QTest::newRow("bad moon") << QStringList{"@V", "--reference", "5"} << 2
+                                  << "--reference: '5' is no moon";
         QTest::newRow("at alone") << QStringList{"@V", "--at", "1,2"} << 2 << "go together";
-        QTest::newRow("bad at") << QStringList{"@V", "--at", "1;2", "--reference-at", "3,4"} << 2 << "is no position";
-        QTest::newRow("bad fps") << QStringList{"@V", "--fps", "0"} << 2 << "--fps: '0' is no number above 0";
-        QTest::newRow("both plots") << QStringList{"@V", "--svg", "a", "--png", "b"} << 2 << "exclude each other";
-        QTest::newRow("both formats") << QStringList{"@V", "--csv", "--json"} << 2 << "exclude each other";
-        QTest::newRow("unknown option") << QStringList{"@V", "--colour"} << 2 << "See tavorin lightcurve --help.";
-        QTest::newRow("unwritable") << QStringList{"@V", "--campaign", "/nonexistent/folder/c.txt"} << 1
-                                    << "could not write /nonexistent/folder/c.txt";
+        QTest::newRow("bad at") << QStringList{"@V", "--at", "1;2", "--reference-at", "3,4"} << 2
+                                << "is no position";
+        QTest::newRow("bad fps") << QStringList{"@V", "--fps", "0"} << 2
+                                 << "--fps: '0' is no number above 0";
+        QTest::newRow("both plots")
+            << QStringList{"@V", "--svg", "a", "--png", "b"} << 2 << "exclude each other";
+        QTest::newRow("both formats")
+            << QStringList{"@V", "--csv", "--json"} << 2 << "exclude each other";
+        QTest::newRow("unknown option")
+            << QStringList{"@V", "--colour"} << 2 << "See tavorin lightcurve --help.";
+        QTest::newRow("unwritable") << QStringList{"@V", "--campaign", "/nonexistent/folder/c.txt"}
+                                    << 1 << "could not write /nonexistent/folder/c.txt";
     }
 
     void errors()

@@ -65,9 +65,9 @@ Reduced reduce(const synthetic::Video& v, const std::string& name,
     synthetic::Write(path, v, 4);
     if (!v.stamps) {
         // The recording ends as the last frame is written.
-        const auto end = std::chrono::file_clock::from_sys(
-            std::chrono::sys_time<std::chrono::microseconds>(std::chrono::microseconds(
-                std::llround((v.toJd - 2440587.5) * 86400e6))));
+        const auto end =
+            std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::microseconds>(
+                std::chrono::microseconds(std::llround((v.toJd - 2440587.5) * 86400e6))));
         std::filesystem::last_write_time(path, end);
     }
     auto opening = lightcurve::SerFrames::Open(path.string());
@@ -111,17 +111,45 @@ synthetic::Video with(synthetic::Video v, void (*change)(synthetic::Video&))
 
 INSTANTIATE_TEST_SUITE_P(
     Videos, Recovery,
-    testing::Values(
-        Case{"eclipse", eclipse(), {}},
-        Case{"eclipse_quiet", with(eclipse(), [](synthetic::Video& v) { v.scintillation = 0.005; v.shiftSeconds = -35; }), {}},
-        Case{"eclipse_shallower", with(eclipse(), [](synthetic::Video& v) { v.deepen = 0.7; v.shiftSeconds = 8; }), {}},
-        Case{"eclipse_inverted", with(eclipse(), [](synthetic::Video& v) { v.angle = 3.1; v.flip = true; }), {}},
-        Case{"occultation", occultation(), {}},
-        Case{"occultation_bayer", with(occultation(), [](synthetic::Video& v) {
-                 v.colour = 8; v.width = 400; v.height = 80; v.pixelsPerRadius = 10; v.sigma = 2.6; }), {}},
-        Case{"no_stamps_rate", with(eclipse(), [](synthetic::Video& v) { v.stamps = false; }),
-             999 / ((eclipse().toJd - eclipse().fromJd) * 86400)},
-        Case{"no_stamps_file_time", with(eclipse(), [](synthetic::Video& v) { v.stamps = false; }), {}}),
+    testing::Values(Case{"eclipse", eclipse(), {}},
+                    Case{"eclipse_quiet",
+                         with(eclipse(),
+                              [](synthetic::Video& v) {
+                                  v.scintillation = 0.005;
+                                  v.shiftSeconds = -35;
+                              }),
+                         {}},
+                    Case{"eclipse_shallower",
+                         with(eclipse(),
+                              [](synthetic::Video& v) {
+                                  v.deepen = 0.7;
+                                  v.shiftSeconds = 8;
+                              }),
+                         {}},
+                    Case{"eclipse_inverted",
+                         with(eclipse(),
+                              [](synthetic::Video& v) {
+                                  v.angle = 3.1;
+                                  v.flip = true;
+                              }),
+                         {}},
+                    Case{"occultation", occultation(), {}},
+                    Case{"occultation_bayer",
+                         with(occultation(),
+                              [](synthetic::Video& v) {
+                                  v.colour = 8;
+                                  v.width = 400;
+                                  v.height = 80;
+                                  v.pixelsPerRadius = 10;
+                                  v.sigma = 2.6;
+                              }),
+                         {}},
+                    Case{"no_stamps_rate",
+                         with(eclipse(), [](synthetic::Video& v) { v.stamps = false; }),
+                         999 / ((eclipse().toJd - eclipse().fromJd) * 86400)},
+                    Case{"no_stamps_file_time",
+                         with(eclipse(), [](synthetic::Video& v) { v.stamps = false; }),
+                         {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Reduction, FlagsTheFramesWhereAMoonIsLostOrSaturated)
@@ -132,7 +160,7 @@ TEST(Reduction, FlagsTheFramesWhereAMoonIsLostOrSaturated)
     const Reduced r = reduce(v, "flags");
     ASSERT_TRUE(r.reduction.fit);
     for (const FrameRow& row : r.reduction.rows) {
-        const unsigned expected = v.lostFrames.count(int(row.frame))        ? lightcurve::ReferenceLost
+        const unsigned expected = v.lostFrames.count(int(row.frame)) ? lightcurve::ReferenceLost
                                   : v.saturatedFrames.count(int(row.frame)) ? lightcurve::Saturated
                                                                             : 0u;
         EXPECT_EQ(row.flags, expected) << "frame " << row.frame;
@@ -169,10 +197,12 @@ TEST(Reduction, RefusesWhatTheEventCannotMeasure)
     ganymede.reference = 3;
     outside.targetAt = lightcurve::Point{500, 10};
     outside.referenceAt = lightcurve::Point{10, 10};
-    for (const Refusal& refusal : {Refusal{europa, lightcurve::Reduction::Fault::NotTheTarget},
-                                   Refusal{ganymede, lightcurve::Reduction::Fault::ReferenceInEvent},
-                                   Refusal{outside, lightcurve::Reduction::Fault::OutsideFrame}})
-        EXPECT_EQ(reduce(v, "refused", std::nullopt, refusal.request).reduction.fault, refusal.fault);
+    for (const Refusal& refusal :
+         {Refusal{europa, lightcurve::Reduction::Fault::NotTheTarget},
+          Refusal{ganymede, lightcurve::Reduction::Fault::ReferenceInEvent},
+          Refusal{outside, lightcurve::Reduction::Fault::OutsideFrame}})
+        EXPECT_EQ(reduce(v, "refused", std::nullopt, refusal.request).reduction.fault,
+                  refusal.fault);
 
     // A video of the hour before the event: nothing to fit.
     v.toJd = v.event.beginJdUt - 600 / 86400.0;

@@ -94,8 +94,8 @@ TEST_P(Forms, SumsEachCellsSamples)
     std::mt19937 random(3);
     lightcurve::Image part;
     for (int i = 0; i < 200; ++i) {
-        const lightcurve::Box box{int(random() % 9) - 3, int(random() % 7) - 3,
-                                  int(random() % 9), int(random() % 7)};
+        const lightcurve::Box box{int(random() % 9) - 3, int(random() % 7) - 3, int(random() % 9),
+                                  int(random() % 7)};
         ASSERT_TRUE(video.read(Frames - 1, box, part));
         ASSERT_TRUE(video.read(Frames - 1, {0, 0, video.width(), video.height()}, whole));
         for (int y = 0; y < part.box.height; ++y)
@@ -114,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, Forms,
     testing::Values(Form{"mono8", 0, 8, false, 1, 1}, Form{"mono12", 0, 12, false, 1, 1},
                     Form{"mono16_big_endian", 0, 16, true, 1, 1},
-                    Form{"bayer_rggb8", 8, 8, false, 1, 2}, Form{"bayer_bggr16", 11, 16, false, 1, 2},
-                    Form{"rgb8", 100, 8, false, 3, 1}, Form{"bgr16", 101, 16, false, 3, 1}),
+                    Form{"bayer_rggb8", 8, 8, false, 1, 2},
+                    Form{"bayer_bggr16", 11, 16, false, 1, 2}, Form{"rgb8", 100, 8, false, 3, 1},
+                    Form{"bgr16", 101, 16, false, 3, 1}),
     [](const testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
 TEST(SerFrames, RefusesWhatIsNoVideo)

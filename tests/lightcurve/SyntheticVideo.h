@@ -32,17 +32,17 @@ struct Video {
     double deepen = 1;            // the light lost is this many times the predicted
     double lightScale = 40000;    // the light of Io, the image's units, in one frame
     double sky = 300;
-    double readNoise = 8;     // a pixel's, the image's units
-    double photonGain = 1;    // units a photon: the light's noise is its root
+    double readNoise = 8;         // a pixel's, the image's units
+    double photonGain = 1;        // units a photon: the light's noise is its root
     double scintillation = 0.02;  // each moon's light from frame to frame, a share
-    double sigma = 1.4;       // the seeing's Gaussian, pixels
-    double wobble = 0.12;     // its spread from frame to frame, a share
-    double jitter = 0.3;      // pixels of image motion from frame to frame
-    double driftPixels = 6;   // the field's drift across the video
+    double sigma = 1.4;           // the seeing's Gaussian, pixels
+    double wobble = 0.12;         // its spread from frame to frame, a share
+    double jitter = 0.3;          // pixels of image motion from frame to frame
+    double driftPixels = 6;       // the field's drift across the video
     double pixelsPerRadius = 4;
-    double angle = 0.3;       // radians from the frame's x axis to the sky's west
-    bool flip = false;        // north toward +y
-    std::set<int> lostFrames; // frames in which the reference is gone (a cloud, a bird)
+    double angle = 0.3;             // radians from the frame's x axis to the sky's west
+    bool flip = false;              // north toward +y
+    std::set<int> lostFrames;       // frames in which the reference is gone (a cloud, a bird)
     std::set<int> saturatedFrames;  // frames in which the target fills its pixels
     unsigned seed = 7;
     // Frames of noise drawn and then taken in turn (0: each frame its own), for videos of
@@ -144,17 +144,20 @@ inline void Write(const std::filesystem::path& path, const Video& v, int referen
             const double px = p[0] + jx, py = p[1] + jy;
             const double peak = flux / (2 * std::numbers::pi * sigma * sigma);
             const int reach = int(std::ceil(5 * sigma));
-            for (int y = std::max(int(py) - reach, 0); y <= std::min(int(py) + reach, v.height - 1); ++y)
-                for (int x = std::max(int(px) - reach, 0); x <= std::min(int(px) + reach, v.width - 1); ++x)
+            for (int y = std::max(int(py) - reach, 0); y <= std::min(int(py) + reach, v.height - 1);
+                 ++y)
+                for (int x = std::max(int(px) - reach, 0);
+                     x <= std::min(int(px) + reach, v.width - 1); ++x)
                     light[std::size_t(y) * std::size_t(v.width) + std::size_t(x)] +=
-                        peak * std::exp(-((x - px) * (x - px) + (y - py) * (y - py)) / (2 * sigma * sigma));
+                        peak * std::exp(-((x - px) * (x - px) + (y - py) * (y - py)) /
+                                        (2 * sigma * sigma));
         }
         const float* pattern =
             patterns.empty() ? nullptr : patterns[std::size_t(f) % patterns.size()].data();
         for (std::size_t i = 0; i < light.size(); ++i) {
             const double n = pattern ? double(pattern[i]) : normal(random);
-            const double noisy = light[i] + n * std::sqrt(v.readNoise * v.readNoise +
-                                                                      light[i] * v.photonGain);
+            const double noisy =
+                light[i] + n * std::sqrt(v.readNoise * v.readNoise + light[i] * v.photonGain);
             const auto value = uint16_t(std::clamp(std::lround(noisy), 0L, 65535L));
             bytes[2 * i] = char(value & 0xff);
             bytes[2 * i + 1] = char(value >> 8);
