@@ -37,18 +37,8 @@ constexpr int64_t FrameBytes = 640 * 480 * 2;
 
 synthetic::Video videoOf(int frames)
 {
-    synthetic::Video v;
-    for (const phenomena::MutualEvent& e : phenomena::FindMutualEvents(2461410, 2461411))
-        if (phenomena::CodeOf(e) == "2e3")
-            v.event = e;
-    v.fromJd = v.event.beginJdUt - 300 / 86400.0;
-    v.toJd = v.event.endJdUt + 300 / 86400.0;
-    v.width = 640;
-    v.height = 480;
-    v.frames = frames;
-    v.pixelsPerRadius = 30;
+    synthetic::Video v = synthetic::EuropaShadowOnGanymede(frames, 640, 480, 30);
     v.sigma = 3;
-    v.angle = 0.05;
     v.noisePatterns = 8;
     return v;
 }

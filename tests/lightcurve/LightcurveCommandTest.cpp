@@ -2,6 +2,7 @@
 // document, the plot and the campaign's file written whole, and the command's errors.
 #include "cli/LightcurveCommand.h"
 
+#include "tests/cli/CliRun.h"
 #include "tests/lightcurve/SyntheticVideo.h"
 
 #include <QFile>
@@ -19,16 +20,6 @@ struct Run {
     int status;
     QString out, err;
 };
-
-QString readAll(std::FILE* f)
-{
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text.push_back(char(c));
-    std::fclose(f);
-    return QString::fromStdString(text);
-}
 
 Run run(const QStringList& arguments)
 {
@@ -54,16 +45,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        for (const phenomena::MutualEvent& e : phenomena::FindMutualEvents(2461410, 2461411))
-            if (phenomena::CodeOf(e) == "2e3")
-                made_.event = e;
-        made_.fromJd = made_.event.beginJdUt - 300 / 86400.0;
-        made_.toJd = made_.event.endJdUt + 300 / 86400.0;
-        made_.width = 176;
-        made_.height = 48;
-        made_.frames = 600;
-        made_.pixelsPerRadius = 8;
-        made_.angle = 0.05;
+        made_ = synthetic::EuropaShadowOnGanymede(600);
         made_.lostFrames = {10};
         video_ = at("2027-01-05-0410_0.ser");
         synthetic::Write(video_.toStdString(), made_, 4);

@@ -13,35 +13,13 @@ namespace {
 
 using lightcurve::FrameRow;
 
-phenomena::MutualEvent eventNamed(const std::string& code, double fromJd)
-{
-    for (const phenomena::MutualEvent& e : phenomena::FindMutualEvents(fromJd, fromJd + 10))
-        if (phenomena::CodeOf(e) == code)
-            return e;
-    ADD_FAILURE() << "no event " << code;
-    return {};
-}
-
-// Europa's shadow on Ganymede, 2027-01-05 04:24 JST (32 %), Callisto for the reference.
-synthetic::Video eclipse()
-{
-    synthetic::Video v;
-    v.event = eventNamed("2e3", 2461410);
-    v.fromJd = v.event.beginJdUt - 300 / 86400.0;
-    v.toJd = v.event.endJdUt + 300 / 86400.0;
-    v.width = 176;
-    v.height = 48;
-    v.frames = 1000;
-    v.pixelsPerRadius = 8;
-    v.angle = 0.05;
-    return v;
-}
+synthetic::Video eclipse() { return synthetic::EuropaShadowOnGanymede(1000); }
 
 // Europa in front of Ganymede, 2026-12-06 04:18 JST, Callisto for the reference.
 synthetic::Video occultation()
 {
     synthetic::Video v;
-    v.event = eventNamed("2o3", 2461380);
+    v.event = synthetic::EventNamed("2o3", 2461380);
     v.fromJd = v.event.beginJdUt - 300 / 86400.0;
     v.toJd = v.event.endJdUt + 300 / 86400.0;
     v.width = 200;

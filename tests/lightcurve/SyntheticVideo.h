@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace synthetic {
@@ -49,6 +50,33 @@ struct Video {
     // gigabytes made in seconds.
     int noisePatterns = 0;
 };
+
+// The mutual event of that code whose maximum falls within the ten days from fromJd.
+inline phenomena::MutualEvent EventNamed(const std::string& code, double fromJd)
+{
+    for (const phenomena::MutualEvent& e : phenomena::FindMutualEvents(fromJd, fromJd + 10))
+        if (phenomena::CodeOf(e) == code)
+            return e;
+    return {};
+}
+
+// A video of Europa's shadow on Ganymede, 2027-01-05 04:24 JST (32 %), from five minutes
+// before its first contact to five after its last: Ganymede at the left, Callisto 139 pixels
+// to its right for the reference, the frame tilted a little from the moons' line.
+inline Video EuropaShadowOnGanymede(int frames, int width = 176, int height = 48,
+                                    double pixelsPerRadius = 8)
+{
+    Video v;
+    v.event = EventNamed("2e3", 2461410);
+    v.fromJd = v.event.beginJdUt - 300 / 86400.0;
+    v.toJd = v.event.endJdUt + 300 / 86400.0;
+    v.width = width;
+    v.height = height;
+    v.frames = frames;
+    v.pixelsPerRadius = pixelsPerRadius;
+    v.angle = 0.05;
+    return v;
+}
 
 // The frame's time, UT Julian Day.
 inline double FrameJd(const Video& v, int frame)
