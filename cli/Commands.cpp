@@ -101,6 +101,12 @@ Commands:
                                 the middle, each moon's apparent X a curve, a day a
                                 band, the night hours lighter; as SVG, PNG or the
                                 sampled points in CSV; the months of 1800 to 2200
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                a mutual event's light curve measured on your own
+                                video, beside its predicted curve, and the fitted
+                                O-C and depth; a plot and the campaign's text form
   log add|list|remove|import|export|fit|chart ...
                                 the observer's measurement log and the drift fitted
                                 from it (fit --apply stores the GRS's as grs set does)
@@ -132,6 +138,7 @@ Examples:
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
   tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
   tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
 
 'tavorin COMMAND --help' tells more of a command.)text");
 
@@ -238,6 +245,8 @@ const Command Commands[] = {
          "error and the status is 1.")},
     // Painted, so it has a help of its own: main() hands it to chart::RunChartCommand.
     {"chart", nullptr},
+    // Painted too: main() hands it to RunLightcurveCommand.
+    {"lightcurve", nullptr},
     // Its actions have a help of their own: Run hands it to RunLogCommand.
     {"log", nullptr},
 };

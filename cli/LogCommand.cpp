@@ -457,11 +457,11 @@ int fit(const QCommandLineParser& parser, const Streams& s)
                               .arg(q(degrees(grs.driftPerMonth, 3)))),
                      Failed);
     if (!settings::StoreGrs(grs))
-        return fault(
-            s,
-            utf8(Words::tr("could not save %1 in %2: %3")
-                     .arg(Words::tr("the GRS longitude"), location, Worded(settings::WhyNotStored()))),
-            Failed);
+        return fault(s,
+                     utf8(Words::tr("could not save %1 in %2: %3")
+                              .arg(Words::tr("the GRS longitude"), location,
+                                   Worded(settings::WhyNotStored()))),
+                     Failed);
     // The saying stays off the data of CSV and JSON.
     write(format == Format::Table ? s.out : s.err,
           utf8(Words::tr("saved %1 in %2").arg(q(observer::MeasuredGrsText(grs)), location)) +
@@ -511,9 +511,9 @@ int chartAction(const QCommandLineParser& parser, const Streams& s)
         drift::PaintDriftChart(painter, data, layout);
     };
     const QByteArray name = FileNameOf(svg.isEmpty() ? png : svg);
-    const QString why = svg.isEmpty()
-                            ? chart::WritePngOf(name, layout.size, paint)
-                            : chart::WriteSvgOf(name, layout.size, drift::DriftTitleOf(data), paint);
+    const QString why =
+        svg.isEmpty() ? chart::WritePngOf(name, layout.size, paint)
+                      : chart::WriteSvgOf(name, layout.size, drift::DriftTitleOf(data), paint);
     if (!why.isEmpty())
         return fault(s,
                      utf8(Words::tr("could not write %1: %2")
