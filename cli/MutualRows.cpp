@@ -89,8 +89,9 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
         utFirst ? observing::UtStampOf : observing::JstStampOf;
     std::string (*const secondStamp)(double) =
         utFirst ? observing::JstStampOf : observing::UtStampOf;
+    const observing::SkyTracks tracks;
     for (const phenomena::MutualEvent& e : events) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.maxJdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.maxJdUt);
         const bool seen = observing::CanBeSeen(e, sky, limits);
         if (visibleOnly && !seen)
             continue;

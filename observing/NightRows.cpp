@@ -55,16 +55,17 @@ std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site)
     if (!IsListed(date))
         return rows;
     const NightSpan span = SpanOf(date);
+    const observing::SkyTracks tracks;
     for (const phenomena::Event& e :
          phenomena::FindEvents(span.fromJdUt, span.toJdUt, {true, true, true, true})) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.jdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.jdUt);
         rows.push_back({e.jdUt, observer::JstOf(observing::NearestSecondOf(e.jdUt)), e.moon, e.kind,
                         sky, observing::CanBeSeen(sky, observing::SeeingLimits{}), std::nullopt});
     }
     const auto phenomenaEnd = rows.size();
     for (const phenomena::MutualEvent& e :
          phenomena::FindMutualEvents(span.fromJdUt, span.toJdUt)) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.maxJdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.maxJdUt);
         rows.push_back({e.maxJdUt, observer::JstOf(observing::NearestSecondOf(e.maxJdUt)),
                         e.passive, phenomena::EventKind{}, sky,
                         observing::CanBeSeen(e, sky, observing::SeeingLimits{}), e});

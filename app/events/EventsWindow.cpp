@@ -88,7 +88,7 @@ QString skyLine(observing::NightDate date, const observer::Site& site, bool isDe
         }
         // The polar day and night, and a Jupiter that stays up or down, said as such.
         const observing::SkyAltitudes atStart =
-            observing::AltitudesAt(site.place, observing::JdUtOf(start));
+            observing::AltitudesAt(observing::SkyTracks{}, site.place, observing::JdUtOf(start));
         if (!sunCrosses)
             parts << (atStart.sun > phenomena::SunriseAltitude ? u16(u"太陽は沈まない")
                                                                : u16(u"太陽は昇らない"));

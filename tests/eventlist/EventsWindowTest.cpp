@@ -304,7 +304,8 @@ private slots:
         int seen = 0;
         for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = fx.list->topLevelItem(i);
-            const observing::SkyAltitudes sky = observing::AltitudesAt(Tokyo, rows[size_t(i)].jdUt);
+            const observing::SkyAltitudes sky =
+                observing::AltitudesAt(observing::SkyTracks{}, Tokyo, rows[size_t(i)].jdUt);
             QCOMPARE(item->text(4), QString::fromStdString(observing::DegreesText(sky.jupiter)));
             QCOMPARE(item->text(5), QString::fromStdString(observing::DegreesText(sky.sun)));
             const bool canBeSeen = visible.contains(commandStamp(item->text(0)));
