@@ -114,6 +114,13 @@ QString hiddenBecause(const observing::Row& row)
     return u16(u"見えません（") + why.join(u16(u"、")) + u16(u"）");
 }
 
+// "大赤斑（体系Ⅱ 113.0°、予想）が中央子午線を通過": the longitude crossing, and whence.
+QString grsDetailsOf(double longitude, bool measured)
+{
+    return u16(u"大赤斑（体系Ⅱ %1°、%2）が中央子午線を通過")
+        .arg(QString::number(longitude, 'f', 1), measured ? u16(u"実測") : u16(u"予想"));
+}
+
 QPushButton* windowButton(QWidget* parent, const char* name, const char16_t* caption,
                           const char16_t* description)
 {
@@ -199,6 +206,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     const settings::StoredSite stored = settings::ReadStoredSite();
     site_ = stored.value.value_or(observer::DefaultSite());
     defaultSite_ = !stored.value;
+    ephemeris::FillGrsTable(grsTable_);
+    grs_ = settings::ReadStoredGrs().value;
 
     connect(previous_, &QPushButton::clicked, this,
             [this] { showNight(observing::Shifted(night_, -1)); });
@@ -239,6 +248,12 @@ void EventsWindow::useSite(const std::optional<observer::Site>& site)
     showNight(night_);
 }
 
+void EventsWindow::useGrs(const std::optional<observer::MeasuredGrs>& grs)
+{
+    grs_ = grs;
+    showNight(night_);
+}
+
 void EventsWindow::useOrientation(bool telescope)
 {
     telescope_ = telescope;
@@ -267,7 +282,7 @@ void EventsWindow::openChart()
 void EventsWindow::showNight(observing::NightDate date)
 {
     night_ = date;
-    nightRows_ = observing::RowsOf(date, site_.place);
+    nightRows_ = observing::RowsOf(date, site_.place, observing::ListedGrs{&grsTable_, grs_});
     const observing::NightDate nextDay = observing::Shifted(date, 1);
     const bool listsBefore = observing::IsListed(observing::Shifted(date, -1));
     const bool listsAfter = observing::IsListed(nextDay);
@@ -309,9 +324,10 @@ void EventsWindow::listRows()
             row.mutual ? QStringList{QString::fromStdString(observing::MutualPairOf(*row.mutual)),
                                      MutualWhatOf(*row.mutual),
                                      QString::fromStdString(phenomena::CodeOf(*row.mutual))}
+            : row.grs  ? QStringList{u16(u"大赤斑"), u16(u"南中"), QStringLiteral("GRS")}
                        : QStringList{QString::fromUtf8(observing::MoonNameOf(row.moon)),
-                                     QString::fromUtf8(observing::EventTermOf(row.kind)),
-                                     QString::fromLatin1(phenomena::CodeOf(row.kind))};
+                                    QString::fromUtf8(observing::EventTermOf(row.kind)),
+                                    QString::fromLatin1(phenomena::CodeOf(row.kind))};
         auto* item = new QTreeWidgetItem(
             QStringList{jstText(row.jst)} + event +
             QStringList{QString::fromStdString(observing::DegreesText(row.sky.jupiter)),
@@ -322,6 +338,8 @@ void EventsWindow::listRows()
         QStringList tip;
         if (row.mutual)
             tip << MutualDetailsOf(*row.mutual);
+        if (row.grs)
+            tip << grsDetailsOf(*row.grs, grs_.has_value());
         if (!row.visible)
             tip << hiddenBecause(row);
         for (int column = 0; column < item->columnCount(); ++column) {

@@ -1,5 +1,6 @@
 #pragma once
-// The night's phenomena in a window of their own beside the main one: the night's rows with
+// The night's phenomena in a window of their own beside the main one: the night's rows (the
+// moons' phenomena, their mutual events and the GRS's transits) with
 // Jupiter's and the Sun's altitude for the observer's site, those that cannot be seen greyed
 // or left out, a line with the night's sunset, sunrise and Jupiter's rise, transit and set,
 // buttons for the night before and after and for the site, and a row activated
@@ -7,7 +8,9 @@
 // moons, which hands back the instant of a click the same way.
 
 #include "observing/NightRows.h"
+#include "observer/MeasuredGrs.h"
 #include "observer/Site.h"
+#include "ephemeris/ephemeris.h"
 
 #include <QWidget>
 
@@ -39,6 +42,9 @@ public:
     observing::NightDate night() const { return night_; }
     // The site the rows and the night's line are for; nothing is stored.
     void useSite(const std::optional<observer::Site>& site);
+    // The measured GRS longitude the main window uses, or none for the prediction; the stored
+    // one until told.
+    void useGrs(const std::optional<observer::MeasuredGrs>& grs);
     // The main window's orientation, for the chart: the telescope's inverted image or not.
     void useOrientation(bool telescope);
 
@@ -66,6 +72,8 @@ private:
     QTreeWidget* list_;
     observer::Site site_;
     bool defaultSite_ = true;
+    ephemeris::GrsTable grsTable_{};
+    std::optional<observer::MeasuredGrs> grs_;
     observing::NightDate night_{0, 0, 0};     // none before the first is shown
     observing::NightDate followed_{0, 0, 0};  // the night of the instant followed last
     std::vector<observing::Row> nightRows_;
