@@ -20,6 +20,7 @@ packages=(
   groff-base
   lintian
   clang-format
+  python3-icalendar
 )
 
 # The tests run the commands under a comma-decimal locale, which Debian makes only on request.
