@@ -12,14 +12,6 @@ namespace {
 // RFC 5545 3.1: lines of at most 75 octets, not counting the CRLF.
 constexpr std::size_t LineOctets = 75;
 
-// "20261222T123005Z" from "2026-12-22T12:30:05+00:00".
-std::string utcStamp(double jdUt)
-{
-    const std::string s = UtStampOf(jdUt);
-    return s.substr(0, 4) + s.substr(5, 2) + s.substr(8, 2) + 'T' + s.substr(11, 2) +
-           s.substr(14, 2) + s.substr(17, 2) + 'Z';
-}
-
 // RFC 5545 3.3.11: backslash, semicolon, comma and the line break escaped.
 std::string escaped(const std::string& text)
 {
@@ -65,13 +57,13 @@ std::string CalendarText(const std::vector<CalendarEvent>& events, double stampJ
     for (const char* line :
          {"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Tavorin//Tavorin//EN", "CALSCALE:GREGORIAN"})
         addLine(out, line);
-    const std::string stamp = utcStamp(stampJdUt);
+    const std::string stamp = CalendarStampOf(stampJdUt);
     for (const CalendarEvent& e : events) {
         addLine(out, "BEGIN:VEVENT");
         addLine(out, "UID:" + escaped(e.uid));
         addLine(out, "DTSTAMP:" + stamp);
-        addLine(out, "DTSTART:" + utcStamp(e.startJdUt));
-        addLine(out, "DTEND:" + utcStamp(e.endJdUt));
+        addLine(out, "DTSTART:" + CalendarStampOf(e.startJdUt));
+        addLine(out, "DTEND:" + CalendarStampOf(e.endJdUt));
         addLine(out, "SUMMARY:" + escaped(e.summary));
         if (!e.description.empty())
             addLine(out, "DESCRIPTION:" + escaped(e.description));
@@ -87,6 +79,13 @@ std::string CalendarText(const std::vector<CalendarEvent>& events, double stampJ
     }
     addLine(out, "END:VCALENDAR");
     return out;
+}
+
+std::string CalendarStampOf(double jdUt)
+{
+    const std::string s = UtStampOf(jdUt);  // "2026-12-22T12:30:05+00:00"
+    return s.substr(0, 4) + s.substr(5, 2) + s.substr(8, 2) + 'T' + s.substr(11, 2) +
+           s.substr(14, 2) + s.substr(17, 2) + 'Z';
 }
 
 std::string NightKeyOf(double jdUt)

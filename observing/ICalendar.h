@@ -22,6 +22,9 @@ struct CalendarEvent {
 std::string CalendarText(const std::vector<CalendarEvent>& events, double stampJdUt,
                          std::optional<int> alarmMinutes);
 
+// "20261222T123005Z": a UT instant to the whole second, as DTSTART gives it.
+std::string CalendarStampOf(double jdUt);
+
 // "20261222": the JST date of the night (from 12:00 JST) holding the UT instant, for UIDs.
 std::string NightKeyOf(double jdUt);
 
