@@ -2,6 +2,7 @@
 
 #include "chart/WholeFile.h"
 #include "cli/EventRows.h"
+#include "cli/MutualRows.h"
 #include "cli/Words.h"
 #include "observing/Instants.h"
 #include "observing/Terms.h"
@@ -133,12 +134,10 @@ MutualCalendar(const std::vector<phenomena::MutualEvent>& events, const phenomen
                                     .arg(QString::fromStdString(observing::JstStampOf(e.maxJdUt)),
                                          QString::fromStdString(observing::DropPercentText(e.drop)),
                                          QString::fromLatin1(phenomena::CodeOf(e.type)));
-        const bool hidden = e.hidden != phenomena::MutualHidden::None;
-        calendar.push_back({observing::NightKeyOf(e.maxJdUt) + '-' + utf8(code) + "@tavorin",
-                            e.beginJdUt, e.endJdUt, utf8(what),
-                            utf8(details) + '\n' +
-                                seenText(sky, hidden ? std::string(phenomena::CodeOf(e.hidden))
-                                                     : WhyNotSeen(sky, limits))});
+        calendar.push_back(
+            {observing::NightKeyOf(e.maxJdUt) + '-' + utf8(code) + "@tavorin", e.beginJdUt,
+             e.endJdUt, utf8(what),
+             utf8(details) + '\n' + seenText(sky, MutualWhyNotSeen(e, sky, limits))});
     }
     return calendar;
 }

@@ -774,6 +774,196 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
         <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
         <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にない</translation>
     </message>
+    <message>
+        <source>Io</source>
+        <translation>Ⅰ イオ</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <translation>Ⅱ エウロパ</translation>
+    </message>
+    <message>
+        <source>Ganymede</source>
+        <translation>Ⅲ ガニメデ</translation>
+    </message>
+    <message>
+        <source>Callisto</source>
+        <translation>Ⅳ カリスト</translation>
+    </message>
+    <message>
+        <source>transit begins</source>
+        <translation>経過 始</translation>
+    </message>
+    <message>
+        <source>transit ends</source>
+        <translation>経過 終</translation>
+    </message>
+    <message>
+        <source>occultation begins</source>
+        <translation>掩蔽 始</translation>
+    </message>
+    <message>
+        <source>occultation ends</source>
+        <translation>掩蔽 終</translation>
+    </message>
+    <message>
+        <source>shadow transit begins</source>
+        <translation>影の経過 始</translation>
+    </message>
+    <message>
+        <source>shadow transit ends</source>
+        <translation>影の経過 終</translation>
+    </message>
+    <message>
+        <source>eclipse begins</source>
+        <translation>食 始</translation>
+    </message>
+    <message>
+        <source>eclipse ends</source>
+        <translation>食 終</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>日の入り</translation>
+    </message>
+    <message>
+        <source>civil twilight ends</source>
+        <translation>常用薄明の終わり</translation>
+    </message>
+    <message>
+        <source>nautical twilight ends</source>
+        <translation>航海薄明の終わり</translation>
+    </message>
+    <message>
+        <source>astronomical twilight ends</source>
+        <translation>天文薄明の終わり</translation>
+    </message>
+    <message>
+        <source>astronomical twilight begins</source>
+        <translation>天文薄明の始まり</translation>
+    </message>
+    <message>
+        <source>nautical twilight begins</source>
+        <translation>航海薄明の始まり</translation>
+    </message>
+    <message>
+        <source>civil twilight begins</source>
+        <translation>常用薄明の始まり</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>日の出</translation>
+    </message>
+    <message>
+        <source>Jupiter rises</source>
+        <translation>木星の出</translation>
+    </message>
+    <message>
+        <source>Jupiter transits the meridian</source>
+        <translation>木星の南中</translation>
+    </message>
+    <message>
+        <source>Jupiter sets</source>
+        <translation>木星の入り</translation>
+    </message>
+    <message>
+        <source>observing window opens</source>
+        <translation>観測できる時間の始まり</translation>
+    </message>
+    <message>
+        <source>observing window closes</source>
+        <translation>観測できる時間の終わり</translation>
+    </message>
+    <message>
+        <source>Jupiter %1°, the Sun %2°</source>
+        <translation>木星高度 %1°、太陽高度 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 occults %2 (%3)</source>
+        <translation>%1が%2を隠す掩蔽（%3）</translation>
+    </message>
+    <message>
+        <source>%1 eclipses %2 (%3)</source>
+        <translation>%1の影が%2にかかる食（%3）</translation>
+    </message>
+    <message>
+        <source>maximum %1, drop %2%, type %3</source>
+        <translation>極大 %1、減光 %2%、型 %3</translation>
+    </message>
+    <message>
+        <source>GRS on the central meridian (System II %1°)</source>
+        <translation>大赤斑 南中（体系Ⅱ %1°）</translation>
+    </message>
+    <message>
+        <source>Jupiter %1°</source>
+        <translation>木星高度 %1°</translation>
+    </message>
+    <message>
+        <source>The spans of time from --from to --to in which every condition chosen holds at once: --grs the GRS within --grs-window minutes (50 if left out) of a transit minute of transits, --shadow some moon&apos;s shadow on the disk (Sh.I to Sh.E), --transit some moon on the disk (Tr.I to Tr.E), --mutual a mutual event between its contacts that dims its moon by 5 % or more and that Jupiter does not hide; and always Jupiter at least --min-altitude up and the Sun at least --sun-below down, as events reads them. Each span is the whole time they hold, cut at --from and --to, with its length in minutes and what holds in it (GRS@21:30, shadow:1+2, transit:1, 2o1@21:14). The GRS is the stored measurement, else the prediction.</source>
+        <translation>--from から --to までのうち、選んだ条件がすべて同時にそろう時間: --grs は大赤斑が transits の子午線通過の分から前後 --grs-window 分（省略すると 50）以内、--shadow はいずれかの衛星の影が木星面にある（Sh.I から Sh.E）、--transit はいずれかの衛星が木星面の手前にある（Tr.I から Tr.E）、--mutual は減光 5 % 以上で木星に隠されない相互現象の始めから終わりまで。いつも木星が --min-altitude 以上、太陽が --sun-below 以下（events と同じ読み方）。各時間は条件がそろう間の全体で、--from と --to で切り、長さ（分）とそろうもの（GRS@21:30、shadow:1+2、transit:1、2o1@21:14）を示します。大赤斑は保存した実測値、なければ予想値です。</translation>
+    </message>
+    <message>
+        <source>--alarm goes with --ics FILE</source>
+        <translation>--alarm は --ics FILE と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--alarm: %1 is no whole number of minutes, 0..10080</source>
+        <translation>--alarm: %1 は 0〜10080 の整数の分ではありません</translation>
+    </message>
+    <message>
+        <source>--grs-window: %1 is no number of minutes, 0..300</source>
+        <translation>--grs-window: %1 は 0〜300 の分ではありません</translation>
+    </message>
+    <message>
+        <source>The GRS near the central meridian.</source>
+        <translation>大赤斑が中央子午線の近くにあること。</translation>
+    </message>
+    <message>
+        <source>How near, minutes either side of the transit (50 if left out).</source>
+        <translation>どれだけ近くか。子午線通過の前後の分（省略すると 50）。</translation>
+    </message>
+    <message>
+        <source>Some moon&apos;s shadow on the disk.</source>
+        <translation>いずれかの衛星の影が木星面にあること。</translation>
+    </message>
+    <message>
+        <source>Some moon on the disk.</source>
+        <translation>いずれかの衛星が木星面の手前にあること。</translation>
+    </message>
+    <message>
+        <source>A mutual event in progress.</source>
+        <translation>相互現象が起きていること。</translation>
+    </message>
+    <message>
+        <source>Also an iCalendar file of the rows, for a calendar program.</source>
+        <translation>各行をカレンダー用の iCalendar ファイルにも書きます。</translation>
+    </message>
+    <message>
+        <source>With --ics, an alarm this many minutes before each.</source>
+        <translation>--ics で、各予定のこの分前に通知します。</translation>
+    </message>
+    <message>
+        <source>Jupiter can be seen</source>
+        <translation>木星が見える</translation>
+    </message>
+    <message>
+        <source>Jupiter: %1</source>
+        <translation>木星: %1</translation>
+    </message>
+    <message>
+        <source>at the start: %1
+at the end: %2</source>
+        <translation>始め: %1
+終わり: %2</translation>
+    </message>
+    <message>
+        <source>no span from --from to --to holds every condition</source>
+        <translation>--from から --to までに、すべての条件がそろう時間はありません</translation>
+    </message>
 </context>
 <context>
     <name>observer</name>
