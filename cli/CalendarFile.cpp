@@ -81,11 +81,6 @@ std::string seenText(const observing::SkyAltitudes& sky, const std::string& whyN
 }  // namespace
 
 // "20261222T0950Z": a UT instant to the minute, for UIDs.
-std::string UtcMinuteKey(double jdUt)
-{
-    return observing::CalendarStampOf(jdUt).substr(0, 13) + 'Z';
-}
-
 QString AltitudesText(const observing::SkyAltitudes& sky)
 {
     return Words::tr("Jupiter %1°, the Sun %2°")
@@ -106,8 +101,8 @@ std::vector<observing::CalendarEvent> EventsCalendar(const std::vector<phenomena
             continue;
         const char* code = phenomena::CodeOf(e.kind);
         calendar.push_back(
-            {observing::NightKeyOf(e.jdUt) + '-' + std::to_string(e.moon) + '-' + code + "@tavorin",
-             e.jdUt, e.jdUt + observing::InstantEventDays,
+            {observing::EventUid(e.jdUt, e.moon, e.kind), e.jdUt,
+             e.jdUt + observing::InstantEventDays,
              utf8(Words::tr("%1: %2 (%3)").arg(moonName(e.moon), eventName(e.kind), code)),
              seenText(sky, WhyNotSeen(sky, limits))});
     }
@@ -135,8 +130,7 @@ MutualCalendar(const std::vector<phenomena::MutualEvent>& events, const phenomen
                                          QString::fromStdString(observing::DropPercentText(e.drop)),
                                          QString::fromLatin1(phenomena::CodeOf(e.type)));
         calendar.push_back(
-            {observing::NightKeyOf(e.maxJdUt) + '-' + utf8(code) + "@tavorin", e.beginJdUt,
-             e.endJdUt, utf8(what),
+            {observing::MutualUid(e), e.beginJdUt, e.endJdUt, utf8(what),
              utf8(details) + '\n' + seenText(sky, MutualWhyNotSeen(e, sky, limits))});
     }
     return calendar;
@@ -150,7 +144,7 @@ TransitsCalendar(const std::vector<observing::Transit>& transits, const phenomen
     for (const observing::Transit& t : transits) {
         const double jdUt = observing::JdUtOf(observer::InstantOf(t.figures.jst));
         const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, jdUt);
-        calendar.push_back({"grs-" + UtcMinuteKey(jdUt) + "@tavorin", jdUt,
+        calendar.push_back({observing::GrsTransitUid(jdUt), jdUt,
                             jdUt + observing::InstantEventDays,
                             utf8(Words::tr("GRS on the central meridian (System II %1°)")
                                      .arg(QString::number(t.grs, 'f', 1))),
@@ -164,7 +158,7 @@ std::vector<observing::CalendarEvent> NightCalendar(const observing::Night& nigh
     std::vector<observing::CalendarEvent> calendar;
     for (const observing::NightRow& row : night.rows) {
         calendar.push_back(
-            {observing::NightKeyOf(row.jdUt) + '-' + row.event + "@tavorin", row.jdUt,
+            {observing::NightRowUid(row.jdUt, row.event), row.jdUt,
              row.jdUt + observing::InstantEventDays, utf8(nightEventName(row.event)),
              utf8(Words::tr("Jupiter %1°")
                       .arg(QString::fromStdString(observing::DegreesText(row.jupiterAltitude))))});

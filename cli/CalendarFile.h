@@ -39,9 +39,6 @@ TransitsCalendar(const std::vector<observing::Transit>& transits, const phenomen
 // The rows of `night`, a minute each.
 std::vector<observing::CalendarEvent> NightCalendar(const observing::Night& night);
 
-// "20261222T0950Z": a UT instant to the minute, for UIDs.
-std::string UtcMinuteKey(double jdUt);
-
 // "Jupiter 23.4°, the Sun -18.2°": the description's altitudes.
 QString AltitudesText(const observing::SkyAltitudes& sky);
 

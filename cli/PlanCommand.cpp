@@ -65,13 +65,12 @@ std::vector<observing::CalendarEvent> calendarOf(const std::vector<observing::Pl
     const observing::SkyTracks tracks;
     std::vector<observing::CalendarEvent> calendar;
     for (const observing::PlanSpan& span : spans) {
-        const std::string uid =
-            "plan-" + UtcMinuteKey(span.fromJdUt) + '-' + rulesKey(request.rules) + "@tavorin";
         const QString what = QString::fromStdString(whatOf(span, false));
         const auto at = [&](double jdUt) {
             return AltitudesText(observing::AltitudesAt(tracks, request.site, jdUt));
         };
-        calendar.push_back({uid, span.fromJdUt, span.toJdUt,
+        calendar.push_back({observing::PlanUid(span.fromJdUt, rulesKey(request.rules)),
+                            span.fromJdUt, span.toJdUt,
                             utf8(what.isEmpty() ? Words::tr("Jupiter can be seen")
                                                 : Words::tr("Jupiter: %1").arg(what)),
                             utf8(Words::tr("at the start: %1\nat the end: %2")

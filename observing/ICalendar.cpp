@@ -48,6 +48,19 @@ void addLine(std::string& out, const std::string& line)
     out += "\r\n";
 }
 
+// "20261222": the JST date of the night (from 12:00 JST) holding the UT instant.
+std::string nightKeyOf(double jdUt)
+{
+    const NightDate night = NightHolding(jdUt);
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d%02d%02d", int(night.year), int(night.month),
+                  int(night.day));
+    return key;
+}
+
+// "20261222T0950Z": the UT instant to the minute.
+std::string minuteKeyOf(double jdUt) { return CalendarStampOf(jdUt).substr(0, 13) + 'Z'; }
+
 }  // namespace
 
 std::string CalendarText(const std::vector<CalendarEvent>& events, double stampJdUt,
@@ -88,13 +101,27 @@ std::string CalendarStampOf(double jdUt)
            s.substr(14, 2) + s.substr(17, 2) + 'Z';
 }
 
-std::string NightKeyOf(double jdUt)
+std::string EventUid(double jdUt, int moon, phenomena::EventKind kind)
 {
-    const NightDate night = NightHolding(jdUt);
-    char key[16];
-    std::snprintf(key, sizeof key, "%04d%02d%02d", int(night.year), int(night.month),
-                  int(night.day));
-    return key;
+    return nightKeyOf(jdUt) + '-' + std::to_string(moon) + '-' + phenomena::CodeOf(kind) +
+           "@tavorin";
+}
+
+std::string MutualUid(const phenomena::MutualEvent& event)
+{
+    return nightKeyOf(event.maxJdUt) + '-' + phenomena::CodeOf(event) + "@tavorin";
+}
+
+std::string GrsTransitUid(double jdUt) { return "grs-" + minuteKeyOf(jdUt) + "@tavorin"; }
+
+std::string NightRowUid(double jdUt, const std::string& event)
+{
+    return nightKeyOf(jdUt) + '-' + event + "@tavorin";
+}
+
+std::string PlanUid(double fromJdUt, const std::string& conditions)
+{
+    return "plan-" + minuteKeyOf(fromJdUt) + '-' + conditions + "@tavorin";
 }
 
 }  // namespace observing

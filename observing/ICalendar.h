@@ -4,6 +4,9 @@
 // (so a calendar updates it rather than adding a second), and an alarm when asked. Lines
 // end in CRLF and fold before 75 octets, never inside a UTF-8 character; text is escaped.
 
+#include "phenomena/Mutual.h"
+#include "phenomena/Phenomena.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +28,16 @@ std::string CalendarText(const std::vector<CalendarEvent>& events, double stampJ
 // "20261222T123005Z": a UT instant to the whole second, as DTSTART gives it.
 std::string CalendarStampOf(double jdUt);
 
-// "20261222": the JST date of the night (from 12:00 JST) holding the UT instant, for UIDs.
-std::string NightKeyOf(double jdUt);
+// The UIDs, the same for the same event from any export, the window's or a command's: a
+// moon's phenomenon by its night, moon and code (one a night: the moons take 1.8 days or more
+// to come round); a mutual event by the night of its maximum and its code; the GRS's transit
+// by its minute, which the search finds the same from any range; a night's crossing by its
+// night and name; a planned span by its first minute and the conditions chosen ("gstm").
+std::string EventUid(double jdUt, int moon, phenomena::EventKind kind);
+std::string MutualUid(const phenomena::MutualEvent& event);
+std::string GrsTransitUid(double jdUt);
+std::string NightRowUid(double jdUt, const std::string& event);
+std::string PlanUid(double fromJdUt, const std::string& conditions);
 
 // An instant lasts this long in a calendar: a Tr.I, a sunset.
 constexpr double InstantEventDays = 1.0 / 1440;
