@@ -109,7 +109,7 @@ std::string EventUid(double jdUt, int moon, phenomena::EventKind kind)
 
 std::string MutualUid(const phenomena::MutualEvent& event)
 {
-    return nightKeyOf(event.maxJdUt) + '-' + phenomena::CodeOf(event) + "@tavorin";
+    return "mutual-" + phenomena::CodeOf(event) + '-' + minuteKeyOf(event.maxJdUt) + "@tavorin";
 }
 
 std::string GrsTransitUid(double jdUt) { return "grs-" + minuteKeyOf(jdUt) + "@tavorin"; }

@@ -30,9 +30,9 @@ std::string CalendarStampOf(double jdUt);
 
 // The UIDs, the same for the same event from any export, the window's or a command's: a
 // moon's phenomenon by its night, moon and code (one a night: the moons take 1.8 days or more
-// to come round); a mutual event by the night of its maximum and its code; the GRS's transit
-// by its minute, which the search finds the same from any range; a night's crossing by its
-// night and name; a planned span by its first minute and the conditions chosen ("gstm").
+// to come round); a mutual event by its code and the minute of its maximum (a pair may meet
+// twice a night), the GRS's transit by its minute, each found the same from any range; a
+// night's crossing by its night and name; a planned span by its first minute and the conditions chosen ("gstm").
 std::string EventUid(double jdUt, int moon, phenomena::EventKind kind);
 std::string MutualUid(const phenomena::MutualEvent& event);
 std::string GrsTransitUid(double jdUt);

@@ -5,7 +5,8 @@
 // or left out, a line with the night's sunset, sunrise and Jupiter's rise, transit and set,
 // buttons for the night before and after and for the site, and a row activated
 // (double-click or Enter) hands its instant back. 月間図… opens the month's chart of the
-// moons, which hands back the instant of a click the same way.
+// moons, which hands back the instant of a click the same way; カレンダーに書き出す… writes
+// the rows listed to an iCalendar file.
 
 #include "observing/NightRows.h"
 #include "observer/MeasuredGrs.h"
@@ -58,6 +59,10 @@ private:
     void editSite();
     // 月間図…: the chart's window for the month of the instant followed, made when first asked.
     void openChart();
+    // カレンダーに書き出す…: a file dialog, window-modal without a loop of its own, then the
+    // rows listed written whole to the file chosen.
+    void exportCalendar();
+    void writeCalendar(const QString& file);
 
     QLabel* title_;
     QPushButton* previous_;
@@ -66,6 +71,7 @@ private:
     QCheckBox* visibleOnly_;
     QPushButton* siteButton_;
     QPushButton* chartButton_;
+    QPushButton* exportButton_;
     chart::ChartWindow* chart_ = nullptr;
     bool telescope_ = true;
     double followedJdUt_ = 0;

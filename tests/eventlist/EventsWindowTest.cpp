@@ -14,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QTreeWidget>
@@ -313,6 +315,55 @@ private slots:
                  QDateTime::fromString(commandStamp(item->text(0)), Qt::ISODate)
                      .toOffsetFromUtc(9 * 3600)
                      .toString("yyyy M d H m s"));
+    }
+
+    // カレンダーに書き出す… writes the rows listed, a VEVENT each, with the UIDs the commands'
+    // --ics files give the same events, so that a calendar updates rather than doubles them.
+    void calendarExportHoldsTheRowsUnderTheCommandsUids()
+    {
+        WithEvents fx;
+        fx.window->showNight(MutualNight);  // phenomena, mutual events and the GRS
+        QTemporaryDir dir;
+        const QString file = dir.filePath("night.ics");
+        auto* button = fx.window->findChild<QPushButton*>("ExportCalendar");
+        QVERIFY(button);
+        QCOMPARE(button->text(), u16(u"カレンダーに書き出す…"));
+        button->click();
+        auto* dialog = fx.window->findChild<QFileDialog*>("ExportCalendarDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+        const auto uidsOf = [](const QString& path) {
+            QFile f(path);
+            QSet<QString> uids;
+            int events = 0;
+            if (f.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : f.readAll().split('\n')) {
+                    if (line.startsWith("UID:"))
+                        uids << QString::fromUtf8(line.mid(4).trimmed());
+                    events += line.startsWith("BEGIN:VEVENT");
+                }
+            }
+            return std::pair{uids, events};
+        };
+        const auto [listed, events] = uidsOf(file);
+        QCOMPARE(events, fx.list->topLevelItemCount());
+        QCOMPARE(int(listed.size()), events);
+
+        const observing::NightSpan span = observing::SpanOf(MutualNight);
+        const QString from = QString::fromStdString(observing::JstStampOf(span.fromJdUt));
+        const QString to = QString::fromStdString(observing::JstStampOf(span.toJdUt - 1.0 / 86400));
+        QSet<QString> byTheCommands;
+        for (const char* command : {"events", "mutual", "transits"}) {
+            const QString path = dir.filePath(QString(command) + ".ics");
+            std::FILE* out = std::tmpfile();
+            QCOMPARE(cli::Run({"tavorin", command, "--from", from, "--to", to, "--ics", path},
+                              {stdin, out, stderr}),
+                     cli::Done);
+            std::fclose(out);
+            byTheCommands += uidsOf(path).first;
+        }
+        QCOMPARE(listed, byTheCommands);
     }
 
     // A mutual event's row activated types its maximum into the fields.
