@@ -87,6 +87,12 @@ Commands:
                                 progress without one): sunset, twilights, Jupiter's
                                 rise, transit and set, sunrise, and the observing
                                 window; the nights of 1800-01-01 to 2200-12-31
+  plan --from TIME --to TIME [--grs] [--grs-window MIN] [--shadow] [--transit]
+       [--mutual] [--site LAT,LON] [--min-altitude DEG] [--sun-below DEG]
+                                the spans in which every condition chosen holds at
+                                once (the GRS within 50 minutes of the meridian,
+                                a moon's shadow or a moon on the disk, a mutual
+                                event), Jupiter up and the Sun down all the while
   capture FILE... [--max-span SECONDS]
                                 each SER video's, FITS image's or named file's
                                 mid-time, read from the file, with cm's figures for
@@ -107,7 +113,8 @@ TIME is ISO 8601: 2026-12-22T21:30, "2026-12-22 21:30:15", 2026-12-22T12:30Z,
 2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
 the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
 an aligned table; --csv gives CSV with a header row, --json one object a line,
---utc puts UT before JST.
+--utc puts UT before JST. events, mutual, transits, night and plan write their rows
+to an iCalendar file too with --ics FILE, each with an alarm --alarm MIN before it.
 
 Examples:
   tavorin cm 2026-12-22T21:30
@@ -123,6 +130,7 @@ Examples:
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
   tavorin events --from today --to 2026-12-31 --moon io,ganymede
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
   tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
   tavorin chart --month 2027-02 --svg 2027-02.svg
 
@@ -1099,8 +1107,8 @@ int Run(const QStringList& arguments, const Streams& s)
     const QCommandLineOption help = setUp(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(q("command"),
-                                 Words::tr("cm, table, transits, grs, site, events, mutual, night "
-                                           "or capture; none opens the window."),
+                                 Words::tr("cm, table, transits, grs, site, events, mutual, night, "
+                                           "plan or capture; none opens the window."),
                                  q("[command]"));
     if (!parser.parse(arguments))
         return misused(s, "", utf8(Words::tr("%1 See tavorin --help.").arg(parser.errorText())));
@@ -1119,7 +1127,7 @@ int Run(const QStringList& arguments, const Streams& s)
     return misused(
         s, "",
         utf8(Words::tr("unknown command %1 (the commands are cm, table, transits, grs, "
-                       "site, events, mutual, night, capture and chart; see tavorin --help)")
+                       "site, events, mutual, night, plan, capture and chart; see tavorin --help)")
                  .arg(QString::fromStdString(
                      observer::Quoted(utf8(parser.positionalArguments().first()))))));
 }
