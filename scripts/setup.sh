@@ -22,6 +22,7 @@ packages=(
   clang-format
   libcfitsio-dev qt6-image-formats-plugins
   clang libclang-rt-14-dev
+  python3-icalendar
 )
 
 # The tests run the commands under a comma-decimal locale, which Debian makes only on request.
