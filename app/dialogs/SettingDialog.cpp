@@ -87,6 +87,8 @@ void SettingDialog::showFault(const QString& text)
     note_->show();
 }
 
+void SettingDialog::clearNote() { note_->hide(); }
+
 void SettingDialog::showIgnored(const QString& lead, const observer::Message& why)
 {
     showFault(lead + u16(u"（") + QString::fromStdString(observer::English(why)) + u16(u"）。"));
