@@ -1,9 +1,11 @@
 #include "app/dialogs/DriftWindow.h"
 
 #include "log/LogDrift.h"
+#include "toolkit/BesideWindow.h"
 #include "toolkit/CloseOnEscape.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -64,7 +66,6 @@ DriftWindow::DriftWindow(const drift::Fit& fit, QWidget* parent) : QWidget(paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(canvas_);
-    resize(canvas_->pageOf(drift::DefaultChartWidth));
     toolkit::closeOnEscape(this);
 }
 
@@ -73,9 +74,26 @@ void DriftWindow::useFit(const drift::Fit& fit)
     data_ = {"GRS", 2, fit, {}};
     // The prediction spans the dates the measurements lay out, whatever the width.
     const drift::ChartLayout layout = drift::DriftLayoutOf(data_, drift::DefaultChartWidth);
-    data_.prediction = drift::GrsPredictionAcross(layout.firstDay, layout.lastDay, PredictionSamples);
+    data_.prediction =
+        drift::GrsPredictionAcross(layout.firstDay, layout.lastDay, PredictionSamples);
     setWindowTitle(drift::DriftTitleOf(data_) + QString::fromUtf16(u" — Tavorin"));
     canvas_->update();
+}
+
+void DriftWindow::placeBeside(const QWidget* anchor)
+{
+    QSize page = canvas_->pageOf(drift::DefaultChartWidth);
+    if (const QScreen* screen = anchor->screen()) {
+        // Room for the window manager's frame, as much as the anchor's takes.
+        const QSize room =
+            screen->availableGeometry().size() - (anchor->frameGeometry().size() - anchor->size());
+        const double shrink = std::min(
+            {1.0, double(room.width()) / page.width(), double(room.height()) / page.height()});
+        page =
+            canvas_->pageOf(std::max(drift::MinChartWidth, int(std::floor(page.width() * shrink))));
+    }
+    resize(page);
+    toolkit::placeBeside(this, anchor, page.height());
 }
 
 QRect DriftWindow::chartRect() const { return canvas_->chartRect(); }

@@ -17,6 +17,9 @@ public:
 
     // A new fit of the log's GRS rows, with the built-in prediction across its dates.
     void useFit(const drift::Fit& fit);
+    // Sized as the chart's page, as large as the command's chart or the anchor's screen
+    // allows, and placed beside the anchor on its screen; before it is first shown.
+    void placeBeside(const QWidget* anchor);
 
     const drift::ChartData& data() const { return data_; }
     // Where in the canvas (objectName DriftCanvas) the chart stands, at the width it is laid

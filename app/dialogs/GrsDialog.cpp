@@ -5,7 +5,6 @@
 #include "log/LogDrift.h"
 #include "log/MeasurementLog.h"
 #include "observing/Instants.h"
-#include "toolkit/BesideWindow.h"
 #include "toolkit/NumberText.h"
 
 #include <QFormLayout>
@@ -37,11 +36,13 @@ QString faultText(const LogFault& f)
 {
     const QString path = QString::fromStdString(observer::Quoted(f.path.toStdString()));
     switch (f.kind) {
-    case LogFault::Kind::CannotOpen: return u16(u"測定記録 %1 を開けません: %2").arg(path, f.detail);
+    case LogFault::Kind::CannotOpen:
+        return u16(u"測定記録 %1 を開けません: %2").arg(path, f.detail);
     case LogFault::Kind::Damaged:
         return u16(u"測定記録 %1 は壊れています（%2）。そのままにしておきます").arg(path, f.detail);
     case LogFault::Kind::Foreign:
-        return u16(u"%1 は測定記録ではありません（%2）。そのままにしておきます").arg(path, f.detail);
+        return u16(u"%1 は測定記録ではありません（%2）。そのままにしておきます")
+            .arg(path, f.detail);
     case LogFault::Kind::Locked:
         return u16(u"測定記録 %1 は別のプログラムが %2 秒間ロックしたままでした。"
                    u"もう一度試して下さい")
@@ -65,8 +66,7 @@ QString signedText(double value, int decimals)
 
 }  // namespace
 
-GrsDialog::GrsDialog(const settings::StoredGrs& stored, observer::Instant present,
-                     QWidget* parent)
+GrsDialog::GrsDialog(const settings::StoredGrs& stored, observer::Instant present, QWidget* parent)
     : SettingDialog(parent, "Grs",
                     u16(u"観測団体の報告などで測られた大赤斑（GRS）の体系Ⅱ経度を入れると、"
                         u"予想経度の代わりに表示・描画とコマンドライン"
@@ -90,8 +90,9 @@ GrsDialog::GrsDialog(const settings::StoredGrs& stored, observer::Instant presen
 
     auto* fromLog = new QPushButton(u16(u"記録から求める"), this);
     fromLog->setObjectName("GrsFromLog");
-    fromLog->setToolTip(u16(u"測定記録（tavorin log）の GRS の行に直線を当てはめ、最後の測定での"
-                            u"経度・その日時・ドリフトを欄に入れます（tavorin log fit GRS と同じ）"));
+    fromLog->setToolTip(
+        u16(u"測定記録（tavorin log）の GRS の行に直線を当てはめ、最後の測定での"
+            u"経度・その日時・ドリフトを欄に入れます（tavorin log fit GRS と同じ）"));
     auto* chart = new QPushButton(u16(u"ドリフトの図"), this);
     chart->setObjectName("DriftChart");
     chart->setToolTip(u16(u"測定記録の GRS の経度と当てはめた直線、内蔵の予想経度を別ウィンドウに"
@@ -192,13 +193,13 @@ std::optional<drift::Fit> GrsDialog::logFit()
         const drift::Outcome outcome = drift::FitDrift(points);
         if (outcome.fit)
             return outcome.fit;
-        showFault(outcome.fault == drift::Fault::NoSpan
-                      ? u16(u"測定記録の GRS の %1 件の測定はすべて同じ時刻です。")
-                            .arg(points.size())
-                      : u16(u"測定記録の GRS の測定は %1 件で、直線を求めるには %2 件要ります"
-                            u"（tavorin log add で加えます）。")
-                            .arg(points.size())
-                            .arg(drift::MinPoints));
+        showFault(
+            outcome.fault == drift::Fault::NoSpan
+                ? u16(u"測定記録の GRS の %1 件の測定はすべて同じ時刻です。").arg(points.size())
+                : u16(u"測定記録の GRS の測定は %1 件で、直線を求めるには %2 件要ります"
+                      u"（tavorin log add で加えます）。")
+                      .arg(points.size())
+                      .arg(drift::MinPoints));
     } catch (const LogFault& f) {
         showFault(faultText(f) + u16(u"。"));
     }
@@ -245,8 +246,7 @@ void GrsDialog::openDriftChart()
     } else {
         // The dialog's own window, so that the dialog's modality leaves it working.
         chart_ = new DriftWindow(*fit, this);
-        const QWidget* main = parentWidget() ? parentWidget() : this;
-        toolkit::placeBeside(chart_, main, chart_->minimumSizeHint().height());
+        chart_->placeBeside(parentWidget() ? parentWidget() : this);
     }
     chart_->show();
     chart_->raise();
