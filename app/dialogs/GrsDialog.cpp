@@ -68,8 +68,9 @@ QString signedText(double value, int decimals)
 
 GrsDialog::GrsDialog(const settings::StoredGrs& stored, observer::Instant present, QWidget* parent)
     : SettingDialog(parent, "Grs",
-                    u16(u"観測団体の報告などで測られた大赤斑（GRS）の体系Ⅱ経度を入れると、"
-                        u"予想経度の代わりに表示・描画とコマンドライン"
+                    u16(u"観測団体の報告などで測られた、または測定記録（tavorin "
+                        u"log）から求めた大赤斑（GRS）の"
+                        u"体系Ⅱ経度を入れると、予想経度の代わりに表示・描画とコマンドライン"
                         u"（tavorin cm・table・transits）に使います。"),
                     u16(u"予想値に戻す"), "GrsPrediction")
     , present_(present)
@@ -109,7 +110,7 @@ GrsDialog::GrsDialog(const settings::StoredGrs& stored, observer::Instant presen
     fitted_->setWordWrap(true);
     fitted_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fitted_->hide();
-    form_->addRow(QString(), fitted_);
+    form_->addRow(fitted_);  // across the form: the fit's figures take more than a field's width
     setTabOrder(drift_, fromLog);
     setTabOrder(fromLog, chart);
     setTabOrder(chart, reset_);
@@ -224,16 +225,17 @@ void GrsDialog::fitFromLog()
     const double now = observing::JdUtOf(present_);
     const double lonNow = line.at(now) - 360 * std::floor(line.at(now) / 360);
     fitted_->setText(
-        u16(u"%1 点から（%2）: ドリフト %3 ± %4 度／月、今（%5）の経度 %6 ± %7 度、残差 %8 度")
+        u16(u"%1 点から（%2）、残差 %3 度\nドリフト %4 ± %5 度／月\n今（%6）の経度 %7 ± %8 度")
             .arg(line.used)
             .arg(ids.isEmpty() ? u16(u"除外なし") : u16(u"番号 %1 を除外").arg(ids.join(u' ')))
+            .arg(fit->rms, 0, 'f', 2)
             .arg(signedText(line.perDay * DaysPerMonth, 3))
             .arg(line.perDaySe() * DaysPerMonth, 0, 'f', 3)
             .arg(jstText(present_).left(16))
             .arg(lonNow, 0, 'f', 2)
-            .arg(line.seAt(now), 0, 'f', 2)
-            .arg(fit->rms, 0, 'f', 2));
+            .arg(line.seAt(now), 0, 'f', 2));
     fitted_->show();
+    adjustSize();  // the dialog grows to the lines below the fields
 }
 
 void GrsDialog::openDriftChart()

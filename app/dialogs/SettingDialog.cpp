@@ -85,6 +85,7 @@ void SettingDialog::showFault(const QString& text)
 {
     note_->setText(text);
     note_->show();
+    adjustSize();  // room for the note's lines, the fields kept their height
 }
 
 void SettingDialog::clearNote() { note_->hide(); }
