@@ -480,185 +480,6 @@
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
-instant in Japan Standard Time. Without a command it opens the window; with one it
-prints the observers&apos; tables, with the figures the window shows for each instant.
-
-Commands:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                CM I, II, III (geometric and phase-corrected), the
-                                GRS longitude and the Julian Day for each instant;
-                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
-                                from standard input
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                the same for every step of a range (30s, 10m, 1h, 1d;
-                                at most 10000000 rows)
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                the minutes at which the GRS crosses the central
-                                meridian (CM II), with CM II and the GRS longitude
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                the measured GRS longitude the window, cm, table
-                                and transits use: shown, stored, or forgotten for
-                                the built-in prediction (clear asks first on a
-                                terminal)
-  site [set LAT,LON[,NAME] | clear]
-                                the observer&apos;s site events and night use: shown,
-                                stored, or forgotten for the default, Tokyo
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
-                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
-                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
-                                Sun&apos;s altitude; from 1800-01-01T00:00 to
-                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
-                                the last one&apos;s morning), at most 100 years at once;
-                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
-                                4 Callisto (by number or name); --visible those
-                                that can be seen
-                                (Jupiter 10 deg up, the Sun 6 deg down)
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; mutual events, one moon occulting
-                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
-                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
-                                second, type, magnitude, drop in light, whether
-                                Jupiter hides them, and the altitudes at maximum;
-                                for about a year around each equinox of Jupiter,
-                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
-  night [DATE] [--site LAT,LON]
-                                the night from 12:00 JST of DATE (the night in
-                                progress without one): sunset, twilights, Jupiter&apos;s
-                                rise, transit and set, sunrise, and the observing
-                                window; the nights of 1800-01-01 to 2200-12-31
-  capture FILE... [--max-span SECONDS]
-                                each SER video&apos;s, FITS image&apos;s or named file&apos;s
-                                mid-time, read from the file, with cm&apos;s figures for
-                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                the month&apos;s chart of the moons: Jupiter a band down
-                                the middle, each moon&apos;s apparent X a curve, a day a
-                                band, the night hours lighter; as SVG, PNG or the
-                                sampled points in CSV; the months of 1800 to 2200
-
-Without --grs, cm, table and transits take the stored measurement when there is
-one, as the window does, and the table says so in a line above its header. Without
---site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
-and the table names it in a line above its header.
-
-TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
-2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
-the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
-an aligned table; --csv gives CSV with a header row, --json one object a line,
---utc puts UT before JST.
-
-Examples:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-
-&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
-        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
-コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
-観測用の表を出力します。
-
-コマンド:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
-                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
-                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
-                                読みます
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
-                                一覧します（最大 10000000 行）
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
-                                CM Ⅱ と GRS 経度とともに一覧します
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                ウィンドウ・cm・table・transits が使う大赤斑の
-                                実測経度を表示・保存し、clear で消去して内蔵の
-                                予想値に戻します（端末では消去の前に確認します）
-  site [set LAT,LON[,NAME] | clear]
-                                events と night が使う観測地を表示・保存し、
-                                clear で既定の東京に戻します
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
-                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
-                                木星と太陽の高度とともに一覧します。範囲は
-                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
-                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
-                                100 年まで。--moon は 1 イオ、2 エウロパ、
-                                3 ガニメデ、4 カリストを番号か名前で選び、
-                                --visible は見えるもの（木星の高度 10 度以上、
-                                太陽 −6 度以下）だけにします
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
-                                （Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
-                                型、等級、減光、木星に隠されるかどうか、極大での
-                                高度とともに一覧します。木星の分点の前後 1 年
-                                ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
-                                2027 年 2 月 11 日）の季節です
-  night [DATE] [--site LAT,LON]
-                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
-                                日の入り、薄明、木星の出・南中・入り、日の出、
-                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
-  capture FILE... [--max-span SECONDS]
-                                SER 動画・FITS 画像・名前に時刻のあるファイル
-                                ごとに、ファイルから読んだ中央時刻、その時刻の
-                                cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
-                                注意を示します
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                衛星の月ごとの図（中央の帯が木星、各衛星の
-                                見かけの X が曲線、1 日が 1 段で、夜の時間は
-                                明るく描きます）を SVG か PNG で、または描いた
-                                点を CSV で出力します。1800〜2200 年の月
-
---grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
-表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
-観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
-示します。
-
-TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
-2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
-00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
-年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
-1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。
-
-例:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-
-各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
-    </message>
-    <message>
         <source>The month&apos;s chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST of the next month&apos;s: time runs down the page a day a band, Jupiter is the band in the middle (one equatorial radius each side) and each moon&apos;s apparent X is a curve in its colour, broken while the moon is behind the disk and dashed while it is eclipsed. The night hours at the stored site (else Tokyo), the Sun 6 deg down, are lighter than the day. --view upright (binoculars: north up, east left) or inverted (telescope: south up, west left). --csv prints the points the curves are drawn through: jst, ut, moon (1 Io .. 4 Callisto), x and y in Jupiter&apos;s equatorial radii (x toward the west, y toward the north), and hidden (occulted, eclipsed or empty); the step between them is chosen for --width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to 2200-12.</source>
         <translation>ガリレオ衛星の月ごとの図で、その月の 1 日 00:00 JST から翌月 1 日 00:00 JST までです。時刻はページの下へ 1 日 1 段で進み、中央の帯が木星（両側に赤道半径 1 つずつ）、各衛星の見かけの X がその衛星の色の曲線で、衛星が木星面の向こうにある間は途切れ、食の間は破線になります。保存した観測地（なければ東京）で太陽が −6 度以下の夜の時間は、昼より明るく描きます。--view は upright（双眼鏡: 北が上、東が左）か inverted（望遠鏡: 南が上、西が左）。--csv は曲線を描く点を出力します: jst、ut、moon（1 イオ .. 4 カリスト）、木星の赤道半径を単位とする x と y（x は西向き、y は北向き）、hidden（occulted、eclipsed または空）。点の間隔は、曲線のずれが 1/4 ピクセル未満になるよう --width に合わせて選びます。1800-01 から 2200-12 までの月です。</translation>
     </message>
@@ -781,6 +602,183 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>unknown command %1 (the commands are %2; see tavorin --help)</source>
         <translation>%1 というコマンドはありません（コマンドは %2 です。tavorin --help を見てください）</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
+instant in Japan Standard Time. Without a command it opens the window; with one it
+prints the observers&apos; tables, with the figures the window shows for each instant.
+
+Commands:</source>
+        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
+コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
+観測用の表を出力します。
+
+コマンド:</translation>
+    </message>
+    <message>
+        <source>Without --grs, cm, table and transits take the stored measurement when there is
+one, as the window does, and the table says so in a line above its header. Without
+--site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
+and the table names it in a line above its header.
+
+TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
+the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
+an aligned table; --csv gives CSV with a header row, --json one object a line,
+--utc puts UT before JST.
+
+Examples:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+
+&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
+        <translation>--grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
+表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
+観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
+示します。
+
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
+2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
+00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
+年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
+1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。
+
+例:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+
+各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
+    </message>
+    <message>
+        <source>it paints, and no QGuiApplication stands to paint on</source>
+        <translation>描画するコマンドですが、描画する QGuiApplication がありません</translation>
+    </message>
+    <message>
+        <source>each SER video&apos;s, FITS image&apos;s or named file&apos;s
+mid-time, read from the file, with cm&apos;s figures for
+it, its name as YYYY-MM-DD-HHMM_T and its warnings</source>
+        <translation>SER 動画・FITS 画像・名前に時刻のあるファイル
+ごとに、ファイルから読んだ中央時刻、その時刻の
+cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
+注意を示します</translation>
+    </message>
+    <message>
+        <source>the month&apos;s chart of the moons: Jupiter a band down
+the middle, each moon&apos;s apparent X a curve, a day a
+band, the night hours lighter; as SVG, PNG or the
+sampled points in CSV; the months of 1800 to 2200</source>
+        <translation>衛星の月ごとの図（中央の帯が木星、各衛星の
+見かけの X が曲線、1 日が 1 段で、夜の時間は
+明るく描きます）を SVG か PNG で、または描いた
+点を CSV で出力します。1800〜2200 年の月</translation>
+    </message>
+    <message>
+        <source>CM I, II, III (geometric and phase-corrected), the
+GRS longitude and the Julian Day for each instant;
+with &quot;-&quot;, or no TIME and a pipe, one TIME a line
+from standard input</source>
+        <translation>各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
+GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
+パイプから渡すと、標準入力から 1 行に 1 つの TIME を
+読みます</translation>
+    </message>
+    <message>
+        <source>the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
+Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
+(Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
+Sun&apos;s altitude; from 1800-01-01T00:00 to
+2201-01-01T12:00 JST (the nights of 1800 to 2200 to
+the last one&apos;s morning), at most 100 years at once;
+--moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
+4 Callisto (by number or name); --visible those
+that can be seen
+(Jupiter 10 deg up, the Sun 6 deg down)</source>
+        <translation>衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
+影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
+木星と太陽の高度とともに一覧します。範囲は
+1800-01-01T00:00 から 2201-01-01T12:00 JST まで
+（1800〜2200 年の夜と最後の夜の朝まで）、一度に
+100 年まで。--moon は 1 イオ、2 エウロパ、
+3 ガニメデ、4 カリストを番号か名前で選び、
+--visible は見えるもの（木星の高度 10 度以上、
+太陽 −6 度以下）だけにします</translation>
+    </message>
+    <message>
+        <source>the measured GRS longitude the window, cm, table
+and transits use: shown, stored, or forgotten for
+the built-in prediction (clear asks first on a
+terminal)</source>
+        <translation>ウィンドウ・cm・table・transits が使う大赤斑の
+実測経度を表示・保存し、clear で消去して内蔵の
+予想値に戻します（端末では消去の前に確認します）</translation>
+    </message>
+    <message>
+        <source>the moons&apos; mutual events, one moon occulting
+another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
+shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
+second, type, magnitude, drop in light, whether
+Jupiter hides them, and the altitudes at maximum;
+for about a year around each equinox of Jupiter,
+now that of 17 Dec 2026 (opposition 11 Feb 2027)</source>
+        <translation>衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
+（Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
+型、等級、減光、木星に隠されるかどうか、極大での
+高度とともに一覧します。木星の分点の前後 1 年
+ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
+2027 年 2 月 11 日）の季節です</translation>
+    </message>
+    <message>
+        <source>the night from 12:00 JST of DATE (the night in
+progress without one): sunset, twilights, Jupiter&apos;s
+rise, transit and set, sunrise, and the observing
+window; the nights of 1800-01-01 to 2200-12-31</source>
+        <translation>DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
+日の入り、薄明、木星の出・南中・入り、日の出、
+観測できる時間帯。1800-01-01 から 2200-12-31 の夜</translation>
+    </message>
+    <message>
+        <source>the observer&apos;s site events and night use: shown,
+stored, or forgotten for the default, Tokyo</source>
+        <translation>events と night が使う観測地を表示・保存し、
+clear で既定の東京に戻します</translation>
+    </message>
+    <message>
+        <source>the same for every step of a range (30s, 10m, 1h, 1d;
+at most 10000000 rows)</source>
+        <translation>範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
+一覧します（最大 10000000 行）</translation>
+    </message>
+    <message>
+        <source>the minutes at which the GRS crosses the central
+meridian (CM II), with CM II and the GRS longitude</source>
+        <translation>大赤斑が中央子午線（CM Ⅱ）を通過する分を、
+CM Ⅱ と GRS 経度とともに一覧します</translation>
     </message>
 </context>
 <context>
