@@ -7,6 +7,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/CommandTable.h"
 #include "cli/FileNames.h"
+#include "cli/SmallTable.h"
 #include "cli/Words.h"
 #include "numeric/DecimalText.h"
 
@@ -59,44 +60,13 @@ const char* sourceName(capture::Source source)
     return "";
 }
 
-// A cell and whether JSON writes it as text (quoted) or as a number or null.
+// A cell of a row, with its column.
 struct Cell {
     std::string key;
     std::string text;
-    bool quoted = true;
-    bool rightAligned = false;
+    Column::Kind kind = Column::Kind::Text;
+    bool right = false;  // in the table
 };
-
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\n\r") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
-
-std::string jsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + '"';
-}
 
 // Why the file gives no time, in the reader's language: "'a.ser' is cut short: ...".
 std::string faultText(const std::string& file, const capture::CaptureReading& reading)
@@ -242,10 +212,10 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     std::vector<Cell> cells = {
         {"file", shownName(file)},
         {"source", sourceName(t.source)},
-        {"start_ut", stamp(t.start), bool(t.start)},
-        {"end_ut", stamp(t.end), bool(t.end)},
-        {"span_s", span, false, true},
-        {"frames", t.frames ? std::to_string(*t.frames) : none, false, true},
+        {"start_ut", stamp(t.start), Column::Kind::TextOrNull},
+        {"end_ut", stamp(t.end), Column::Kind::TextOrNull},
+        {"span_s", span, Column::Kind::Number, true},
+        {"frames", t.frames ? std::to_string(*t.frames) : none, Column::Kind::Number, true},
     };
     const Cell jst{"jst", isoText(t.mid, false)};
     const Cell ut{"ut", isoText(t.mid, true)};
@@ -254,7 +224,7 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
         observing::FiguresOf(capture::NearestSecond(t.mid), grsTable);
     std::vector<Cell> numbers;
     for (RowWriter::Cell& c : figures.figureCells(f, observing::GrsFor(f, measured)))
-        numbers.push_back({c.key, std::move(c.text), false, true});
+        numbers.push_back({c.key, std::move(c.text), Column::Kind::Number, true});
     const Cell name{"name", capture::NameOf(t.mid)};
     const Cell said{"warnings", warnings};
 
@@ -272,58 +242,26 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     return row;
 }
 
+// The rows in the format, the table's columns as wide as their texts; nothing without rows.
 void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::FILE* out)
 {
-    std::string text;
-    if (format == Format::Json) {
-        for (const std::vector<Cell>& row : rows) {
-            text += '{';
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                const Cell& c = row[i];
-                if (i)
-                    text += ',';
-                text += jsonString(c.key) + ':' +
-                        (c.text.empty() && !c.quoted ? "null"
-                         : c.quoted                  ? jsonString(c.text)
-                                                     : c.text);
-            }
-            text += "}\n";
-        }
-    } else if (format == Format::Csv) {
-        for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
-            const std::vector<Cell>& row = rows[r == 0 ? 0 : r - 1];
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                if (i)
-                    text += ',';
-                text += csvField(r == 0 ? row[i].key : row[i].text);
-            }
-            text += '\n';
-        }
-    } else if (!rows.empty()) {
-        std::vector<std::size_t> widths;
+    if (!rows.empty()) {
+        std::vector<Column> columns;
         for (const Cell& c : rows[0])
-            widths.push_back(c.key.size());
+            columns.push_back({c.key, 0, c.right, c.kind});
+        std::vector<std::vector<std::string>> texts;
         for (const std::vector<Cell>& row : rows) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                widths[i] = std::max(widths[i], row[i].text.size());
+            texts.emplace_back();
+            for (const Cell& c : row)
+                texts.back().push_back(c.text);
         }
-        const auto line = [&](const std::vector<Cell>& row, bool header) {
-            std::string l;
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                const std::string& t = header ? row[i].key : row[i].text;
-                const std::string pad(widths[i] - std::min(widths[i], t.size()), ' ');
-                const bool last = i + 1 == row.size();
-                if (i)
-                    l += "  ";
-                l += row[i].rightAligned ? pad + t : t + (last ? "" : pad);
-            }
-            return l + '\n';
-        };
-        text += line(rows[0], true);
-        for (const std::vector<Cell>& row : rows)
-            text += line(row, false);
+        if (format == Format::Table)
+            Widen(columns, texts);
+        SmallTable table(format, columns);
+        for (const std::vector<std::string>& row : texts)
+            table.row(row);
+        std::fwrite(table.text().data(), 1, table.text().size(), out);
     }
-    std::fwrite(text.data(), 1, text.size(), out);
     std::fflush(out);
 }
 
