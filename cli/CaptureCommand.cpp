@@ -2,6 +2,7 @@
 // figures `cm` gives for it, its name in the imagers' convention and what makes its times
 // doubtful.
 
+#include "capture/CaptureMessages.h"
 #include "capture/CaptureName.h"
 #include "capture/CaptureTimes.h"
 #include "cli/CommandSupport.h"
@@ -68,121 +69,6 @@ struct Cell {
     bool right = false;  // in the table
 };
 
-// Why the file gives no time, in the reader's language: "'a.ser' is cut short: ...".
-std::string faultText(const std::string& file, const capture::CaptureReading& reading)
-{
-    using capture::Fault;
-    const QString name = QString::fromStdString(observer::Quoted(shownName(file)));
-    const QString detail = QString::fromStdString(reading.detail);
-    QString text;
-    switch (reading.fault) {
-    case Fault::CannotOpen: text = Words::tr("%1 cannot be read: %2").arg(name, detail); break;
-    case Fault::Missing: text = Words::tr("%1 does not exist").arg(name); break;
-    case Fault::Folder: text = Words::tr("%1 is a folder, not a capture file").arg(name); break;
-    case Fault::NotRegular:
-        if (reading.detail == "fifo")
-            text = Words::tr("%1 is a named pipe, not a capture file: it is not opened").arg(name);
-        else if (reading.detail == "device")
-            text = Words::tr("%1 is a device, not a capture file: it is not opened").arg(name);
-        else if (reading.detail == "socket")
-            text = Words::tr("%1 is a socket, not a capture file: it is not opened").arg(name);
-        else
-            text = Words::tr("%1 is no regular file: it is not opened").arg(name);
-        break;
-    case Fault::SerTooShort:
-        text = Words::tr("%1 is shorter than the 178-byte header of a SER video").arg(name);
-        break;
-    case Fault::NotSer:
-        text = Words::tr("%1 is no SER video: it does not begin with LUCAM-RECORDER").arg(name);
-        break;
-    case Fault::SerColour:
-        text = Words::tr("%1 has a colour id the SER format does not know: %2").arg(name, detail);
-        break;
-    case Fault::SerDepth:
-        text = Words::tr("%1 has a bit depth outside 1 to 16: %2").arg(name, detail);
-        break;
-    case Fault::SerSize:
-        text =
-            Words::tr("%1 has a size in its header that is zero or negative: %2").arg(name, detail);
-        break;
-    case Fault::SerTruncated:
-        text = Words::tr("%1 is cut short: the frames its header counts do not fit in the file")
-                   .arg(name);
-        break;
-    case Fault::NotFits:
-        text = Words::tr("%1 is no FITS file: it does not begin with SIMPLE").arg(name);
-        break;
-    case Fault::FitsNoEnd:
-        text = Words::tr("%1 has a FITS header without its END card").arg(name);
-        break;
-    case Fault::FitsByte:
-        text = Words::tr("%1 has a FITS header without its END card: the byte at offset %2 "
-                         "cannot be in a header")
-                   .arg(name, detail);
-        break;
-    case Fault::FitsTimeSystem:
-        text =
-            Words::tr("%1 gives its times in a time system other than UTC: %2").arg(name, detail);
-        break;
-    case Fault::FitsValue:
-        text = Words::tr("%1 has a header value that cannot be read: %2").arg(name, detail);
-        break;
-    case Fault::FitsRange:
-        text = Words::tr("%1 has a header value outside what it can mean: %2").arg(name, detail);
-        break;
-    case Fault::NameDate:
-        text = Words::tr("%1 has a name whose date or time does not exist: %2").arg(name, detail);
-        break;
-    case Fault::OutOfYears:
-        text = Words::tr("%1 holds a time outside the years 1 to 8500").arg(name);
-        break;
-    case Fault::NoTime:
-        text = Words::tr("%1 says nothing of when it was taken, in the file or its name").arg(name);
-        break;
-    }
-    return text.toStdString();
-}
-
-// The warning in the reader's words, as the table gives it.
-std::string warningWords(capture::Warning warning)
-{
-    using capture::Warning;
-    const char* words = "";
-    switch (warning) {
-    case Warning::NoFrameTimes:
-        words = QT_TRANSLATE_NOOP("Words", "no time stamps for the frames");
-        break;
-    case Warning::NoUtc: words = QT_TRANSLATE_NOOP("Words", "no UTC start in the header"); break;
-    case Warning::Zone:
-        words = QT_TRANSLATE_NOOP("Words",
-                                  "the local start is not whole quarter-hours from the UTC start");
-        break;
-    case Warning::Order:
-        words = QT_TRANSLATE_NOOP("Words", "the frame stamps do not increase");
-        break;
-    case Warning::DateOrder:
-        words = QT_TRANSLATE_NOOP("Words", "DATE-END is before DATE-OBS, or DATE-AVG outside them");
-        break;
-    case Warning::Header:
-        words = QT_TRANSLATE_NOOP("Words",
-                                  "the header's start is over 2 s from the first frame's stamp");
-        break;
-    case Warning::ExtraBytes:
-        words = QT_TRANSLATE_NOOP("Words", "bytes beyond the frames that are no time stamps");
-        break;
-    case Warning::NoDuration:
-        words = QT_TRANSLATE_NOOP("Words", "a start without an end or an exposure");
-        break;
-    case Warning::Span:
-        words = QT_TRANSLATE_NOOP("Words", "longer than --max-span from start to end");
-        break;
-    case Warning::Name:
-        words = QT_TRANSLATE_NOOP("Words", "the name's time is over 9 s from the file's own");
-        break;
-    }
-    return Words::tr(words).toStdString();
-}
-
 std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& t,
                           const CaptureRequest& request, RowWriter& figures,
                           const std::optional<observer::MeasuredGrs>& measured,
@@ -206,7 +92,8 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     for (const capture::Warning w : t.warnings) {
         if (!warnings.empty())
             warnings += table ? "; " : ";";
-        warnings += table ? warningWords(w) : capture::WarningCode(w);
+        warnings += table ? Utf8(Worded(capture::WarningMessage(w, "--max-span")))
+                          : capture::WarningCode(w);
     }
 
     std::vector<Cell> cells = {
@@ -288,7 +175,9 @@ int writeCaptures(const CaptureRequest& request,
     for (const std::string& file : request.files) {
         const capture::CaptureReading reading = capture::ReadCapture(file, request.maxSpanSeconds);
         if (!reading.times) {
-            const std::string line = "tavorin: capture: " + faultText(file, reading) + "\n";
+            const std::string line = "tavorin: capture: " +
+                                     Utf8(Worded(capture::FaultMessage(shownName(file), reading))) +
+                                     "\n";
             std::fwrite(line.data(), 1, line.size(), s.err);
             status = Failed;
             continue;

@@ -351,94 +351,6 @@
         <translation>観測できる時間帯: %1 から %2 まで、%3（%4）</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 は読めません: %2</translation>
-    </message>
-    <message>
-        <source>%1 is shorter than the 178-byte header of a SER video</source>
-        <translation>%1 は SER 動画の 178 バイトのヘッダーより短いファイルです</translation>
-    </message>
-    <message>
-        <source>%1 is no SER video: it does not begin with LUCAM-RECORDER</source>
-        <translation>%1 は SER 動画ではありません（LUCAM-RECORDER で始まっていません）</translation>
-    </message>
-    <message>
-        <source>%1 has a colour id the SER format does not know: %2</source>
-        <translation>%1 の色の ID は SER 形式にないものです: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a bit depth outside 1 to 16: %2</source>
-        <translation>%1 のビット深度が 1〜16 の範囲外です: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a size in its header that is zero or negative: %2</source>
-        <translation>%1 のヘッダーの寸法が 0 以下です: %2</translation>
-    </message>
-    <message>
-        <source>%1 is cut short: the frames its header counts do not fit in the file</source>
-        <translation>%1 は途中で切れています（ヘッダーが数えるフレームがファイルに収まりません）</translation>
-    </message>
-    <message>
-        <source>%1 is no FITS file: it does not begin with SIMPLE</source>
-        <translation>%1 は FITS ファイルではありません（SIMPLE で始まっていません）</translation>
-    </message>
-    <message>
-        <source>%1 has a FITS header without its END card</source>
-        <translation>%1 の FITS ヘッダーに END カードがありません</translation>
-    </message>
-    <message>
-        <source>%1 gives its times in a time system other than UTC: %2</source>
-        <translation>%1 の時刻は UTC 以外の時刻系です: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a header value that cannot be read: %2</source>
-        <translation>%1 のヘッダーに読めない値があります: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a time outside the years 1 to 8500</source>
-        <translation>%1 の時刻は 1〜8500 年の範囲外です</translation>
-    </message>
-    <message>
-        <source>%1 says nothing of when it was taken, in the file or its name</source>
-        <translation>%1 は、ファイルにも名前にも撮影の時刻がありません</translation>
-    </message>
-    <message>
-        <source>no time stamps for the frames</source>
-        <translation>フレームごとの時刻がない</translation>
-    </message>
-    <message>
-        <source>no UTC start in the header</source>
-        <translation>ヘッダーに UTC の開始時刻がない</translation>
-    </message>
-    <message>
-        <source>the local start is not whole quarter-hours from the UTC start</source>
-        <translation>地方時の開始と UTC の開始の差が 15 分の倍数でない</translation>
-    </message>
-    <message>
-        <source>the frame stamps do not increase</source>
-        <translation>フレームの時刻が増えていない</translation>
-    </message>
-    <message>
-        <source>the header&apos;s start is over 2 s from the first frame&apos;s stamp</source>
-        <translation>ヘッダーの開始が最初のフレームの時刻と 2 秒を超えて違う</translation>
-    </message>
-    <message>
-        <source>bytes beyond the frames that are no time stamps</source>
-        <translation>フレームと時刻のほかにバイトがある</translation>
-    </message>
-    <message>
-        <source>a start without an end or an exposure</source>
-        <translation>開始時刻だけで、終了時刻も露出時間もない</translation>
-    </message>
-    <message>
-        <source>longer than --max-span from start to end</source>
-        <translation>開始から終了までが --max-span より長い</translation>
-    </message>
-    <message>
-        <source>the name&apos;s time is over 9 s from the file&apos;s own</source>
-        <translation>名前の時刻がファイルの時刻と 9 秒を超えて違う</translation>
-    </message>
-    <message>
         <source>The mutual events of the Galilean moons from --from to --to, in order of maximum: one moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede&apos;s shadow on Europa). Each has its begin and end at the exterior contacts of the two disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, in JST and UT (the table gives the maximum in both and the begin and end as clock times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, the share of the dimmed moon&apos;s diameter covered at maximum, to two decimals (0 for Q); its drop, the share of that moon&apos;s light lost at maximum, in whole percent (events under 1 % are left out); hidden: behind when at maximum the dimmed moon is behind Jupiter, shadow in Jupiter&apos;s shadow, transit in front of its disk, where it cannot be measured; and Jupiter&apos;s and the Sun&apos;s altitude at maximum, as events gives them. Mutual events happen for about a year around each of Jupiter&apos;s equinoxes, every 5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 make the season of 2026-27 the best placed for years. The times of slow, grazing events are uncertain by minutes: their light changes little near the contacts and the maximum. The table marks the events that cannot be seen, and --visible keeps only those that Jupiter does not hide and at whose maximum Jupiter is at least --min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, at most 100 years at once.</source>
         <translation>--from から --to までのガリレオ衛星の相互現象を、極大の順に一覧します。地球から見てある衛星が別の衛星を隠す掩蔽（event 2o1、表では Ⅱ→Ⅰ 掩蔽: エウロパがイオの前を通る）と、影を落とす食（3e2、Ⅲ→Ⅱ 食: ガニメデの影がエウロパにかかる）です。始めと終わりは二つの円盤の外接（食では半影と衛星の外接）で、極大とともに秒まで JST と UT で示します（表は極大を両方で、始めと終わりを時刻だけで示します）。型（type）は P 部分、A 金環、T 皆既、Q 半影だけ。等級（magnitude）は極大で隠される衛星の直径のうち覆われる割合で小数 2 桁（Q は 0）、減光（drop）はその衛星の光のうち極大で失われる割合で整数の %（1 % 未満の現象は載せません）。hidden は極大で隠される衛星が木星の背後（behind）、木星の影の中（shadow）、木星面の手前（transit）にあって測れないことを示します。木星と太陽の高度は events と同じ求め方で、極大の時刻のものです。相互現象は 5.9 年ごとの木星の分点の前後 1 年ほど起こり、2026 年 12 月 17 日の分点と 2027 年 2 月 11 日の衝で、2026〜27 年はここ数年でいちばん条件のよい季節です。ゆっくり進む、かすめるような現象の時刻は数分の誤差があります（接触と極大の前後で光がほとんど変わらないため）。表では見えない現象に印を付け、--visible では木星に隠されず、極大で木星が --min-altitude 以上、太陽が --sun-below 以下にあるものだけを残します。範囲は 1800-01-01T00:00 から 2201-01-01T12:00 JST まで、一度に 100 年まで。</translation>
     </message>
@@ -546,46 +458,6 @@
     <message>
         <source>could not write standard output: %1</source>
         <translation>標準出力に書き出せませんでした: %1</translation>
-    </message>
-    <message>
-        <source>%1 does not exist</source>
-        <translation>%1 はありません</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a capture file</source>
-        <translation>%1 はフォルダーで、撮影ファイルではありません</translation>
-    </message>
-    <message>
-        <source>%1 is a named pipe, not a capture file: it is not opened</source>
-        <translation>%1 は名前付きパイプで、撮影ファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 is a device, not a capture file: it is not opened</source>
-        <translation>%1 はデバイスで、撮影ファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 is a socket, not a capture file: it is not opened</source>
-        <translation>%1 はソケットで、撮影ファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 is no regular file: it is not opened</source>
-        <translation>%1 は通常のファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 has a FITS header without its END card: the byte at offset %2 cannot be in a header</source>
-        <translation>%1 の FITS ヘッダーに END がありません。位置 %2 のバイトはヘッダーにありえません</translation>
-    </message>
-    <message>
-        <source>%1 has a header value outside what it can mean: %2</source>
-        <translation>%1 のヘッダーの値が意味をなす範囲の外です: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a name whose date or time does not exist: %2</source>
-        <translation>%1 の名前の日付か時刻が存在しません: %2</translation>
-    </message>
-    <message>
-        <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
-        <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にない</translation>
     </message>
     <message>
         <source>, </source>
@@ -779,6 +651,142 @@ at most 10000000 rows)</source>
 meridian (CM II), with CM II and the GRS longitude</source>
         <translation>大赤斑が中央子午線（CM Ⅱ）を通過する分を、
 CM Ⅱ と GRS 経度とともに一覧します</translation>
+    </message>
+</context>
+<context>
+    <name>capture</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ファイルを読めません: %1</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>is a folder, not a capture file</source>
+        <translation>フォルダーです。撮影ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a capture file: it is not opened</source>
+        <translation>名前付きパイプで、撮影ファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is a device, not a capture file: it is not opened</source>
+        <translation>デバイスで、撮影ファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is a socket, not a capture file: it is not opened</source>
+        <translation>ソケットで、撮影ファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is no regular file: it is not opened</source>
+        <translation>通常のファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is shorter than the 178-byte header of a SER video</source>
+        <translation>SER の 178 バイトのヘッダーより短いファイルです。</translation>
+    </message>
+    <message>
+        <source>is no SER video: it does not begin with LUCAM-RECORDER</source>
+        <translation>LUCAM-RECORDER で始まらず、SER 動画ではありません。</translation>
+    </message>
+    <message>
+        <source>has a colour id the SER format does not know: %1</source>
+        <translation>SER の知らない色 ID です: %1</translation>
+    </message>
+    <message>
+        <source>has a bit depth outside 1 to 16: %1</source>
+        <translation>ビット深度が 1 から 16 の外です: %1</translation>
+    </message>
+    <message>
+        <source>has a size in its header that is zero or negative: %1</source>
+        <translation>ヘッダーの大きさが 0 か負です: %1</translation>
+    </message>
+    <message>
+        <source>is cut short: the frames its header counts do not fit in the file</source>
+        <translation>ファイルが途中で切れています。ヘッダーのフレームが収まりません。</translation>
+    </message>
+    <message>
+        <source>is no FITS file: it does not begin with SIMPLE</source>
+        <translation>SIMPLE で始まらず、FITS ではありません。</translation>
+    </message>
+    <message>
+        <source>has a FITS header without its END card</source>
+        <translation>FITS ヘッダーに END がありません。</translation>
+    </message>
+    <message>
+        <source>has a FITS header without its END card: the byte at offset %1 cannot be in a header</source>
+        <translation>FITS ヘッダーに END がなく、ヘッダーにありえないバイトがあります。位置: %1</translation>
+    </message>
+    <message>
+        <source>gives its times in a time system other than UTC: %1</source>
+        <translation>時刻が UTC 以外の時系で書かれています: %1</translation>
+    </message>
+    <message>
+        <source>has a header value that cannot be read: %1</source>
+        <translation>ヘッダーの値を読めません: %1</translation>
+    </message>
+    <message>
+        <source>has a header value outside what it can mean: %1</source>
+        <translation>ヘッダーの値が意味をなす範囲の外です: %1</translation>
+    </message>
+    <message>
+        <source>has a name whose date or time does not exist: %1</source>
+        <translation>名前の日付か時刻が存在しません: %1</translation>
+    </message>
+    <message>
+        <source>holds a time outside the years 1 to 8500</source>
+        <translation>時刻が 1 年から 8500 年の外です。</translation>
+    </message>
+    <message>
+        <source>says nothing of when it was taken, in the file or its name</source>
+        <translation>ファイルにも名前にも撮影の時刻がありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file&apos;s name, quoted, and why it gives no time (&quot;&apos;a.ser&apos; is cut short: ...&quot;).</extracomment>
+        <translation>%1 は%2</translation>
+    </message>
+    <message>
+        <source>no time stamps for the frames</source>
+        <translation>フレームごとの時刻がありません</translation>
+    </message>
+    <message>
+        <source>no UTC start in the header</source>
+        <translation>ヘッダーに UTC の開始時刻がありません</translation>
+    </message>
+    <message>
+        <source>the local start is not whole quarter-hours from the UTC start</source>
+        <translation>地方時の開始が UTC の開始と 15 分単位でずれていません</translation>
+    </message>
+    <message>
+        <source>the frame stamps do not increase</source>
+        <translation>フレームの時刻が増えていません</translation>
+    </message>
+    <message>
+        <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
+        <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にありません</translation>
+    </message>
+    <message>
+        <source>the header&apos;s start is over 2 s from the first frame&apos;s stamp</source>
+        <translation>ヘッダーの開始が最初のフレームの時刻と 2 秒以上違います</translation>
+    </message>
+    <message>
+        <source>bytes beyond the frames that are no time stamps</source>
+        <translation>フレームの後に時刻ではないバイトがあります</translation>
+    </message>
+    <message>
+        <source>a start without an end or an exposure</source>
+        <translation>開始時刻だけで、終了も露出時間もありません</translation>
+    </message>
+    <message>
+        <source>longer than %1 from start to end</source>
+        <translation>開始から終了まで %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the name&apos;s time is over 9 s from the file&apos;s own</source>
+        <translation>名前の時刻がファイルの中央時刻と 9 秒以上違います</translation>
     </message>
 </context>
 <context>
