@@ -1,7 +1,5 @@
 #include "app/MainForm.h"
 #include "toolkit/CloseOnSignals.h"
-#include "cli/ChartCommand.h"
-#include "cli/LightcurveCommand.h"
 #include "cli/Commands.h"
 #include "cli/FileNames.h"
 #include "cli/StandardStreams.h"
@@ -129,13 +127,12 @@ void numbersWithoutTheLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 // A command's run: its words as given, byte for byte, and its standard streams checked once
 // it is done.
-template <typename Command>
-int runTheCommand(int argc, char* argv[], Command command)
+int runTheCommand(int argc, char* argv[])
 {
     numbersWithoutTheLocale();
     cli::UseTheReadersLanguage();
     const cli::Streams streams = cli::CheckedStandardStreams();
-    return cli::Finished(command(cli::ArgumentsOf(argc, argv), streams), streams);
+    return cli::Finished(cli::Run(cli::ArgumentsOf(argc, argv), streams), streams);
 }
 
 }  // namespace
@@ -143,27 +140,18 @@ int runTheCommand(int argc, char* argv[], Command command)
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // The charts and the light curve's plot paint text, which needs a QGuiApplication. They
-    // show nothing, so they always take the offscreen platform: they draw the same with no
-    // display at all.
-    const bool monthChart = argc > 1 && std::string(argv[1]) == "chart";
-    const bool lightCurve = argc > 1 && std::string(argv[1]) == "lightcurve";
-    const bool driftChart =
-        argc > 2 && std::string(argv[1]) == "log" && std::string(argv[2]) == "chart";
-    if (monthChart || lightCurve || driftChart) {
+    // A command that paints text needs a QGuiApplication. It shows nothing, so it always
+    // takes the offscreen platform: it draws the same with no display at all.
+    if (argc > 1 && cli::ApplicationFor(argv[1]) == cli::Application::Gui) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
-        if (monthChart)
-            return runTheCommand(argc, argv, chart::RunChartCommand);
-        if (lightCurve)
-            return runTheCommand(argc, argv, cli::RunLightcurveCommand);
-        return runTheCommand(argc, argv, cli::Run);
+        return runTheCommand(argc, argv);
     }
     // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {
         QCoreApplication app(argc, argv);
-        return runTheCommand(argc, argv, cli::Run);
+        return runTheCommand(argc, argv);
     }
     if (noDisplayNamed()) {
         refuseTheWindow("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)");

@@ -1,9 +1,16 @@
-#include "cli/CaptureCommand.h"
+// `tavorin capture FILE...`: each capture's mid-time, read from the file itself, with the
+// figures `cm` gives for it, its name in the imagers' convention and what makes its times
+// doubtful.
 
+#include "capture/CaptureMessages.h"
 #include "capture/CaptureName.h"
-#include "cli/CellRows.h"
+#include "capture/CaptureTimes.h"
+#include "cli/CommandSupport.h"
+#include "cli/CommandTable.h"
 #include "cli/FileNames.h"
+#include "cli/SmallTable.h"
 #include "cli/Words.h"
+#include "numeric/DecimalText.h"
 
 #include <QFile>
 #include <algorithm>
@@ -16,6 +23,13 @@ namespace cli {
 namespace {
 
 constexpr int64_t JstOffsetSeconds = 9 * 3600;
+
+struct CaptureRequest {
+    std::vector<std::string> files;  // in the platform's 8-bit encoding, as ReadCapture takes them
+    Format format = Format::Table;
+    bool utFirst = false;
+    double maxSpanSeconds = capture::DefaultMaxSpanSeconds;
+};
 
 // ISO 8601 to the millisecond with the zone's offset: "2026-12-25T16:20:29.375+00:00".
 std::string isoText(observer::Instant instant, bool ut)
@@ -70,16 +84,17 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     for (const capture::Warning w : t.warnings) {
         if (!warnings.empty())
             warnings += table ? "; " : ";";
-        warnings += table ? WarningWords(w) : capture::WarningCode(w);
+        warnings += table ? Utf8(Worded(capture::WarningMessage(w, "--max-span")))
+                          : capture::WarningCode(w);
     }
 
     std::vector<Cell> cells = {
         {"file", shownName(file)},
         {"source", sourceName(t.source)},
-        {"start_ut", stamp(t.start), bool(t.start)},
-        {"end_ut", stamp(t.end), bool(t.end)},
-        {"span_s", span, false, true},
-        {"frames", t.frames ? std::to_string(*t.frames) : none, false, true},
+        {"start_ut", stamp(t.start), Column::Kind::TextOrNull},
+        {"end_ut", stamp(t.end), Column::Kind::TextOrNull},
+        {"span_s", span, Column::Kind::Number, true},
+        {"frames", t.frames ? std::to_string(*t.frames) : none, Column::Kind::Number, true},
     };
     const Cell jst{"jst", isoText(t.mid, false)};
     const Cell ut{"ut", isoText(t.mid, true)};
@@ -88,7 +103,7 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
         observing::FiguresOf(capture::NearestSecond(t.mid), grsTable);
     std::vector<Cell> numbers;
     for (RowWriter::Cell& c : figures.figureCells(f, observing::GrsFor(f, measured)))
-        numbers.push_back({c.key, std::move(c.text), false, true});
+        numbers.push_back({c.key, std::move(c.text), Column::Kind::Number, true});
     const Cell name{"name", capture::NameOf(t.mid)};
     const Cell said{"warnings", warnings};
 
@@ -106,9 +121,8 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     return row;
 }
 
-}  // namespace
-
-std::vector<std::string> PathsOf(const QStringList& files)
+// The file arguments as paths, the very bytes they were given as (cli/FileNames).
+std::vector<std::string> pathsOf(const QStringList& files)
 {
     std::vector<std::string> paths;
     for (const QString& file : files)
@@ -116,120 +130,9 @@ std::vector<std::string> PathsOf(const QStringList& files)
     return paths;
 }
 
-std::string FaultText(const std::string& file, const capture::CaptureReading& reading)
-{
-    using capture::Fault;
-    const QString name = QString::fromStdString(observer::Quoted(shownName(file)));
-    const QString detail = QString::fromStdString(reading.detail);
-    QString text;
-    switch (reading.fault) {
-    case Fault::CannotOpen: text = Words::tr("%1 cannot be read: %2").arg(name, detail); break;
-    case Fault::Missing: text = Words::tr("%1 does not exist").arg(name); break;
-    case Fault::Folder: text = Words::tr("%1 is a folder, not a capture file").arg(name); break;
-    case Fault::NotRegular:
-        if (reading.detail == "fifo")
-            text = Words::tr("%1 is a named pipe, not a capture file: it is not opened").arg(name);
-        else if (reading.detail == "device")
-            text = Words::tr("%1 is a device, not a capture file: it is not opened").arg(name);
-        else if (reading.detail == "socket")
-            text = Words::tr("%1 is a socket, not a capture file: it is not opened").arg(name);
-        else
-            text = Words::tr("%1 is no regular file: it is not opened").arg(name);
-        break;
-    case Fault::SerTooShort:
-        text = Words::tr("%1 is shorter than the 178-byte header of a SER video").arg(name);
-        break;
-    case Fault::NotSer:
-        text = Words::tr("%1 is no SER video: it does not begin with LUCAM-RECORDER").arg(name);
-        break;
-    case Fault::SerColour:
-        text = Words::tr("%1 has a colour id the SER format does not know: %2").arg(name, detail);
-        break;
-    case Fault::SerDepth:
-        text = Words::tr("%1 has a bit depth outside 1 to 16: %2").arg(name, detail);
-        break;
-    case Fault::SerSize:
-        text =
-            Words::tr("%1 has a size in its header that is zero or negative: %2").arg(name, detail);
-        break;
-    case Fault::SerTruncated:
-        text = Words::tr("%1 is cut short: the frames its header counts do not fit in the file")
-                   .arg(name);
-        break;
-    case Fault::NotFits:
-        text = Words::tr("%1 is no FITS file: it does not begin with SIMPLE").arg(name);
-        break;
-    case Fault::FitsNoEnd:
-        text = Words::tr("%1 has a FITS header without its END card").arg(name);
-        break;
-    case Fault::FitsByte:
-        text = Words::tr("%1 has a FITS header without its END card: the byte at offset %2 "
-                         "cannot be in a header")
-                   .arg(name, detail);
-        break;
-    case Fault::FitsTimeSystem:
-        text =
-            Words::tr("%1 gives its times in a time system other than UTC: %2").arg(name, detail);
-        break;
-    case Fault::FitsValue:
-        text = Words::tr("%1 has a header value that cannot be read: %2").arg(name, detail);
-        break;
-    case Fault::FitsRange:
-        text = Words::tr("%1 has a header value outside what it can mean: %2").arg(name, detail);
-        break;
-    case Fault::NameDate:
-        text = Words::tr("%1 has a name whose date or time does not exist: %2").arg(name, detail);
-        break;
-    case Fault::OutOfYears:
-        text = Words::tr("%1 holds a time outside the years 1 to 8500").arg(name);
-        break;
-    case Fault::NoTime:
-        text = Words::tr("%1 says nothing of when it was taken, in the file or its name").arg(name);
-        break;
-    }
-    return text.toStdString();
-}
-
-std::string WarningWords(capture::Warning warning)
-{
-    using capture::Warning;
-    const char* words = "";
-    switch (warning) {
-    case Warning::NoFrameTimes:
-        words = QT_TRANSLATE_NOOP("Words", "no time stamps for the frames");
-        break;
-    case Warning::NoUtc: words = QT_TRANSLATE_NOOP("Words", "no UTC start in the header"); break;
-    case Warning::Zone:
-        words = QT_TRANSLATE_NOOP("Words",
-                                  "the local start is not whole quarter-hours from the UTC start");
-        break;
-    case Warning::Order:
-        words = QT_TRANSLATE_NOOP("Words", "the frame stamps do not increase");
-        break;
-    case Warning::DateOrder:
-        words = QT_TRANSLATE_NOOP("Words", "DATE-END is before DATE-OBS, or DATE-AVG outside them");
-        break;
-    case Warning::Header:
-        words = QT_TRANSLATE_NOOP("Words",
-                                  "the header's start is over 2 s from the first frame's stamp");
-        break;
-    case Warning::ExtraBytes:
-        words = QT_TRANSLATE_NOOP("Words", "bytes beyond the frames that are no time stamps");
-        break;
-    case Warning::NoDuration:
-        words = QT_TRANSLATE_NOOP("Words", "a start without an end or an exposure");
-        break;
-    case Warning::Span:
-        words = QT_TRANSLATE_NOOP("Words", "longer than --max-span from start to end");
-        break;
-    case Warning::Name:
-        words = QT_TRANSLATE_NOOP("Words", "the name's time is over 9 s from the file's own");
-        break;
-    }
-    return Words::tr(words).toStdString();
-}
-
-int WriteCaptures(const CaptureRequest& request,
+// One row a file read, in the order given; one line on err for each file that gives no
+// time. Failed when there was one, else Done.
+int writeCaptures(const CaptureRequest& request,
                   const std::optional<observer::MeasuredGrs>& measured,
                   const ephemeris::GrsTable& grsTable, const Streams& s)
 {
@@ -241,7 +144,9 @@ int WriteCaptures(const CaptureRequest& request,
     for (const std::string& file : request.files) {
         const capture::CaptureReading reading = capture::ReadCapture(file, request.maxSpanSeconds);
         if (!reading.times) {
-            const std::string line = "tavorin: capture: " + FaultText(file, reading) + "\n";
+            const std::string line = "tavorin: capture: " +
+                                     Utf8(Worded(capture::FaultMessage(shownName(file), reading))) +
+                                     "\n";
             std::fwrite(line.data(), 1, line.size(), s.err);
             status = Failed;
             continue;
@@ -250,6 +155,69 @@ int WriteCaptures(const CaptureRequest& request,
     }
     WriteCells(rows, request.format, s.out);
     return status;
+}
+
+void arguments(QCommandLineParser& parser)
+{
+    AddOutputOptions(parser);
+    AddCommandName(parser, "capture");
+    parser.addPositionalArgument(
+        Text("FILE"), Words::tr("SER videos, FITS images or files whose names give the time."),
+        Text("FILE..."));
+    parser.addOption(
+        {Text("max-span"),
+         Words::tr("The longest capture, start to end, not warned of (120 if left out)."),
+         Text("SECONDS")});
+}
+
+int run(const QCommandLineParser& parser, const Streams& s)
+{
+    CaptureRequest request;
+    request.format = FormatOf(parser);
+    request.utFirst = parser.isSet(Text("utc"));
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        throw Misuse{
+            Utf8(Words::tr("no FILE given (name the SER videos, FITS images or named files)"))};
+    request.files = pathsOf(files);
+    if (parser.isSet(Text("max-span"))) {
+        const std::string text = Utf8(parser.value(Text("max-span")));
+        const std::optional<double> seconds = numeric::readNumber(std::string_view(text));
+        if (!seconds || !(*seconds > 0))
+            throw Misuse{Utf8(Words::tr("--max-span: %1 is no positive number of seconds")
+                                  .arg(QString::fromStdString(observer::Quoted(text))))};
+        request.maxSpanSeconds = *seconds;
+    }
+    return writeCaptures(request, GrsInUse(std::nullopt, request.format, s), PredictedGrs(), s);
+}
+
+}  // namespace
+
+Command CaptureCommand()
+{
+    return {
+        "capture",
+        Group::Others,
+        "capture FILE... [--max-span SECONDS]",
+        QT_TRANSLATE_NOOP("Words", "each SER video's, FITS image's or named file's\n"
+                                   "mid-time, read from the file, with cm's figures for\n"
+                                   "it, its name as YYYY-MM-DD-HHMM_T and its warnings"),
+        QT_TRANSLATE_NOOP(
+            "Words",
+            "The mid-time of each FILE, read from the file itself, in the order given: a SER "
+            "video's earliest and latest frame stamps (source frames), else its name's time "
+            "(name) or its header's UTC start (header); a FITS image's DATE-AVG, the middle of "
+            "DATE-OBS and DATE-END, DATE-OBS and half of EXPTIME or EXPOSURE, or DATE-OBS "
+            "(fits); any other file's name (name). A name that begins YYYY-MM-DD-HHMM_T is that "
+            "UT, T the tenth of a minute. With each, the start and end in UT when known, the "
+            "span, the frames, the mid-time in JST and UT to the millisecond, cm's figures for "
+            "it to the second, the name it would have (name) and the warnings: no_frame_times, "
+            "no_utc, zone, order, header, extra_bytes, no_duration, span, name. A file without "
+            "a time is named on standard error and the status is 1."),
+        arguments,
+        run,
+        Application::Core,
+    };
 }
 
 }  // namespace cli

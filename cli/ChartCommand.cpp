@@ -1,26 +1,27 @@
-#include "cli/ChartCommand.h"
+// `tavorin chart --month`: the month's chart of the Galilean moons written as SVG or PNG, or
+// its sampled points printed as CSV. It paints text, so it runs on a QGuiApplication.
 
 #include "chart/ChartFiles.h"
 #include "chart/ChartLayout.h"
 #include "chart/MonthSamples.h"
-#include "cli/Commands.h"
+#include "cli/CommandSupport.h"
+#include "cli/CommandTable.h"
 #include "cli/FileNames.h"
-#include "observing/Instants.h"
-#include "phenomena/Phenomena.h"
 #include "cli/Words.h"
 #include "observer/Instant.h"
 #include "observer/Message.h"
+#include "observing/Instants.h"
+#include "phenomena/Phenomena.h"
 
-#include <QCommandLineParser>
 #include <QRegularExpression>
 #include <cstdio>
 #include <string>
 
-namespace chart {
+namespace cli {
 
 namespace {
 
-using cli::Words;
+using namespace chart;
 
 const char* const Description = QT_TRANSLATE_NOOP(
     "Words",
@@ -36,24 +37,6 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "--width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to "
     "2200-12.");
 
-struct Misuse {
-    std::string message;
-};
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-void write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-// One line on standard error naming the fault, whatever a quoted value (Qt's) holds.
-int fault(const cli::Streams& s, const std::string& message, int status)
-{
-    write(s.err, "tavorin: chart: " + observer::OneLine(message) + "\n");
-    return status;
-}
-
 std::string monthText(Month m)
 {
     return QStringLiteral("%1-%2")
@@ -65,16 +48,16 @@ std::string monthText(Month m)
 Month monthOption(const QCommandLineParser& parser)
 {
     if (!parser.isSet(QStringLiteral("month")))
-        throw Misuse{utf8(Words::tr("--month is missing (write it like --month 2027-02)"))};
+        throw Misuse{Utf8(Words::tr("--month is missing (write it like --month 2027-02)"))};
     const QString text = parser.value(QStringLiteral("month"));
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
     const Month month{match.captured(1).toInt(), match.captured(2).toInt()};
     if (!match.hasMatch() || month.month < 1 || month.month > 12)
-        throw Misuse{utf8(Words::tr("--month: %1 is no month (write it like 2027-02)")
-                              .arg(QString::fromStdString(observer::Quoted(utf8(text)))))};
+        throw Misuse{Utf8(Words::tr("--month: %1 is no month (write it like 2027-02)")
+                              .arg(QString::fromStdString(observer::Quoted(Utf8(text)))))};
     if (!IsCharted(month))
-        throw Misuse{utf8(Words::tr("--month: %1 lies outside the charted months, %2 to %3")
+        throw Misuse{Utf8(Words::tr("--month: %1 lies outside the charted months, %2 to %3")
                               .arg(QString::fromStdString(monthText(month)),
                                    QString::fromStdString(monthText({phenomena::FirstYear, 1})),
                                    QString::fromStdString(monthText({phenomena::LastYear, 12}))))};
@@ -88,8 +71,8 @@ bool telescopeOption(const QCommandLineParser& parser)
         return false;
     if (view == u"inverted")
         return true;
-    throw Misuse{utf8(Words::tr("--view: %1 is neither upright nor inverted")
-                          .arg(QString::fromStdString(observer::Quoted(utf8(view)))))};
+    throw Misuse{Utf8(Words::tr("--view: %1 is neither upright nor inverted")
+                          .arg(QString::fromStdString(observer::Quoted(Utf8(view)))))};
 }
 
 int32_t widthOption(const QCommandLineParser& parser)
@@ -100,8 +83,8 @@ int32_t widthOption(const QCommandLineParser& parser)
     bool number = false;
     const int width = text.trimmed().toInt(&number);
     if (!number || width < MinWidth || width > MaxWidth)
-        throw Misuse{utf8(Words::tr("--width: %1 is no width in pixels, %2 to %3")
-                              .arg(QString::fromStdString(observer::Quoted(utf8(text))))
+        throw Misuse{Utf8(Words::tr("--width: %1 is no width in pixels, %2 to %3")
+                              .arg(QString::fromStdString(observer::Quoted(Utf8(text))))
                               .arg(MinWidth)
                               .arg(MaxWidth))};
     return width;
@@ -114,19 +97,20 @@ const char* hiddenText(const Sample& s)
 
 void writeCsv(std::FILE* out, const MonthSamples& m)
 {
-    write(out, "jst,ut,moon,x,y,hidden\n");
+    Write(out, "jst,ut,moon,x,y,hidden\n");
     char figures[64];
     for (int moon = 1; moon <= 4; ++moon) {
         for (const Sample& s : m.moons[size_t(moon - 1)].samples) {
             std::snprintf(figures, sizeof figures, ",%d,%.6f,%.6f,", moon, s.x, s.y);
-            write(out, observing::JstStampOf(s.jdUt) + "," + observing::UtStampOf(s.jdUt) +
+            Write(out, observing::JstStampOf(s.jdUt) + "," + observing::UtStampOf(s.jdUt) +
                            figures + hiddenText(s) + "\n");
         }
     }
 }
 
-int chart(const QCommandLineParser& parser, const cli::Streams& s)
+int run(const QCommandLineParser& parser, const Streams& s)
 {
+    RequireNoArguments(parser);
     const Month month = monthOption(parser);
     const bool telescope = telescopeOption(parser);
     const int32_t width = widthOption(parser);
@@ -135,77 +119,66 @@ int chart(const QCommandLineParser& parser, const cli::Streams& s)
     const bool csv = parser.isSet(QStringLiteral("csv"));
     if (parser.isSet(QStringLiteral("svg")) && parser.isSet(QStringLiteral("png")))
         throw Misuse{
-            utf8(Words::tr("--svg and --png exclude each other (write one file at a time)"))};
+            Utf8(Words::tr("--svg and --png exclude each other (write one file at a time)"))};
     if ((parser.isSet(QStringLiteral("svg")) && svg.isEmpty()) ||
         (parser.isSet(QStringLiteral("png")) && png.isEmpty()))
         throw Misuse{
-            utf8(Words::tr("the file to write is empty (write --svg FILE or --png FILE)"))};
+            Utf8(Words::tr("the file to write is empty (write --svg FILE or --png FILE)"))};
     if (svg.isEmpty() && png.isEmpty() && !csv)
-        throw Misuse{utf8(Words::tr("no output named (write --svg FILE, --png FILE or --csv)"))};
+        throw Misuse{Utf8(Words::tr("no output named (write --svg FILE, --png FILE or --csv)"))};
 
     const MonthSamples samples =
-        SampleMonth(month, StepMinutesFor(width), cli::StoredSiteInUse(s).site.place);
+        SampleMonth(month, StepMinutesFor(width), StoredSiteInUse(s).site.place);
     const Layout layout = LayoutOf(width, samples.span, telescope);
-    const QByteArray name = cli::FileNameOf(svg.isEmpty() ? png : svg);
+    const QByteArray name = FileNameOf(svg.isEmpty() ? png : svg);
     if (!name.isEmpty()) {
         const QString why =
             svg.isEmpty() ? WritePng(name, samples, layout) : WriteSvg(name, samples, layout);
         if (!why.isEmpty())
-            return fault(
-                s,
-                utf8(Words::tr("could not write %1: %2")
+            return Fault(
+                s, "chart",
+                Utf8(Words::tr("could not write %1: %2")
                          .arg(QString::fromStdString(observer::Quoted(name.toStdString())), why)),
-                cli::Failed);
+                Failed);
     }
     if (csv)
         writeCsv(s.out, samples);
-    return cli::Done;
+    return Done;
+}
+
+void arguments(QCommandLineParser& parser)
+{
+    AddCommandName(parser, "chart");
+    parser.addOptions({
+        {Text("month"), Words::tr("The month, JST."), Text("YYYY-MM")},
+        {Text("view"), Words::tr("upright (binoculars, the default) or inverted (telescope)."),
+         Text("VIEW")},
+        {Text("svg"), Words::tr("Writes the chart as SVG."), Text("FILE")},
+        {Text("png"), Words::tr("Writes the chart as PNG."), Text("FILE")},
+        {Text("width"), Words::tr("The chart's width in pixels, 400 to 4000 (900 if left out)."),
+         Text("PX")},
+        {Text("csv"), Words::tr("Prints the points the curves are drawn through.")},
+    });
 }
 
 }  // namespace
 
-int RunChartCommand(const QStringList& arguments, const cli::Streams& s)
+Command ChartCommand()
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Words::tr(Description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Words::tr("Shows this help."));
-    parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("chart"), Words::tr("The command."),
-                                 QStringLiteral("chart"));
-    parser.addOptions({
-        {QStringLiteral("month"), Words::tr("The month, JST."), QStringLiteral("YYYY-MM")},
-        {QStringLiteral("view"),
-         Words::tr("upright (binoculars, the default) or inverted (telescope)."),
-         QStringLiteral("VIEW")},
-        {QStringLiteral("svg"), Words::tr("Writes the chart as SVG."), QStringLiteral("FILE")},
-        {QStringLiteral("png"), Words::tr("Writes the chart as PNG."), QStringLiteral("FILE")},
-        {QStringLiteral("width"),
-         Words::tr("The chart's width in pixels, 400 to 4000 (900 if left out)."),
-         QStringLiteral("PX")},
-        {QStringLiteral("csv"), Words::tr("Prints the points the curves are drawn through.")},
-    });
-    if (!parser.parse(arguments.mid(1)))
-        return fault(s,
-                     utf8(Words::tr("%1 See tavorin %2 --help.")
-                              .arg(parser.errorText(), QStringLiteral("chart"))),
-                     cli::Misused);
-    if (parser.isSet(help)) {
-        write(s.out, utf8(parser.helpText()));
-        return cli::Done;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return fault(s,
-                     utf8(Words::tr("unexpected argument %1")
-                              .arg(QString::fromStdString(
-                                  observer::Quoted(utf8(parser.positionalArguments().first()))))),
-                     cli::Misused);
-    try {
-        return chart(parser, s);
-    } catch (const Misuse& m) {
-        return fault(s, m.message, cli::Misused);
-    }
+    return {
+        "chart",
+        Group::Others,
+        "chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)\n"
+        "[--width PX]",
+        QT_TRANSLATE_NOOP("Words", "the month's chart of the moons: Jupiter a band down\n"
+                                   "the middle, each moon's apparent X a curve, a day a\n"
+                                   "band, the night hours lighter; as SVG, PNG or the\n"
+                                   "sampled points in CSV; the months of 1800 to 2200"),
+        Description,
+        arguments,
+        run,
+        Application::Gui,
+    };
 }
 
-}  // namespace chart
+}  // namespace cli

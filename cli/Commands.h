@@ -1,13 +1,11 @@
 #pragma once
-// The program's command line: --help, --version and the observers' commands cm, table,
-// transits and grs. Runs without a display: it needs no more than a QCoreApplication.
-// `chart` paints, and main() hands it to chart::RunChartCommand on a QGuiApplication.
-
-#include "observer/Site.h"
+// The program's command line: --help, --version and the observers' commands (cli/CommandTable.h).
+// Runs without a display: a command needs no more than a QCoreApplication, or a
+// QGuiApplication for one that paints.
 
 #include <QStringList>
 #include <cstdio>
-#include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -24,15 +22,15 @@ constexpr int Failed = 1;
 constexpr int Misused = 2;
 
 // Follows arguments (the first is the program) and returns the exit status. On a
-// misused command line it writes one line naming the fault on err and nothing on out.
+// misused command line it writes one line naming the fault on err and nothing on out. A
+// command that paints runs only where a QGuiApplication stands.
 int Run(const QStringList& arguments, const Streams& streams);
 
-// The stored site, else the default (said with it); one line on err when a stored value is
-// ignored.
-struct SiteInUse {
-    observer::Site site;
-    std::string told;  // "大阪, 34.69 N, 135.5 E", "東京, 35.6895 N, 139.6917 E, the default"
-};
-SiteInUse StoredSiteInUse(const Streams& streams);
+// The application a command runs on: Qt Core's, or Qt GUI's for one that paints text.
+enum class Application { Core, Gui };
+
+// The application the command named by the program's first argument needs; Core for
+// anything else, which the command line answers on Qt Core's.
+Application ApplicationFor(std::string_view command);
 
 }  // namespace cli

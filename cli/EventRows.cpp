@@ -1,13 +1,9 @@
 #include "cli/EventRows.h"
 
 #include "cli/Words.h"
-#include "observing/Terms.h"
 #include "observing/Instants.h"
+#include "observing/Terms.h"
 
-#include "numeric/NumberWriter.h"
-
-#include <array>
-#include <cmath>
 #include <string>
 
 namespace cli {
@@ -21,66 +17,20 @@ constexpr int MoonWidth = 10;
 constexpr int TermWidth = 11;
 constexpr int CodeWidth = 4;
 
-// Terminal columns of UTF-8 text: kana and kanji take two, everything else one.
-int columnsOf(const std::string& text)
-{
-    int columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        // Three-byte sequences from U+3000 on begin with 0xE3 or above.
-        columns += size == 3 && lead >= 0xE3 ? 2 : 1;
-        i += size;
-    }
-    return columns;
-}
-
-std::string spacesTo(const std::string& text, int columns)
-{
-    return std::string(std::size_t(std::max(columns - columnsOf(text), 0)), ' ');
-}
-
-std::string inOrder(const std::string& jst, const std::string& ut, const char* between,
-                    bool utFirst)
-{
-    return utFirst ? ut + between + jst : jst + between + ut;
-}
-
 }  // namespace
 
-std::string LeftAligned(const std::string& text, int columns)
+std::vector<Column> StampColumns(bool utFirst)
 {
-    return text + spacesTo(text, columns);
+    const Column jst{"jst", StampWidth};
+    const Column ut{"ut", StampWidth};
+    return utFirst ? std::vector{ut, jst} : std::vector{jst, ut};
 }
 
-std::string RightAligned(const std::string& text, int columns)
-{
-    return spacesTo(text, columns) + text;
-}
-
-std::string StampsHeader(Format format, bool utFirst)
-{
-    switch (format) {
-    case Format::Table:
-        return inOrder(LeftAligned("jst", StampWidth), LeftAligned("ut", StampWidth), "  ",
-                       utFirst);
-    case Format::Csv: return inOrder("jst", "ut", ",", utFirst);
-    case Format::Json: break;
-    }
-    return {};
-}
-
-std::string StampsOf(double jdUt, Format format, bool utFirst)
+std::vector<std::string> StampTexts(double jdUt, bool utFirst)
 {
     const std::string jst = observing::JstStampOf(jdUt);
     const std::string ut = observing::UtStampOf(jdUt);
-    switch (format) {
-    case Format::Table: return inOrder(jst, ut, "  ", utFirst);
-    case Format::Csv: return inOrder(jst, ut, ",", utFirst);
-    case Format::Json:
-        return inOrder("\"jst\":\"" + jst + '"', "\"ut\":\"" + ut + '"', ",", utFirst);
-    }
-    return {};
+    return utFirst ? std::vector{ut, jst} : std::vector{jst, ut};
 }
 
 std::string WhyNotSeen(const observing::SkyAltitudes& sky, const observing::SeeingLimits& limits)
@@ -98,46 +48,46 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
                  const std::vector<phenomena::Event>& events, const phenomena::Site& site,
                  const observing::SeeingLimits& limits, bool visibleOnly)
 {
-    std::string text;
-    if (format == Format::Table)
-        text += StampsHeader(format, utFirst) + "  " + LeftAligned("moon", MoonWidth) + "  " +
-                LeftAligned("event", TermWidth + 2 + CodeWidth) + "  jupiter_alt  sun_alt\n";
-    else if (format == Format::Csv)
-        text += StampsHeader(format, utFirst) + ",moon,event,jupiter_alt,sun_alt\n";
+    using Kind = Column::Kind;
+    const bool table = format == Format::Table;
+    // The table names the moon and the event in the observers' words beside the code; CSV
+    // and JSON give the moon's number and the code.
+    std::vector<Column> columns = StampColumns(utFirst);
+    if (table)
+        columns.insert(columns.end(), {{"moon", MoonWidth},
+                                       {"event", TermWidth},
+                                       {"", CodeWidth},
+                                       {"jupiter_alt", 11, true},
+                                       {"sun_alt", 7, true}});
+    else
+        columns.insert(columns.end(), {{"moon", 0, false, Kind::Number},
+                                       {"event"},
+                                       {"jupiter_alt", 0, false, Kind::Number},
+                                       {"sun_alt", 0, false, Kind::Number}});
+    SmallTable rows(format, columns);
     const observing::SkyTracks tracks;
     for (const phenomena::Event& e : events) {
         const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.jdUt);
         const bool seen = observing::CanBeSeen(sky, limits);
         if (visibleOnly && !seen)
             continue;
-        const std::string stamps = StampsOf(e.jdUt, format, utFirst);
+        std::vector<std::string> texts = StampTexts(e.jdUt, utFirst);
         const std::string jupiter = observing::DegreesText(sky.jupiter);
         const std::string sun = observing::DegreesText(sky.sun);
         const char* code = phenomena::CodeOf(e.kind);
-        switch (format) {
-        case Format::Table: {
-            text += stamps + "  " + LeftAligned(observing::MoonNameOf(e.moon), MoonWidth) + "  " +
-                    LeftAligned(observing::EventTermOf(e.kind), TermWidth) + "  " +
-                    LeftAligned(code, CodeWidth) + "  " + RightAligned(jupiter, 11) + "  " +
-                    RightAligned(sun, 7);
-            if (!seen)
-                text += "  " + Words::tr("not visible: %1")
+        if (!table) {
+            texts.insert(texts.end(), {std::to_string(e.moon), code, jupiter, sun});
+            rows.row(texts);
+            continue;
+        }
+        texts.insert(texts.end(), {observing::MoonNameOf(e.moon), observing::EventTermOf(e.kind),
+                                   code, jupiter, sun});
+        rows.row(texts, seen ? std::string()
+                             : Words::tr("not visible: %1")
                                    .arg(QString::fromStdString(WhyNotSeen(sky, limits)))
-                                   .toStdString();
-            text += '\n';
-            break;
-        }
-        case Format::Csv:
-            text += stamps + ',' + std::to_string(e.moon) + ',' + code + ',' + jupiter + ',' + sun +
-                    '\n';
-            break;
-        case Format::Json:
-            text += '{' + stamps + ",\"moon\":" + std::to_string(e.moon) + ",\"event\":\"" + code +
-                    "\",\"jupiter_alt\":" + jupiter + ",\"sun_alt\":" + sun + "}\n";
-            break;
-        }
+                                   .toStdString());
     }
-    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite(rows.text().data(), 1, rows.text().size(), out);
 }
 
 }  // namespace cli

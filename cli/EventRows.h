@@ -3,8 +3,9 @@
 // with Jupiter's and the Sun's altitude for the site, as an aligned table with the observers'
 // Japanese terms beside the code, CSV or JSON.
 
-#include "observer/Instant.h"
 #include "cli/RowWriter.h"
+#include "cli/SmallTable.h"
+#include "observer/Instant.h"
 #include "observing/Visibility.h"
 #include "phenomena/Phenomena.h"
 
@@ -14,16 +15,10 @@
 
 namespace cli {
 
-// The two stamps that begin each row of `events` and `night`, JST first unless utFirst, as the
-// format lays them out: two aligned columns, two CSV fields or two JSON members. The header
-// names them (JSON has no header).
-std::string StampsHeader(Format format, bool utFirst);
-std::string StampsOf(double jdUt, Format format, bool utFirst);
-
-// The text with spaces after it, or before it, to fill `columns` terminal columns; a longer
-// text comes back whole.
-std::string LeftAligned(const std::string& text, int columns);
-std::string RightAligned(const std::string& text, int columns);
+// The two stamps that begin each row of `events` and `night`, JST first unless utFirst: their
+// columns, and their texts at an instant.
+std::vector<Column> StampColumns(bool utFirst);
+std::vector<std::string> StampTexts(double jdUt, bool utFirst);
 
 // Why something at Jupiter cannot be seen within the limits: "Jupiter low", "sky too light"
 // or both; empty when it can.

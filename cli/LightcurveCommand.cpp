@@ -1,6 +1,11 @@
-#include "cli/LightcurveCommand.h"
+// `tavorin lightcurve VIDEO.ser --event EVENT`: a mutual event's light curve measured on the
+// observer's own video, its predicted curve and the fitted O-C, as a table, CSV or JSON, a
+// plot and the campaign's text form. The plot paints text, so it runs on a QGuiApplication.
 
-#include "cli/CaptureCommand.h"
+#include "cli/CommandSupport.h"
+#include "cli/CommandTable.h"
+#include "capture/CaptureMessages.h"
+#include "cli/FileNames.h"
 #include "cli/LightcurvePlot.h"
 #include "cli/Words.h"
 #include "lightcurve/Reduction.h"
@@ -9,6 +14,7 @@
 #include "phenomena/Phenomena.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
@@ -46,25 +52,15 @@ constexpr FlagName FlagNames[] = {{lightcurve::TargetLost, "target_lost"},
                                   {lightcurve::Saturated, "saturated"},
                                   {lightcurve::Unread, "unread"}};
 
-struct Misuse {
-    std::string message;
-};
 struct Failure {
     std::string message;
 };
 
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-QString quoted(const QString& text) { return QString::fromStdString(observer::Quoted(utf8(text))); }
-
-void write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
+QString quoted(const QString& text) { return QString::fromStdString(observer::Quoted(Utf8(text))); }
 
 int fault(const Streams& s, const std::string& message, int status)
 {
-    write(s.err, "tavorin: lightcurve: " + message + "\n");
-    return status;
+    return Fault(s, "lightcurve", message, status);
 }
 
 std::string flagsText(unsigned flags)
@@ -103,7 +99,7 @@ double doubleOption(const QCommandLineParser& parser, const char* name, double l
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !(value > least) || !std::isfinite(value))
-        throw Misuse{utf8(Words::tr("--%1: %2 is no number above %3")
+        throw Misuse{Utf8(Words::tr("--%1: %2 is no number above %3")
                               .arg(QString::fromLatin1(name), quoted(text))
                               .arg(least))};
     return value;
@@ -115,7 +111,7 @@ int moonOption(const QCommandLineParser& parser, const char* name)
     bool ok = false;
     const int moon = text.trimmed().toInt(&ok);
     if (!ok || moon < 1 || moon > 4)
-        throw Misuse{utf8(Words::tr("--%1: %2 is no moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)")
+        throw Misuse{Utf8(Words::tr("--%1: %2 is no moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)")
                               .arg(QString::fromLatin1(name), quoted(text)))};
     return moon;
 }
@@ -128,7 +124,7 @@ lightcurve::Point pointOption(const QCommandLineParser& parser, const char* name
     const lightcurve::Point p{parts.value(0).trimmed().toDouble(&x),
                               parts.value(1).trimmed().toDouble(&y)};
     if (parts.size() != 2 || !x || !y || !std::isfinite(p.x) || !std::isfinite(p.y))
-        throw Misuse{utf8(Words::tr("--%1: %2 is no position (write it like --%1 120.5,84)")
+        throw Misuse{Utf8(Words::tr("--%1: %2 is no position (write it like --%1 120.5,84)")
                               .arg(QString::fromLatin1(name), quoted(text)))};
     return p;
 }
@@ -141,11 +137,11 @@ phenomena::MutualEvent eventOf(const QString& text, double firstJd, double lastJ
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!text.isEmpty() &&
         (!match.hasMatch() || match.captured(1).at(0) == match.captured(1).at(2)))
-        throw Misuse{utf8(
+        throw Misuse{Utf8(
             Words::tr("--event: %1 is no event (write it like 2e3@2027-01-05, as tavorin mutual "
                       "gives its code and the JST date of its maximum)")
                 .arg(quoted(text)))};
-    const std::string code = utf8(match.captured(1));
+    const std::string code = Utf8(match.captured(1));
     double from = firstJd - 1, to = lastJd + 1;
     if (!match.captured(2).isEmpty()) {
         const observer::CivilTime day{match.captured(2).toInt(),
@@ -158,10 +154,10 @@ phenomena::MutualEvent eventOf(const QString& text, double firstJd, double lastJ
         from = observing::JdUtOf(observer::InstantOf(day));
         to = from + 1 - 1e-9;
         if (observer::JstOf(observer::InstantOf(day)).day != day.day)
-            throw Misuse{utf8(Words::tr("--event: %1 is no date").arg(quoted(text)))};
+            throw Misuse{Utf8(Words::tr("--event: %1 is no date").arg(quoted(text)))};
     }
     if (!phenomena::IsAccepted(from) || !phenomena::IsAccepted(to))
-        throw Failure{utf8(Words::tr("the event's date lies outside the years %1 to %2")
+        throw Failure{Utf8(Words::tr("the event's date lies outside the years %1 to %2")
                                .arg(phenomena::FirstYear)
                                .arg(phenomena::LastYear))};
     std::optional<phenomena::MutualEvent> best;
@@ -178,9 +174,9 @@ phenomena::MutualEvent eventOf(const QString& text, double firstJd, double lastJ
     }
     if (!best) {
         if (code.empty())
-            throw Failure{utf8(Words::tr("no mutual event falls within the video (name one with "
+            throw Failure{Utf8(Words::tr("no mutual event falls within the video (name one with "
                                          "--event CODE@DATE)"))};
-        throw Failure{utf8(Words::tr("no event %1 has its maximum on that date, or near the "
+        throw Failure{Utf8(Words::tr("no event %1 has its maximum on that date, or near the "
                                      "video (see tavorin mutual)")
                                .arg(quoted(text)))};
     }
@@ -193,27 +189,27 @@ std::string reductionFault(lightcurve::Reduction::Fault fault, const lightcurve:
     using Fault = lightcurve::Reduction::Fault;
     switch (fault) {
     case Fault::None: return {};
-    case Fault::Unread: return utf8(Words::tr("the video's first frame cannot be read"));
+    case Fault::Unread: return Utf8(Words::tr("the video's first frame cannot be read"));
     case Fault::NoSpots:
-        return utf8(Words::tr("fewer than two moons stand out in the first frame (place them "
+        return Utf8(Words::tr("fewer than two moons stand out in the first frame (place them "
                               "with --at X,Y --reference-at X,Y)"));
     case Fault::NotTheTarget:
-        return utf8(Words::tr("--target: the event %1 dims moon %2, not moon %3")
+        return Utf8(Words::tr("--target: the event %1 dims moon %2, not moon %3")
                         .arg(QString::fromStdString(phenomena::CodeOf(event)))
                         .arg(event.passive)
                         .arg(plan.target));
     case Fault::ReferenceInEvent:
-        return utf8(Words::tr("--reference: moon %1 takes part in the event %2; the reference "
+        return Utf8(Words::tr("--reference: moon %1 takes part in the event %2; the reference "
                               "is another moon")
                         .arg(plan.reference)
                         .arg(QString::fromStdString(phenomena::CodeOf(event))));
     case Fault::Unidentified:
-        return utf8(Words::tr("the target and the reference are not found where the predicted "
+        return Utf8(Words::tr("the target and the reference are not found where the predicted "
                               "configuration puts them (place them with --at X,Y "
                               "--reference-at X,Y)"));
-    case Fault::OutsideFrame: return utf8(Words::tr("a position given lies outside the frame"));
+    case Fault::OutsideFrame: return Utf8(Words::tr("a position given lies outside the frame"));
     case Fault::NoFit:
-        return utf8(Words::tr("too few frames fall within the event to fit its curve: does the "
+        return Utf8(Words::tr("too few frames fall within the event to fit its curve: does the "
                               "video span it?"));
     }
     return {};
@@ -243,14 +239,14 @@ void writeRows(std::FILE* out, Format format, const lightcurve::Reduction& r,
                     ",\"normalised\":" + number(row.ratio() / level, 5) + ",\"flags\":\"" +
                     flagsText(row.flags) + "\"}";
             if (text.size() > (1 << 16))
-                write(out, text), text.clear();
+                Write(out, text), text.clear();
         }
         text += "],\n\"fit\":{";
         for (std::size_t i = 0; i < fitCells.size(); ++i)
             text +=
                 (i ? ",\"" : "\"") + std::string(fitCells[i].first) + "\":" + fitCells[i].second;
         text += "}}\n";
-        write(out, text);
+        Write(out, text);
         return;
     }
     const bool csv = format == Format::Csv;
@@ -277,7 +273,7 @@ void writeRows(std::FILE* out, Format format, const lightcurve::Reduction& r,
         }
         text += "\n";
         if (text.size() > (1 << 16))
-            write(out, text), text.clear();
+            Write(out, text), text.clear();
     }
     text += "\n";
     for (std::size_t i = 0; i < fitCells.size(); ++i)
@@ -294,7 +290,7 @@ void writeRows(std::FILE* out, Format format, const lightcurve::Reduction& r,
         }
     }
     text += "\n";
-    write(out, text);
+    Write(out, text);
 }
 
 // The campaign's text form: the event, its date, the site and the number of points, then
@@ -331,29 +327,29 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
         throw Misuse{positional.isEmpty()
-                         ? utf8(Words::tr("no video named (write tavorin lightcurve VIDEO.ser "
+                         ? Utf8(Words::tr("no video named (write tavorin lightcurve VIDEO.ser "
                                           "--event 2e3@2027-01-05)"))
-                         : utf8(Words::tr("unexpected argument %1").arg(quoted(positional[1])))};
+                         : Utf8(Words::tr("unexpected argument %1").arg(quoted(positional[1])))};
     const bool csv = parser.isSet(QStringLiteral("csv"));
     const bool json = parser.isSet(QStringLiteral("json"));
     if (csv && json)
-        throw Misuse{utf8(Words::tr("--csv and --json exclude each other"))};
+        throw Misuse{Utf8(Words::tr("--csv and --json exclude each other"))};
     const bool svg = parser.isSet(QStringLiteral("svg")), png = parser.isSet(QStringLiteral("png"));
     if (svg && png)
         throw Misuse{
-            utf8(Words::tr("--svg and --png exclude each other (write one file at a time)"))};
+            Utf8(Words::tr("--svg and --png exclude each other (write one file at a time)"))};
     const QString plot = parser.value(svg ? QStringLiteral("svg") : QStringLiteral("png"));
     const QString campaign = parser.value(QStringLiteral("campaign"));
     if (((svg || png) && plot.isEmpty()) ||
         (parser.isSet(QStringLiteral("campaign")) && campaign.isEmpty()))
-        throw Misuse{utf8(Words::tr("the file to write is empty"))};
+        throw Misuse{Utf8(Words::tr("the file to write is empty"))};
     lightcurve::Request request;
     if (parser.isSet(QStringLiteral("target")))
         request.target = moonOption(parser, "target");
     if (parser.isSet(QStringLiteral("reference")))
         request.reference = moonOption(parser, "reference");
     if (parser.isSet(QStringLiteral("at")) != parser.isSet(QStringLiteral("reference-at")))
-        throw Misuse{utf8(Words::tr("--at and --reference-at go together"))};
+        throw Misuse{Utf8(Words::tr("--at and --reference-at go together"))};
     if (parser.isSet(QStringLiteral("at"))) {
         request.targetAt = pointOption(parser, "at");
         request.referenceAt = pointOption(parser, "reference-at");
@@ -364,27 +360,28 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     if (parser.isSet(QStringLiteral("fps")))
         fps = doubleOption(parser, "fps", 0);
 
-    const std::string path = PathsOf(positional).front();
+    const std::string path = FileNameOf(positional.front()).toStdString();
     lightcurve::SerFrames::Opening opening = lightcurve::SerFrames::Open(path);
     if (!opening.video)
-        throw Failure{FaultText(path, opening.fault)};
+        throw Failure{Utf8(Worded(capture::FaultMessage(
+            QFile::decodeName(QByteArray::fromStdString(path)).toStdString(), opening.fault)))};
     lightcurve::SerFrames& video = *opening.video;
     const lightcurve::ClockSetting clock = lightcurve::ClockOf(video, fps);
     if (!clock.clock)
         throw Failure{clock.fault == lightcurve::ClockSetting::Fault::NoStart
-                          ? utf8(Words::tr("the video gives no time: its frames have no stamps and "
+                          ? Utf8(Words::tr("the video gives no time: its frames have no stamps and "
                                            "its header no UTC start"))
-                          : utf8(Words::tr("the video gives no time: its frames have no stamps and "
+                          : Utf8(Words::tr("the video gives no time: its frames have no stamps and "
                                            "the file was last changed before its header's start"))};
     if (clock.clock->noFrameTimes())
-        write(s.err, "tavorin: lightcurve: no_frame_times: " +
-                         utf8(Words::tr("the frames have no stamps: their times are spread evenly "
+        Write(s.err, "tavorin: lightcurve: no_frame_times: " +
+                         Utf8(Words::tr("the frames have no stamps: their times are spread evenly "
                                         "from the header's start to the file's modification time "
                                         "(give --fps for a known rate)")) +
                          "\n");
     const double firstJd = clock.clock->jdUt(0), lastJd = clock.clock->jdUt(video.frames() - 1);
     if (!phenomena::IsAccepted(firstJd) || !phenomena::IsAccepted(lastJd))
-        throw Failure{utf8(Words::tr("the video's times lie outside the years %1 to %2")
+        throw Failure{Utf8(Words::tr("the video's times lie outside the years %1 to %2")
                                .arg(phenomena::FirstYear)
                                .arg(phenomena::LastYear))};
     const phenomena::MutualEvent event =
@@ -399,7 +396,7 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     if (format == Format::Table) {
         const lightcurve::Plan& p = reduction.plan;
         const int cell = video.cellSize();
-        write(s.out, "event: " + phenomena::CodeOf(event) + ", maximum " +
+        Write(s.out, "event: " + phenomena::CodeOf(event) + ", maximum " +
                          observing::JstStampOf(event.maxJdUt) + " (predicted); target " +
                          std::to_string(p.target) + ", reference " + std::to_string(p.reference) +
                          "; aperture " + number(p.aperture.radius * cell, 1) + " px, seeing " +
@@ -408,7 +405,7 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     writeRows(s.out, format, reduction, curve);
     int status = Done;
     if (!reduction.fit) {
-        write(s.err, "tavorin: lightcurve: " +
+        Write(s.err, "tavorin: lightcurve: " +
                          reductionFault(reduction.fault, reduction.plan, event) + "\n");
         status = Failed;
     }
@@ -425,25 +422,24 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     if (svg || png) {
         const QString why = WriteLightcurvePlot(plot, svg, reduction, curve, title);
         if (!why.isEmpty()) {
-            write(s.err, "tavorin: lightcurve: " +
-                             utf8(Words::tr("could not write %1: %2").arg(plot, why)) + "\n");
+            Write(s.err, "tavorin: lightcurve: " +
+                             Utf8(Words::tr("could not write %1: %2").arg(plot, why)) + "\n");
             status = Failed;
         }
     }
     if (!campaign.isEmpty()) {
         const QString why = writeCampaign(campaign, reduction, event, StoredSiteInUse(s));
         if (!why.isEmpty()) {
-            write(s.err, "tavorin: lightcurve: " +
-                             utf8(Words::tr("could not write %1: %2").arg(campaign, why)) + "\n");
+            Write(s.err, "tavorin: lightcurve: " +
+                             Utf8(Words::tr("could not write %1: %2").arg(campaign, why)) + "\n");
             status = Failed;
         }
     }
     return status;
 }
 
-}  // namespace
-
-int RunLightcurveCommand(const QStringList& arguments, const Streams& s)
+// The command reads its arguments itself, its --help too.
+int runArguments(const QStringList& arguments, const Streams& s)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -482,11 +478,11 @@ int RunLightcurveCommand(const QStringList& arguments, const Streams& s)
     });
     if (!parser.parse(arguments.mid(1)))
         return fault(s,
-                     utf8(Words::tr("%1 See tavorin %2 --help.")
+                     Utf8(Words::tr("%1 See tavorin %2 --help.")
                               .arg(parser.errorText(), QStringLiteral("lightcurve"))),
                      Misused);
     if (parser.isSet(help)) {
-        write(s.out, utf8(parser.helpText()));
+        Write(s.out, Utf8(parser.helpText()));
         return Done;
     }
     try {
@@ -496,6 +492,27 @@ int RunLightcurveCommand(const QStringList& arguments, const Streams& s)
     } catch (const Failure& f) {
         return fault(s, f.message, Failed);
     }
+}
+
+}  // namespace
+
+Command LightcurveCommand()
+{
+    return {
+        "lightcurve",
+        Group::Others,
+        "lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]\n"
+        "[--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]\n"
+        "[--svg FILE | --png FILE] [--campaign FILE]",
+        QT_TRANSLATE_NOOP("Words", "a mutual event's light curve measured on your own\n"
+                                   "video, beside its predicted curve, and the fitted\n"
+                                   "O-C and depth; a plot and the campaign's text form"),
+        Description,
+        nullptr,
+        nullptr,
+        Application::Gui,
+        runArguments,
+    };
 }
 
 }  // namespace cli

@@ -1,8 +1,12 @@
-#include "cli/LogCommand.h"
+// `tavorin log`: the observer's measurement log (add, list, remove, import, export) and the
+// drift fitted from it (fit, chart), the fit stored as the GRS setting on request. Its chart
+// paints text, so it runs on a QGuiApplication.
+
+#include "cli/CommandTable.h"
 
 #include "cli/FileNames.h"
 
-#include "cli/CellRows.h"
+#include "cli/SmallTable.h"
 #include "chart/ChartFiles.h"
 #include "cli/Words.h"
 #include "log/DriftChart.h"
@@ -211,13 +215,13 @@ std::vector<Cell> cellsOf(const Measurement& m, Format format)
     const double jd = observing::JdUtOf(m.at);
     const std::string none = format == Format::Table ? "-" : "";
     return {
-        {"id", std::to_string(m.id), false, true},
+        {"id", std::to_string(m.id), Column::Kind::Number, true},
         {"feature", m.feature},
         {"ut", observing::UtStampOf(jd)},
         {"jst", observing::JstStampOf(jd)},
-        {"system", std::to_string(m.system), false, true},
-        {"longitude", numeric::numberText(m.longitude), false, true},
-        {"lat_pg", m.latPg ? numeric::numberText(*m.latPg) : none, false, true},
+        {"system", std::to_string(m.system), Column::Kind::Number, true},
+        {"longitude", numeric::numberText(m.longitude), Column::Kind::Number, true},
+        {"lat_pg", m.latPg ? numeric::numberText(*m.latPg) : none, Column::Kind::Number, true},
         {"source", measurements::SourceText(m.source)},
         {"note", m.note},
     };
@@ -406,7 +410,7 @@ int fit(const QCommandLineParser& parser, const Streams& s)
     for (const int64_t id : fit.rejectedIds)
         ids += (ids.empty() ? "" : " ") + std::to_string(id);
     const auto number = [](const char* key, std::string text) {
-        return Cell{key, std::move(text), false, true};
+        return Cell{key, std::move(text), Column::Kind::Number, true};
     };
     const std::vector<Cell> row{
         {"feature", feature},
@@ -547,9 +551,8 @@ void addOptionsOf(QCommandLineParser& parser, const std::string& action)
         });
 }
 
-}  // namespace
-
-int RunLogCommand(const QStringList& arguments, const Streams& s)
+// The options depend on the action, so the command reads its arguments itself.
+int runArguments(const QStringList& arguments, const Streams& s)
 {
     // The action is the word after log, as main() reads it to know a chart.
     const std::string action =
@@ -593,6 +596,24 @@ int RunLogCommand(const QStringList& arguments, const Streams& s)
     } catch (const LogFault& f) {
         return fault(s, utf8(f.path.isEmpty() ? f.detail : faultText(f)), Failed);
     }
+}
+
+}  // namespace
+
+Command LogCommand()
+{
+    return {
+        "log",
+        Group::Others,
+        "log add|list|remove|import|export|fit|chart ...",
+        QT_TRANSLATE_NOOP("Words", "the observer's measurement log and the drift fitted\n"
+                                   "from it (fit --apply stores the GRS's as grs set does)"),
+        Description,
+        nullptr,
+        nullptr,
+        Application::Gui,
+        runArguments,
+    };
 }
 
 }  // namespace cli

@@ -1,12 +1,11 @@
 #include "cli/MutualRows.h"
 
-#include "numeric/NumberWriter.h"
 #include "cli/EventRows.h"
+#include "cli/SmallTable.h"
 #include "cli/Words.h"
-#include "observing/Terms.h"
 #include "observing/Instants.h"
+#include "observing/Terms.h"
 
-#include <cmath>
 #include <string>
 
 namespace cli {
@@ -44,54 +43,49 @@ std::string MutualWhyNotSeen(const phenomena::MutualEvent& e, const observing::S
         .toStdString();
 }
 
-namespace {
-
-// The begin, maximum and end stamps of one zone: three CSV fields or three JSON members.
-std::string zoneStamps(const phenomena::MutualEvent& e, Format format, const char* zone,
-                       std::string (*stampOf)(double))
-{
-    const double instants[] = {e.beginJdUt, e.maxJdUt, e.endJdUt};
-    const char* names[] = {"begin_", "max_", "end_"};
-    std::string text;
-    for (int k = 0; k < 3; ++k) {
-        if (k > 0)
-            text += ',';
-        if (format == Format::Json)
-            text += std::string("\"") + names[k] + zone + "\":\"" + stampOf(instants[k]) + '"';
-        else
-            text += stampOf(instants[k]);
-    }
-    return text;
-}
-
-std::string header(Format format, bool utFirst)
-{
-    if (format == Format::Csv)
-        return std::string(utFirst ? "begin_ut,max_ut,end_ut,begin_jst,max_jst,end_jst"
-                                   : "begin_jst,max_jst,end_jst,begin_ut,max_ut,end_ut") +
-               ",event,type,magnitude,drop,hidden,jupiter_alt,sun_alt\n";
-    const char* first = utFirst ? "ut" : "jst";
-    const char* second = utFirst ? "jst" : "ut";
-    return LeftAligned(std::string("max_") + first, StampWidth) + "  " +
-           LeftAligned(std::string("max_") + second, StampWidth) + "  " +
-           LeftAligned(std::string("begin_") + first, ClockWidth) + "  " +
-           LeftAligned(std::string("end_") + first, ClockWidth) + "  " +
-           LeftAligned("event", TermWidth) + "  " + LeftAligned("code", CodeWidth) + "  " +
-           LeftAligned("type", TypeWidth) + "  magnitude  drop  jupiter_alt  sun_alt\n";
-}
-
-}  // namespace
-
 void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
                        const std::vector<phenomena::MutualEvent>& events,
                        const phenomena::Site& site, const observing::SeeingLimits& limits,
                        bool visibleOnly)
 {
-    std::string text = format == Format::Json ? "" : header(format, utFirst);
+    using Kind = Column::Kind;
+    const bool table = format == Format::Table;
+    const std::string first = utFirst ? "ut" : "jst";
+    const std::string second = utFirst ? "jst" : "ut";
     std::string (*const firstStamp)(double) =
         utFirst ? observing::UtStampOf : observing::JstStampOf;
     std::string (*const secondStamp)(double) =
         utFirst ? observing::JstStampOf : observing::UtStampOf;
+    // The table gives the maximum in both zones and the begin and end as clock times in the
+    // first; CSV and JSON every instant in both.
+    std::vector<Column> columns;
+    if (table)
+        columns = {{"max_" + first, StampWidth},
+                   {"max_" + second, StampWidth},
+                   {"begin_" + first, ClockWidth},
+                   {"end_" + first, ClockWidth},
+                   {"event", TermWidth},
+                   {"code", CodeWidth},
+                   {"type", TypeWidth},
+                   {"magnitude", 9, true},
+                   {"drop", 4, true},
+                   {"jupiter_alt", 11, true},
+                   {"sun_alt", 7, true}};
+    else
+        columns = {{"begin_" + first},
+                   {"max_" + first},
+                   {"end_" + first},
+                   {"begin_" + second},
+                   {"max_" + second},
+                   {"end_" + second},
+                   {"event"},
+                   {"type"},
+                   {"magnitude", 0, false, Kind::Number},
+                   {"drop", 0, false, Kind::Number},
+                   {"hidden"},
+                   {"jupiter_alt", 0, false, Kind::Number},
+                   {"sun_alt", 0, false, Kind::Number}};
+    SmallTable rows(format, columns);
     const observing::SkyTracks tracks;
     for (const phenomena::MutualEvent& e : events) {
         const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.maxJdUt);
@@ -104,39 +98,21 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
         const char* type = phenomena::CodeOf(e.type);
         const std::string magnitude = observing::MagnitudeText(e.magnitude);
         const std::string drop = observing::DropPercentText(e.drop);
-        const char* hidden = phenomena::CodeOf(e.hidden);
-        const char* first = utFirst ? "ut" : "jst";
-        const char* second = utFirst ? "jst" : "ut";
-        switch (format) {
-        case Format::Table:
-            text += firstStamp(e.maxJdUt) + "  " + secondStamp(e.maxJdUt) + "  " +
-                    LeftAligned(clockOf(firstStamp(e.beginJdUt)), ClockWidth) + "  " +
-                    LeftAligned(clockOf(firstStamp(e.endJdUt)), ClockWidth) + "  " +
-                    LeftAligned(observing::MutualTermOf(e), TermWidth) + "  " +
-                    LeftAligned(code, CodeWidth) + "  " + LeftAligned(type, TypeWidth) + "  " +
-                    RightAligned(magnitude, 9) + "  " + RightAligned(drop + "%", 4) + "  " +
-                    RightAligned(jupiter, 11) + "  " + RightAligned(sun, 7);
-            if (!seen)
-                text += "  " + Words::tr("not visible: %1")
-                                   .arg(QString::fromStdString(MutualWhyNotSeen(e, sky, limits)))
-                                   .toStdString();
-            text += '\n';
-            break;
-        case Format::Csv:
-            text += zoneStamps(e, format, first, firstStamp) + ',' +
-                    zoneStamps(e, format, second, secondStamp) + ',' + code + ',' + type + ',' +
-                    magnitude + ',' + drop + ',' + hidden + ',' + jupiter + ',' + sun + '\n';
-            break;
-        case Format::Json:
-            text += '{' + zoneStamps(e, format, first, firstStamp) + ',' +
-                    zoneStamps(e, format, second, secondStamp) + ",\"event\":\"" + code +
-                    "\",\"type\":\"" + type + "\",\"magnitude\":" + magnitude +
-                    ",\"drop\":" + drop + ",\"hidden\":\"" + hidden +
-                    "\",\"jupiter_alt\":" + jupiter + ",\"sun_alt\":" + sun + "}\n";
-            break;
+        if (!table) {
+            rows.row({firstStamp(e.beginJdUt), firstStamp(e.maxJdUt), firstStamp(e.endJdUt),
+                      secondStamp(e.beginJdUt), secondStamp(e.maxJdUt), secondStamp(e.endJdUt),
+                      code, type, magnitude, drop, phenomena::CodeOf(e.hidden), jupiter, sun});
+            continue;
         }
+        rows.row({firstStamp(e.maxJdUt), secondStamp(e.maxJdUt), clockOf(firstStamp(e.beginJdUt)),
+                  clockOf(firstStamp(e.endJdUt)), observing::MutualTermOf(e), code, type, magnitude,
+                  drop + "%", jupiter, sun},
+                 seen ? std::string()
+                      : Words::tr("not visible: %1")
+                            .arg(QString::fromStdString(MutualWhyNotSeen(e, sky, limits)))
+                            .toStdString());
     }
-    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite(rows.text().data(), 1, rows.text().size(), out);
 }
 
 }  // namespace cli

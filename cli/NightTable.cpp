@@ -1,6 +1,7 @@
 #include "cli/NightTable.h"
 
 #include "cli/EventRows.h"
+#include "cli/SmallTable.h"
 #include "cli/Words.h"
 #include "observing/Instants.h"
 #include "observing/Terms.h"
@@ -51,31 +52,20 @@ std::vector<std::string> notesOf(const observing::Night& night)
 
 void WriteNight(std::FILE* out, Format format, bool utFirst, const observing::Night& night)
 {
-    std::string text;
-    if (format == Format::Table)
-        text += StampsHeader(format, utFirst) + "  " + LeftAligned("event", EventWidth) +
-                "  altitude\n";
-    else if (format == Format::Csv)
-        text += StampsHeader(format, utFirst) + ",event,altitude\n";
+    const bool table = format == Format::Table;
+    std::vector<Column> columns = StampColumns(utFirst);
+    columns.insert(columns.end(), {{"event", table ? EventWidth : 0},
+                                   {"altitude", table ? 8 : 0, table, Column::Kind::Number}});
+    SmallTable rows(format, columns);
     for (const observing::NightRow& row : night.rows) {
-        const std::string stamps = StampsOf(row.jdUt, format, utFirst);
-        const std::string altitude = observing::DegreesText(row.jupiterAltitude);
-        switch (format) {
-        case Format::Table:
-            text += stamps + "  " + LeftAligned(row.event, EventWidth) + "  " +
-                    RightAligned(altitude, 8) + '\n';
-            break;
-        case Format::Csv: text += stamps + ',' + row.event + ',' + altitude + '\n'; break;
-        case Format::Json:
-            text +=
-                '{' + stamps + ",\"event\":\"" + row.event + "\",\"altitude\":" + altitude + "}\n";
-            break;
-        }
+        std::vector<std::string> texts = StampTexts(row.jdUt, utFirst);
+        texts.insert(texts.end(), {row.event, observing::DegreesText(row.jupiterAltitude)});
+        rows.row(texts);
     }
-    if (format == Format::Table)
+    if (table)
         for (const std::string& note : notesOf(night))
-            text += note + '\n';
-    std::fwrite(text.data(), 1, text.size(), out);
+            rows.line(note);
+    std::fwrite(rows.text().data(), 1, rows.text().size(), out);
 }
 
 }  // namespace cli

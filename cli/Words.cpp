@@ -1,5 +1,7 @@
 #include "cli/Words.h"
 
+#include "translations/Translation.h"
+
 #include <QTranslator>
 #include <cstdlib>
 
@@ -23,17 +25,7 @@ namespace {
 
 }  // namespace
 
-QString Worded(const observer::Message& message)
-{
-    if (message.empty())
-        return {};
-    // The library's forms are marked in its own namespace, the translation's context.
-    const std::string form = QCoreApplication::translate("observer", message.form).toStdString();
-    std::vector<std::string> arguments = message.arguments;
-    for (const observer::Message& reason : message.reasons)
-        arguments.push_back(Worded(reason).toStdString());
-    return QString::fromStdString(observer::Filled(form.c_str(), arguments));
-}
+QString Worded(const observer::Message& message) { return translation::Worded(message); }
 
 bool SpeaksJapanese(const char* lcAll, const char* lcMessages, const char* lang)
 {
@@ -51,9 +43,8 @@ void UseTheReadersLanguage()
 {
     if (!SpeaksJapanese(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")))
         return;
-    // Carried in the program as a resource: the same words installed or from the build tree.
-    static QTranslator japanese;
-    if (japanese.load(QStringLiteral(":/i18n/tavorin_ja.qm")))
+    QTranslator& japanese = translation::Japanese();
+    if (!japanese.isEmpty())
         QCoreApplication::installTranslator(&japanese);
 }
 

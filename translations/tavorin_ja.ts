@@ -355,90 +355,6 @@
         <translation>%1 は読めません: %2</translation>
     </message>
     <message>
-        <source>%1 is shorter than the 178-byte header of a SER video</source>
-        <translation>%1 は SER 動画の 178 バイトのヘッダーより短いファイルです</translation>
-    </message>
-    <message>
-        <source>%1 is no SER video: it does not begin with LUCAM-RECORDER</source>
-        <translation>%1 は SER 動画ではありません（LUCAM-RECORDER で始まっていません）</translation>
-    </message>
-    <message>
-        <source>%1 has a colour id the SER format does not know: %2</source>
-        <translation>%1 の色の ID は SER 形式にないものです: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a bit depth outside 1 to 16: %2</source>
-        <translation>%1 のビット深度が 1〜16 の範囲外です: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a size in its header that is zero or negative: %2</source>
-        <translation>%1 のヘッダーの寸法が 0 以下です: %2</translation>
-    </message>
-    <message>
-        <source>%1 is cut short: the frames its header counts do not fit in the file</source>
-        <translation>%1 は途中で切れています（ヘッダーが数えるフレームがファイルに収まりません）</translation>
-    </message>
-    <message>
-        <source>%1 is no FITS file: it does not begin with SIMPLE</source>
-        <translation>%1 は FITS ファイルではありません（SIMPLE で始まっていません）</translation>
-    </message>
-    <message>
-        <source>%1 has a FITS header without its END card</source>
-        <translation>%1 の FITS ヘッダーに END カードがありません</translation>
-    </message>
-    <message>
-        <source>%1 gives its times in a time system other than UTC: %2</source>
-        <translation>%1 の時刻は UTC 以外の時刻系です: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a header value that cannot be read: %2</source>
-        <translation>%1 のヘッダーに読めない値があります: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a time outside the years 1 to 8500</source>
-        <translation>%1 の時刻は 1〜8500 年の範囲外です</translation>
-    </message>
-    <message>
-        <source>%1 says nothing of when it was taken, in the file or its name</source>
-        <translation>%1 は、ファイルにも名前にも撮影の時刻がありません</translation>
-    </message>
-    <message>
-        <source>no time stamps for the frames</source>
-        <translation>フレームごとの時刻がない</translation>
-    </message>
-    <message>
-        <source>no UTC start in the header</source>
-        <translation>ヘッダーに UTC の開始時刻がない</translation>
-    </message>
-    <message>
-        <source>the local start is not whole quarter-hours from the UTC start</source>
-        <translation>地方時の開始と UTC の開始の差が 15 分の倍数でない</translation>
-    </message>
-    <message>
-        <source>the frame stamps do not increase</source>
-        <translation>フレームの時刻が増えていない</translation>
-    </message>
-    <message>
-        <source>the header&apos;s start is over 2 s from the first frame&apos;s stamp</source>
-        <translation>ヘッダーの開始が最初のフレームの時刻と 2 秒を超えて違う</translation>
-    </message>
-    <message>
-        <source>bytes beyond the frames that are no time stamps</source>
-        <translation>フレームと時刻のほかにバイトがある</translation>
-    </message>
-    <message>
-        <source>a start without an end or an exposure</source>
-        <translation>開始時刻だけで、終了時刻も露出時間もない</translation>
-    </message>
-    <message>
-        <source>longer than --max-span from start to end</source>
-        <translation>開始から終了までが --max-span より長い</translation>
-    </message>
-    <message>
-        <source>the name&apos;s time is over 9 s from the file&apos;s own</source>
-        <translation>名前の時刻がファイルの時刻と 9 秒を超えて違う</translation>
-    </message>
-    <message>
         <source>The mutual events of the Galilean moons from --from to --to, in order of maximum: one moon occulting another as the Earth sees them (event 2o1, in the table Ⅱ→Ⅰ 掩蔽: Europa in front of Io) or eclipsing it with its shadow (3e2, Ⅲ→Ⅱ 食: Ganymede&apos;s shadow on Europa). Each has its begin and end at the exterior contacts of the two disks (of the penumbra and the moon, for an eclipse) and its maximum, to the second, in JST and UT (the table gives the maximum in both and the begin and end as clock times); its type: P partial, A annular, T total, Q only the penumbra; its magnitude, the share of the dimmed moon&apos;s diameter covered at maximum, to two decimals (0 for Q); its drop, the share of that moon&apos;s light lost at maximum, in whole percent (events under 1 % are left out); hidden: behind when at maximum the dimmed moon is behind Jupiter, shadow in Jupiter&apos;s shadow, transit in front of its disk, where it cannot be measured; and Jupiter&apos;s and the Sun&apos;s altitude at maximum, as events gives them. Mutual events happen for about a year around each of Jupiter&apos;s equinoxes, every 5.9 years; the equinox of 17 December 2026 and the opposition of 11 February 2027 make the season of 2026-27 the best placed for years. The times of slow, grazing events are uncertain by minutes: their light changes little near the contacts and the maximum. The table marks the events that cannot be seen, and --visible keeps only those that Jupiter does not hide and at whose maximum Jupiter is at least --min-altitude up and the Sun at least --sun-below down. From 1800-01-01T00:00 to 2201-01-01T12:00 JST, at most 100 years at once.</source>
         <translation>--from から --to までのガリレオ衛星の相互現象を、極大の順に一覧します。地球から見てある衛星が別の衛星を隠す掩蔽（event 2o1、表では Ⅱ→Ⅰ 掩蔽: エウロパがイオの前を通る）と、影を落とす食（3e2、Ⅲ→Ⅱ 食: ガニメデの影がエウロパにかかる）です。始めと終わりは二つの円盤の外接（食では半影と衛星の外接）で、極大とともに秒まで JST と UT で示します（表は極大を両方で、始めと終わりを時刻だけで示します）。型（type）は P 部分、A 金環、T 皆既、Q 半影だけ。等級（magnitude）は極大で隠される衛星の直径のうち覆われる割合で小数 2 桁（Q は 0）、減光（drop）はその衛星の光のうち極大で失われる割合で整数の %（1 % 未満の現象は載せません）。hidden は極大で隠される衛星が木星の背後（behind）、木星の影の中（shadow）、木星面の手前（transit）にあって測れないことを示します。木星と太陽の高度は events と同じ求め方で、極大の時刻のものです。相互現象は 5.9 年ごとの木星の分点の前後 1 年ほど起こり、2026 年 12 月 17 日の分点と 2027 年 2 月 11 日の衝で、2026〜27 年はここ数年でいちばん条件のよい季節です。ゆっくり進む、かすめるような現象の時刻は数分の誤差があります（接触と極大の前後で光がほとんど変わらないため）。表では見えない現象に印を付け、--visible では木星に隠されず、極大で木星が --min-altitude 以上、太陽が --sun-below 以下にあるものだけを残します。範囲は 1800-01-01T00:00 から 2201-01-01T12:00 JST まで、一度に 100 年まで。</translation>
     </message>
@@ -728,46 +644,6 @@ A log that cannot be read, stays locked by another program beyond a few seconds 
     <message>
         <source>unknown action %1 (add, list, remove, import, export, fit or chart; see tavorin log --help)</source>
         <translation>%1 という操作はありません（add、list、remove、import、export、fit、chart。tavorin log --help を見てください）</translation>
-    </message>
-    <message>
-        <source>%1 does not exist</source>
-        <translation>%1 はありません</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a capture file</source>
-        <translation>%1 はフォルダーで、撮影ファイルではありません</translation>
-    </message>
-    <message>
-        <source>%1 is a named pipe, not a capture file: it is not opened</source>
-        <translation>%1 は名前付きパイプで、撮影ファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 is a device, not a capture file: it is not opened</source>
-        <translation>%1 はデバイスで、撮影ファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 is a socket, not a capture file: it is not opened</source>
-        <translation>%1 はソケットで、撮影ファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 is no regular file: it is not opened</source>
-        <translation>%1 は通常のファイルではありません。開きません</translation>
-    </message>
-    <message>
-        <source>%1 has a FITS header without its END card: the byte at offset %2 cannot be in a header</source>
-        <translation>%1 の FITS ヘッダーに END がありません。位置 %2 のバイトはヘッダーにありえません</translation>
-    </message>
-    <message>
-        <source>%1 has a header value outside what it can mean: %2</source>
-        <translation>%1 のヘッダーの値が意味をなす範囲の外です: %2</translation>
-    </message>
-    <message>
-        <source>%1 has a name whose date or time does not exist: %2</source>
-        <translation>%1 の名前の日付か時刻が存在しません: %2</translation>
-    </message>
-    <message>
-        <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
-        <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にない</translation>
     </message>
     <message>
         <source>, </source>
@@ -1062,221 +938,6 @@ A log that cannot be read, stays locked by another program beyond a few seconds 
         <translation>木星高度 %1°</translation>
     </message>
     <message>
-        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
-instant in Japan Standard Time. Without a command it opens the window; with one it
-prints the observers&apos; tables, with the figures the window shows for each instant.
-
-Commands:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                CM I, II, III (geometric and phase-corrected), the
-                                GRS longitude and the Julian Day for each instant;
-                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
-                                from standard input
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                the same for every step of a range (30s, 10m, 1h, 1d;
-                                at most 10000000 rows)
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                the minutes at which the GRS crosses the central
-                                meridian (CM II), with CM II and the GRS longitude
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                the measured GRS longitude the window, cm, table
-                                and transits use: shown, stored, or forgotten for
-                                the built-in prediction (clear asks first on a
-                                terminal)
-  site [set LAT,LON[,NAME] | clear]
-                                the observer&apos;s site events and night use: shown,
-                                stored, or forgotten for the default, Tokyo
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
-                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
-                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
-                                Sun&apos;s altitude; from 1800-01-01T00:00 to
-                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
-                                the last one&apos;s morning), at most 100 years at once;
-                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
-                                4 Callisto (by number or name); --visible those
-                                that can be seen
-                                (Jupiter 10 deg up, the Sun 6 deg down)
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; mutual events, one moon occulting
-                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
-                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
-                                second, type, magnitude, drop in light, whether
-                                Jupiter hides them, and the altitudes at maximum;
-                                for about a year around each equinox of Jupiter,
-                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
-  night [DATE] [--site LAT,LON]
-                                the night from 12:00 JST of DATE (the night in
-                                progress without one): sunset, twilights, Jupiter&apos;s
-                                rise, transit and set, sunrise, and the observing
-                                window; the nights of 1800-01-01 to 2200-12-31
-  plan --from TIME --to TIME [--grs] [--grs-window MIN] [--shadow] [--transit]
-       [--mutual] [--site LAT,LON] [--min-altitude DEG] [--sun-below DEG]
-                                the spans in which every condition chosen holds at
-                                once (the GRS within 50 minutes of the meridian,
-                                a moon&apos;s shadow or a moon on the disk, a mutual
-                                event), Jupiter up and the Sun down all the while
-  capture FILE... [--max-span SECONDS]
-                                each SER video&apos;s, FITS image&apos;s or named file&apos;s
-                                mid-time, read from the file, with cm&apos;s figures for
-                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                the month&apos;s chart of the moons: Jupiter a band down
-                                the middle, each moon&apos;s apparent X a curve, a day a
-                                band, the night hours lighter; as SVG, PNG or the
-                                sampled points in CSV; the months of 1800 to 2200
-  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
-             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
-             [--svg FILE | --png FILE] [--campaign FILE]
-                                a mutual event&apos;s light curve measured on your own
-                                video, beside its predicted curve, and the fitted
-                                O-C and depth; a plot and the campaign&apos;s text form
-  log add|list|remove|import|export|fit|chart ...
-                                the observer&apos;s measurement log and the drift fitted
-                                from it (fit --apply stores the GRS&apos;s as grs set does)
-
-Without --grs, cm, table and transits take the stored measurement when there is
-one, as the window does, and the table says so in a line above its header. Without
---site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
-and the table names it in a line above its header.
-
-TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
-2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
-the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
-an aligned table; --csv gives CSV with a header row, --json one object a line,
---utc puts UT before JST. events, mutual, transits, night and plan write their rows
-to an iCalendar file too with --ics FILE, each with an alarm --alarm MIN before it.
-
-Examples:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
-  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
-
-&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
-        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
-コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
-観測用の表を出力します。
-
-コマンド:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
-                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
-                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
-                                読みます
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
-                                一覧します（最大 10000000 行）
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
-                                CM Ⅱ と GRS 経度とともに一覧します
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                ウィンドウ・cm・table・transits が使う大赤斑の
-                                実測経度を表示・保存し、clear で消去して内蔵の
-                                予想値に戻します（端末では消去の前に確認します）
-  site [set LAT,LON[,NAME] | clear]
-                                events と night が使う観測地を表示・保存し、
-                                clear で既定の東京に戻します
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
-                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
-                                木星と太陽の高度とともに一覧します。範囲は
-                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
-                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
-                                100 年まで。--moon は 1 イオ、2 エウロパ、
-                                3 ガニメデ、4 カリストを番号か名前で選び、
-                                --visible は見えるもの（木星の高度 10 度以上、
-                                太陽 −6 度以下）だけにします
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
-                                （Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
-                                型、等級、減光、木星に隠されるかどうか、極大での
-                                高度とともに一覧します。木星の分点の前後 1 年
-                                ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
-                                2027 年 2 月 11 日）の季節です
-  night [DATE] [--site LAT,LON]
-                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
-                                日の入り、薄明、木星の出・南中・入り、日の出、
-                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
-  plan --from TIME --to TIME [--grs] [--grs-window MIN] [--shadow] [--transit]
-       [--mutual] [--site LAT,LON] [--min-altitude DEG] [--sun-below DEG]
-                                選んだ条件（大赤斑が子午線から 50 分以内、衛星の影
-                                か衛星が木星面にある、相互現象）がすべてそろい、
-                                その間ずっと木星が高く太陽が低い時間
-  capture FILE... [--max-span SECONDS]
-                                SER 動画・FITS 画像・名前に時刻のあるファイル
-                                ごとに、ファイルから読んだ中央時刻、その時刻の
-                                cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
-                                注意を示します
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                衛星の月ごとの図（中央の帯が木星、各衛星の
-                                見かけの X が曲線、1 日が 1 段で、夜の時間は
-                                明るく描きます）を SVG か PNG で、または描いた
-                                点を CSV で出力します。1800〜2200 年の月
-  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
-             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
-             [--svg FILE | --png FILE] [--campaign FILE]
-                                自分で撮った動画から相互現象の光度曲線を測り、
-                                予報の曲線と並べて、当てはめた O−C と減光を
-                                求めます。図と観測キャンペーン向けの文字形式も
-                                書き出します
-  log add|list|remove|import|export|fit|chart ...
-                                観測者の測定記録と、そこから求めるドリフト
-                                （fit --apply は GRS のものを grs set と同じく保存）
-
---grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
-表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
-観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
-示します。
-
-TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
-2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
-00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
-年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
-1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。events、mutual、transits、night、plan は
---ics FILE で各行を iCalendar ファイルにも書き、--alarm MIN でその分前に通知します。
-
-例:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
-  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
-
-各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
-    </message>
-    <message>
         <source>The spans of time from --from to --to in which every condition chosen holds at once: --grs the GRS within --grs-window minutes (50 if left out) of a transit minute of transits, --shadow some moon&apos;s shadow on the disk (Sh.I to Sh.E), --transit some moon on the disk (Tr.I to Tr.E), --mutual a mutual event between its contacts that dims its moon by 5 % or more and that Jupiter does not hide; and always Jupiter at least --min-altitude up and the Sun at least --sun-below down, as events reads them. Each span is the whole time they hold, cut at --from and --to, with its length in minutes and what holds in it (GRS@21:30, shadow:1+2, transit:1, 2o1@21:14). The GRS is the stored measurement, else the prediction.</source>
         <translation>--from から --to までのうち、選んだ条件がすべて同時にそろう時間: --grs は大赤斑が transits の子午線通過の分から前後 --grs-window 分（省略すると 50）以内、--shadow はいずれかの衛星の影が木星面にある（Sh.I から Sh.E）、--transit はいずれかの衛星が木星面の手前にある（Tr.I から Tr.E）、--mutual は減光 5 % 以上で木星に隠されない相互現象の始めから終わりまで。いつも木星が --min-altitude 以上、太陽が --sun-below 以下（events と同じ読み方）。各時間は条件がそろう間の全体で、--from と --to で切り、長さ（分）とそろうもの（GRS@21:30、shadow:1+2、transit:1、2o1@21:14）を示します。大赤斑は保存した実測値、なければ予想値です。</translation>
     </message>
@@ -1337,6 +998,349 @@ at the end: %2</source>
     <message>
         <source>no span from --from to --to holds every condition</source>
         <translation>--from から --to までに、すべての条件がそろう時間はありません</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
+instant in Japan Standard Time. Without a command it opens the window; with one it
+prints the observers&apos; tables, with the figures the window shows for each instant.
+
+Commands:</source>
+        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
+コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
+観測用の表を出力します。
+
+コマンド:</translation>
+    </message>
+    <message>
+        <source>Without --grs, cm, table and transits take the stored measurement when there is
+one, as the window does, and the table says so in a line above its header. Without
+--site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
+and the table names it in a line above its header.
+
+TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
+the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
+an aligned table; --csv gives CSV with a header row, --json one object a line,
+--utc puts UT before JST. events, mutual, transits, night and plan write their rows
+to an iCalendar file too with --ics FILE, each with an alarm --alarm MIN before it.
+
+Examples:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
+  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
+
+&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
+        <translation>--grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
+表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
+観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
+示します。
+
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
+2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
+00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
+年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
+1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。events、mutual、transits、night、plan は
+--ics FILE で各行を iCalendar ファイルにも書き、--alarm MIN でその分前に通知します。
+
+例:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
+  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
+
+各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
+    </message>
+    <message>
+        <source>it paints, and no QGuiApplication stands to paint on</source>
+        <translation>描画するコマンドですが、描画する QGuiApplication がありません</translation>
+    </message>
+    <message>
+        <source>each SER video&apos;s, FITS image&apos;s or named file&apos;s
+mid-time, read from the file, with cm&apos;s figures for
+it, its name as YYYY-MM-DD-HHMM_T and its warnings</source>
+        <translation>SER 動画・FITS 画像・名前に時刻のあるファイル
+ごとに、ファイルから読んだ中央時刻、その時刻の
+cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
+注意を示します</translation>
+    </message>
+    <message>
+        <source>the month&apos;s chart of the moons: Jupiter a band down
+the middle, each moon&apos;s apparent X a curve, a day a
+band, the night hours lighter; as SVG, PNG or the
+sampled points in CSV; the months of 1800 to 2200</source>
+        <translation>衛星の月ごとの図（中央の帯が木星、各衛星の
+見かけの X が曲線、1 日が 1 段で、夜の時間は
+明るく描きます）を SVG か PNG で、または描いた
+点を CSV で出力します。1800〜2200 年の月</translation>
+    </message>
+    <message>
+        <source>CM I, II, III (geometric and phase-corrected), the
+GRS longitude and the Julian Day for each instant;
+with &quot;-&quot;, or no TIME and a pipe, one TIME a line
+from standard input</source>
+        <translation>各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
+GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
+パイプから渡すと、標準入力から 1 行に 1 つの TIME を
+読みます</translation>
+    </message>
+    <message>
+        <source>the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
+Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
+(Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
+Sun&apos;s altitude; from 1800-01-01T00:00 to
+2201-01-01T12:00 JST (the nights of 1800 to 2200 to
+the last one&apos;s morning), at most 100 years at once;
+--moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
+4 Callisto (by number or name); --visible those
+that can be seen
+(Jupiter 10 deg up, the Sun 6 deg down)</source>
+        <translation>衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
+影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
+木星と太陽の高度とともに一覧します。範囲は
+1800-01-01T00:00 から 2201-01-01T12:00 JST まで
+（1800〜2200 年の夜と最後の夜の朝まで）、一度に
+100 年まで。--moon は 1 イオ、2 エウロパ、
+3 ガニメデ、4 カリストを番号か名前で選び、
+--visible は見えるもの（木星の高度 10 度以上、
+太陽 −6 度以下）だけにします</translation>
+    </message>
+    <message>
+        <source>the measured GRS longitude the window, cm, table
+and transits use: shown, stored, or forgotten for
+the built-in prediction (clear asks first on a
+terminal)</source>
+        <translation>ウィンドウ・cm・table・transits が使う大赤斑の
+実測経度を表示・保存し、clear で消去して内蔵の
+予想値に戻します（端末では消去の前に確認します）</translation>
+    </message>
+    <message>
+        <source>the moons&apos; mutual events, one moon occulting
+another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
+shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
+second, type, magnitude, drop in light, whether
+Jupiter hides them, and the altitudes at maximum;
+for about a year around each equinox of Jupiter,
+now that of 17 Dec 2026 (opposition 11 Feb 2027)</source>
+        <translation>衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
+（Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
+型、等級、減光、木星に隠されるかどうか、極大での
+高度とともに一覧します。木星の分点の前後 1 年
+ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
+2027 年 2 月 11 日）の季節です</translation>
+    </message>
+    <message>
+        <source>the night from 12:00 JST of DATE (the night in
+progress without one): sunset, twilights, Jupiter&apos;s
+rise, transit and set, sunrise, and the observing
+window; the nights of 1800-01-01 to 2200-12-31</source>
+        <translation>DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
+日の入り、薄明、木星の出・南中・入り、日の出、
+観測できる時間帯。1800-01-01 から 2200-12-31 の夜</translation>
+    </message>
+    <message>
+        <source>the observer&apos;s site events and night use: shown,
+stored, or forgotten for the default, Tokyo</source>
+        <translation>events と night が使う観測地を表示・保存し、
+clear で既定の東京に戻します</translation>
+    </message>
+    <message>
+        <source>the same for every step of a range (30s, 10m, 1h, 1d;
+at most 10000000 rows)</source>
+        <translation>範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
+一覧します（最大 10000000 行）</translation>
+    </message>
+    <message>
+        <source>the minutes at which the GRS crosses the central
+meridian (CM II), with CM II and the GRS longitude</source>
+        <translation>大赤斑が中央子午線（CM Ⅱ）を通過する分を、
+CM Ⅱ と GRS 経度とともに一覧します</translation>
+    </message>
+    <message>
+        <source>a mutual event&apos;s light curve measured on your own
+video, beside its predicted curve, and the fitted
+O-C and depth; a plot and the campaign&apos;s text form</source>
+        <translation>自分で撮った動画から相互現象の光度曲線を測り、
+予報の曲線と並べて、当てはめた O−C と減光を
+求めます。図と観測キャンペーン向けの文字形式も
+書き出します</translation>
+    </message>
+    <message>
+        <source>the observer&apos;s measurement log and the drift fitted
+from it (fit --apply stores the GRS&apos;s as grs set does)</source>
+        <translation>観測者の測定記録と、そこから求めるドリフト
+（fit --apply は GRS のものを grs set と同じく保存）</translation>
+    </message>
+    <message>
+        <source>the spans in which every condition chosen holds at
+once (the GRS within 50 minutes of the meridian,
+a moon&apos;s shadow or a moon on the disk, a mutual
+event), Jupiter up and the Sun down all the while</source>
+        <translation>選んだ条件（大赤斑が子午線から 50 分以内、衛星の影
+か衛星が木星面にある、相互現象）がすべてそろい、
+その間ずっと木星が高く太陽が低い時間</translation>
+    </message>
+</context>
+<context>
+    <name>capture</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ファイルを読めません: %1</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>is a folder, not a capture file</source>
+        <translation>フォルダーです。撮影ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a capture file: it is not opened</source>
+        <translation>名前付きパイプで、撮影ファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is a device, not a capture file: it is not opened</source>
+        <translation>デバイスで、撮影ファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is a socket, not a capture file: it is not opened</source>
+        <translation>ソケットで、撮影ファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is no regular file: it is not opened</source>
+        <translation>通常のファイルではないため、開きません。</translation>
+    </message>
+    <message>
+        <source>is shorter than the 178-byte header of a SER video</source>
+        <translation>SER の 178 バイトのヘッダーより短いファイルです。</translation>
+    </message>
+    <message>
+        <source>is no SER video: it does not begin with LUCAM-RECORDER</source>
+        <translation>LUCAM-RECORDER で始まらず、SER 動画ではありません。</translation>
+    </message>
+    <message>
+        <source>has a colour id the SER format does not know: %1</source>
+        <translation>SER の知らない色 ID です: %1</translation>
+    </message>
+    <message>
+        <source>has a bit depth outside 1 to 16: %1</source>
+        <translation>ビット深度が 1 から 16 の外です: %1</translation>
+    </message>
+    <message>
+        <source>has a size in its header that is zero or negative: %1</source>
+        <translation>ヘッダーの大きさが 0 か負です: %1</translation>
+    </message>
+    <message>
+        <source>is cut short: the frames its header counts do not fit in the file</source>
+        <translation>ファイルが途中で切れています。ヘッダーのフレームが収まりません。</translation>
+    </message>
+    <message>
+        <source>is no FITS file: it does not begin with SIMPLE</source>
+        <translation>SIMPLE で始まらず、FITS ではありません。</translation>
+    </message>
+    <message>
+        <source>has a FITS header without its END card</source>
+        <translation>FITS ヘッダーに END がありません。</translation>
+    </message>
+    <message>
+        <source>has a FITS header without its END card: the byte at offset %1 cannot be in a header</source>
+        <translation>FITS ヘッダーに END がなく、ヘッダーにありえないバイトがあります。位置: %1</translation>
+    </message>
+    <message>
+        <source>gives its times in a time system other than UTC: %1</source>
+        <translation>時刻が UTC 以外の時系で書かれています: %1</translation>
+    </message>
+    <message>
+        <source>has a header value that cannot be read: %1</source>
+        <translation>ヘッダーの値を読めません: %1</translation>
+    </message>
+    <message>
+        <source>has a header value outside what it can mean: %1</source>
+        <translation>ヘッダーの値が意味をなす範囲の外です: %1</translation>
+    </message>
+    <message>
+        <source>has a name whose date or time does not exist: %1</source>
+        <translation>名前の日付か時刻が存在しません: %1</translation>
+    </message>
+    <message>
+        <source>holds a time outside the years 1 to 8500</source>
+        <translation>時刻が 1 年から 8500 年の外です。</translation>
+    </message>
+    <message>
+        <source>says nothing of when it was taken, in the file or its name</source>
+        <translation>ファイルにも名前にも撮影の時刻がありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file&apos;s name, quoted, and why it gives no time (&quot;&apos;a.ser&apos; is cut short: ...&quot;).</extracomment>
+        <translation>%1 は%2</translation>
+    </message>
+    <message>
+        <source>no time stamps for the frames</source>
+        <translation>フレームごとの時刻がありません</translation>
+    </message>
+    <message>
+        <source>no UTC start in the header</source>
+        <translation>ヘッダーに UTC の開始時刻がありません</translation>
+    </message>
+    <message>
+        <source>the local start is not whole quarter-hours from the UTC start</source>
+        <translation>地方時の開始が UTC の開始と 15 分単位でずれていません</translation>
+    </message>
+    <message>
+        <source>the frame stamps do not increase</source>
+        <translation>フレームの時刻が増えていません</translation>
+    </message>
+    <message>
+        <source>DATE-END is before DATE-OBS, or DATE-AVG outside them</source>
+        <translation>DATE-END が DATE-OBS より前か、DATE-AVG がその間にありません</translation>
+    </message>
+    <message>
+        <source>the header&apos;s start is over 2 s from the first frame&apos;s stamp</source>
+        <translation>ヘッダーの開始が最初のフレームの時刻と 2 秒以上違います</translation>
+    </message>
+    <message>
+        <source>bytes beyond the frames that are no time stamps</source>
+        <translation>フレームの後に時刻ではないバイトがあります</translation>
+    </message>
+    <message>
+        <source>a start without an end or an exposure</source>
+        <translation>開始時刻だけで、終了も露出時間もありません</translation>
+    </message>
+    <message>
+        <source>longer than %1 from start to end</source>
+        <translation>開始から終了まで %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the name&apos;s time is over 9 s from the file&apos;s own</source>
+        <translation>名前の時刻がファイルの中央時刻と 9 秒以上違います</translation>
     </message>
 </context>
 <context>

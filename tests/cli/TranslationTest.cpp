@@ -2,9 +2,11 @@
 // program, and every text of translations/tavorin_ja.ts worded with the particulars its
 // English places.
 
+#include "capture/CaptureMessages.h"
 #include "cli/Words.h"
 #include "observer/Instant.h"
 #include "observer/Site.h"
+#include "translations/Translation.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -101,6 +103,27 @@ private slots:
             cli::Worded({"the site stored in %1, %2, is no site: %3", {"F", "'91,0'"}, {latitude}}),
             "F に保存された観測地 '91,0' は観測地として読めません: 緯度 91 度は −90..90 の外です");
         QCOMPARE(cli::Words::tr("The command."), "コマンド。");
+    }
+
+    // Every fault and warning of a capture has its Japanese, the very words the window shows;
+    // the command line names the file before the reason.
+    void everyCaptureMessageHasItsJapanese()
+    {
+        std::vector<observer::Message> messages;
+        for (int f = 0; f <= int(capture::Fault::NoTime); ++f) {
+            for (const char* detail : {"fifo", "device", "socket", "other"})
+                messages.push_back(capture::FaultMessage({{}, capture::Fault(f), detail}));
+        }
+        for (int w = 0; w <= int(capture::Warning::Name); ++w)
+            messages.push_back(capture::WarningMessage(capture::Warning(w), "--max-span"));
+        for (const observer::Message& m : messages)
+            QVERIFY2(translation::InJapanese(m) != QString::fromStdString(observer::English(m)),
+                     m.form);
+        const capture::CaptureReading cut{{}, capture::Fault::SerTruncated, ""};
+        QCOMPARE(translation::InJapanese(capture::FaultMessage("a.ser", cut)),
+                 "'a.ser' はファイルが途中で切れています。ヘッダーのフレームが収まりません。");
+        QCOMPARE(QString::fromStdString(observer::English(capture::FaultMessage("a.ser", cut))),
+                 "'a.ser' is cut short: the frames its header counts do not fit in the file");
     }
 };
 

@@ -1,6 +1,6 @@
 // `tavorin lightcurve` on a video made here: the frames' table, the fit after it, one JSON
 // document, the plot and the campaign's file written whole, and the command's errors.
-#include "cli/LightcurveCommand.h"
+#include "cli/Commands.h"
 
 #include "tests/cli/CliRun.h"
 #include "tests/lightcurve/SyntheticVideo.h"
@@ -25,8 +25,8 @@ Run run(const QStringList& arguments)
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int status = cli::RunLightcurveCommand(QStringList{"tavorin", "lightcurve"} + arguments,
-                                                 {stdin, out, err});
+    const int status =
+        cli::Run(QStringList{"tavorin", "lightcurve"} + arguments, {stdin, out, err});
     return {status, readAll(out), readAll(err)};
 }
 
