@@ -40,7 +40,7 @@ std::vector<UtInstant> utInstants()
     for (int64_t s = first.seconds; s <= last.seconds; s += 60) {
         const observer::CivilTime jst = observer::JstOf({s, 0});
         const figures::ClockDate ut = figures::JstToUt(
-            {jst.year, jst.month, jst.day, jst.hour, jst.minute}, figures::MonthDaysOf(jst.year));
+            {jst.year, jst.month, jst.day, jst.hour, jst.minute}, numeric::MonthDaysOf(jst.year));
         list.push_back({ut.year, ut.month,
                         (double(ut.hour) * 3600 + double(ut.minute) * 60) / 86400 + ut.day});
     }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "observer/Site.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
@@ -86,10 +87,9 @@ namespace {
 void BM_NightOfCrossings(benchmark::State& state)
 {
     constexpr double NoonJst = 2461399.625;
-    const phenomena::Site tokyo{35.6895, 139.6917};
     std::size_t events = 0;
     for (auto _ : state) {
-        const auto found = phenomena::SkyEvents(tokyo, NoonJst, NoonJst + 1);
+        const auto found = phenomena::SkyEvents(observer::Tokyo.place, NoonJst, NoonJst + 1);
         events = found.size();
         benchmark::DoNotOptimize(found.data());
     }

@@ -3,6 +3,7 @@
 #include "capture/CaptureName.h"
 #include "cli/FileNames.h"
 #include "cli/Words.h"
+#include "numeric/Calendar.h"
 
 #include <QFile>
 #include <algorithm>
@@ -14,13 +15,12 @@ namespace cli {
 
 namespace {
 
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
-
 // ISO 8601 to the millisecond with the zone's offset: "2026-12-25T16:20:29.375+00:00".
 std::string isoText(observer::Instant instant, bool ut)
 {
     const int64_t milliseconds = int64_t(std::llround(instant.fraction * 1000));
-    const int64_t seconds = instant.seconds + milliseconds / 1000 - (ut ? JstOffsetSeconds : 0);
+    const int64_t seconds =
+        instant.seconds + milliseconds / 1000 - (ut ? numeric::JstOffsetSeconds : 0);
     // The civil date and time of the count, as JstOf reads a JST one.
     const observer::CivilTime t = observer::JstOf({seconds, 0});
     char text[48];

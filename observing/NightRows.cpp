@@ -3,14 +3,13 @@
 #include "observing/Instants.h"
 #include "observing/Visibility.h"
 #include "observing/Night.h"
+#include "numeric/Calendar.h"
 
 #include <algorithm>
 
 namespace observing {
 
 namespace {
-
-constexpr int64_t SecondsPerDay = 86400;
 
 observer::Instant instantOf(NightDate date)
 {
@@ -39,15 +38,12 @@ NightDate NightHolding(double jdUt)
 NightDate Shifted(NightDate date, int days)
 {
     observer::Instant at = instantOf(date);
-    at.seconds += int64_t(days) * SecondsPerDay;
+    at.seconds += int64_t(days) * numeric::SecondsPerDay;
     const observer::CivilTime jst = observer::JstOf(at);
     return {jst.year, jst.month, jst.day};
 }
 
-bool IsListed(NightDate date)
-{
-    return date.year >= phenomena::FirstYear && date.year <= phenomena::LastYear;
-}
+bool IsListed(NightDate date) { return phenomena::CoversYear(date.year); }
 
 std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site)
 {

@@ -1,7 +1,9 @@
 #include "app/dialogs/GrsDialog.h"
 
 #include "app/MainForm.h"
+#include "numeric/Calendar.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/Utf16.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -11,7 +13,7 @@
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 std::string utf8(const QLineEdit* field) { return field->text().toUtf8().toStdString(); }
 
@@ -27,15 +29,16 @@ GrsDialog::GrsDialog(const settings::StoredGrs& stored, QWidget* parent)
     setObjectName("GrsDialog");
     setWindowTitle(u16(u"GRSの実測経度"));
 
-    longitude_ = field("GrsLongitude", u"45.5", u"測られた大赤斑の体系Ⅱ経度（0〜360 度）");
-    time_ = field("GrsTime", u"2026-12-01 21:00", u"その経度を測った日時（日本標準時）");
-    drift_ = field("GrsDrift", u"0", u"1 か月あたりの経度の変化（度）。空欄は 0");
+    longitude_ = field("GrsLongitude", u16(u"45.5"), u"測られた大赤斑の体系Ⅱ経度（0〜360 度）");
+    time_ = field("GrsTime", u16(u"2026-12-01 21:00"), u"その経度を測った日時（日本標準時）");
+    drift_ = field("GrsDrift", u16(u"0"), u"1 か月あたりの経度の変化（度）。空欄は 0");
     reset_->setToolTip(u16(u"保存した実測値を消去し、予想経度に戻します（確認します）"));
     form_->addRow(u16(u"体系Ⅱ経度（度）"), longitude_);
     form_->addRow(u16(u"測定日時（日本標準時）"), time_);
     form_->addRow(u16(u"ドリフト（度／月）"), drift_);
-    auto* driftHint =
-        new QLabel(u16(u"経度が増える向きが正、1 か月 = 30.436875 日。空欄は 0。"), this);
+    auto* driftHint = new QLabel(u16(u"経度が増える向きが正、1 か月 = %1 日。空欄は 0。")
+                                     .arg(toolkit::numberText(numeric::DaysPerMonth)),
+                                 this);
     form_->addRow(QString(), driftHint);
 
     connect(save_, &QPushButton::clicked, this, &GrsDialog::save);
@@ -64,8 +67,10 @@ void GrsDialog::save()
         return showFault(u16(u"経度は 0 から 360 までの数（度）で入れて下さい。"));
     case Fault::Time:
         time_->setFocus();
-        return showFault(u16(u"測定日時が読めません。2026-12-01 21:00 のように、西暦 1〜8500 "
-                             u"年の日本標準時で入れて下さい。"));
+        return showFault(u16(u"測定日時が読めません。2026-12-01 21:00 のように、西暦 %1〜%2 "
+                             u"年の日本標準時で入れて下さい。")
+                             .arg(numeric::FirstYear)
+                             .arg(numeric::LastYear));
     case Fault::Drift:
         drift_->setFocus();
         return showFault(u16(u"ドリフトは −360 から 360 までの数（度／月）で入れて下さい。"));
