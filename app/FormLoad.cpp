@@ -34,7 +34,7 @@ void MainForm::Form_Load()
     // Today's year may be the design text, whose handler never ran: February must fit it.
     if (const auto year = yearFloor())
         setFebruaryFor(*year);
-    const toolkit::DateTime now = platform_->now();
+    const observer::CivilTime now = platform_->now();
     Jikoku->setText(QString::number(now.hour));
     Hun->setText(QString::number(now.minute));
 

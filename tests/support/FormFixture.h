@@ -13,7 +13,7 @@
 using toolkit::u16;
 
 struct FormFixture {
-    explicit FormFixture(toolkit::DateTime now = {2024, 3, 1, 21, 0, 0})
+    explicit FormFixture(observer::CivilTime now = {2024, 3, 1, 21, 0, 0})
     {
         auto fake = std::make_unique<FakePlatform>(now);
         platform = fake.get();
