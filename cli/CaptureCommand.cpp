@@ -25,7 +25,8 @@ std::string isoText(observer::Instant instant, bool ut)
     const observer::CivilTime t = observer::JstOf({seconds, 0});
     char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second, int(milliseconds % 1000), ut ? "+00:00" : "+09:00");
+                  t.hour, t.minute, t.second, int(milliseconds % 1000),
+                  ut ? "+00:00" : numeric::JstOffsetText);
     return text;
 }
 

@@ -13,6 +13,8 @@ constexpr int64_t SecondsPerDay = 86400;
 // JST is UT + 9 h all year: Japan keeps no summer time.
 constexpr int32_t JstOffsetHours = 9;
 constexpr int64_t JstOffsetSeconds = JstOffsetHours * 3600;
+// The offset as ISO 8601 writes it after a JST time.
+constexpr char JstOffsetText[] = "+09:00";
 
 // The JST years the window and the commands compute.
 constexpr int32_t FirstYear = 1;

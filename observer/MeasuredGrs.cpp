@@ -69,8 +69,8 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view whole)
 
 std::string MeasuredGrsText(const MeasuredGrs& grs)
 {
-    return numeric::numberText(grs.longitude) + '@' + JstText(grs.at) + "+09:00," +
-           numeric::numberText(grs.driftPerMonth);
+    return numeric::numberText(grs.longitude) + '@' + JstText(grs.at) + numeric::JstOffsetText +
+           ',' + numeric::numberText(grs.driftPerMonth);
 }
 
 double GrsAt(const MeasuredGrs& grs, Instant instant)

@@ -25,7 +25,10 @@ observer::Instant NearestSecondOf(double jdUt)
             0};
 }
 
-std::string JstStampOf(double jdUt) { return observer::JstText(NearestSecondOf(jdUt)) + "+09:00"; }
+std::string JstStampOf(double jdUt)
+{
+    return observer::JstText(NearestSecondOf(jdUt)) + numeric::JstOffsetText;
+}
 
 std::string UtStampOf(double jdUt)
 {
