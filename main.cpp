@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "toolkit/CloseOnSignals.h"
 #include "cli/ChartCommand.h"
+#include "cli/LightcurveCommand.h"
 #include "cli/Commands.h"
 #include "cli/FileNames.h"
 #include "cli/StandardStreams.h"
@@ -142,13 +143,22 @@ int runTheCommand(int argc, char* argv[], Command command)
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // The chart paints text, which needs a QGuiApplication. It shows nothing, so it always
-    // takes the offscreen platform: it draws the same with no display at all.
-    if (argc > 1 && std::string(argv[1]) == "chart") {
+    // The charts and the light curve's plot paint text, which needs a QGuiApplication. They
+    // show nothing, so they always take the offscreen platform: they draw the same with no
+    // display at all.
+    const bool monthChart = argc > 1 && std::string(argv[1]) == "chart";
+    const bool lightCurve = argc > 1 && std::string(argv[1]) == "lightcurve";
+    const bool driftChart =
+        argc > 2 && std::string(argv[1]) == "log" && std::string(argv[2]) == "chart";
+    if (monthChart || lightCurve || driftChart) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
-        return runTheCommand(argc, argv, chart::RunChartCommand);
+        if (monthChart)
+            return runTheCommand(argc, argv, chart::RunChartCommand);
+        if (lightCurve)
+            return runTheCommand(argc, argv, cli::RunLightcurveCommand);
+        return runTheCommand(argc, argv, cli::Run);
     }
     // Any other argument asks for the command line, which needs no display.
     if (argc > 1) {

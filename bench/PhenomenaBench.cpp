@@ -2,12 +2,13 @@
 // their mutual events, each beside the same floor measured in the same run: 20,000
 // evaluations of the four moons' positions by the library's theory, some seven per event,
 // where a one-minute scan of the year would take 525,600. The ratio counter is the search's
-// time over the floor's.
+// time over the floor's. A century of events with their altitudes beside its search alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "observer/Site.h"
+#include "observing/Visibility.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
@@ -75,6 +76,46 @@ void BM_YearOfMutualEvents(benchmark::State& state)
                     [] { return phenomena::FindMutualEvents(Jan1of2027, Jan1of2028).size(); });
 }
 BENCHMARK(BM_YearOfMutualEvents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A century of events with Jupiter's and the Sun's altitude for Tokyo at each, as `tavorin
+// events` gives them, beside the search alone in the same run (search_s): the ratio counter
+// is the time with the altitudes over the search's.
+void BM_CenturyOfEventsWithAltitudes(benchmark::State& state)
+{
+    constexpr double Jan1of1900 = 2415020.5;
+    constexpr double Jan1of2000 = 2451544.5;
+    double withSeconds = 0, searchSeconds = 0;
+    std::size_t events = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        const auto found = phenomena::FindEvents(Jan1of1900, Jan1of2000, {true, true, true, true});
+        const observing::SkyTracks tracks;
+        double sum = 0;
+        for (const phenomena::Event& e : found) {
+            const observing::SkyAltitudes sky =
+                observing::AltitudesAt(tracks, observer::Tokyo.place, e.jdUt);
+            sum += sky.jupiter + sky.sun;
+        }
+        benchmark::DoNotOptimize(sum);
+        const double t = secondsSince(start);
+        events = found.size();
+
+        start = Clock::now();
+        benchmark::DoNotOptimize(
+            phenomena::FindEvents(Jan1of1900, Jan1of2000, {true, true, true, true}).size());
+        searchSeconds += secondsSince(start);
+
+        withSeconds += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["events"] = double(events);
+    state.counters["search_s"] = searchSeconds / double(state.iterations());
+    state.counters["ratio"] = withSeconds / searchSeconds;
+}
+BENCHMARK(BM_CenturyOfEventsWithAltitudes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 

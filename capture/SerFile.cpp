@@ -16,6 +16,7 @@ namespace {
 constexpr char Magic[] = "LUCAM-RECORDER";
 constexpr std::size_t MagicSize = sizeof Magic - 1;
 constexpr std::size_t ColourAt = 18;
+constexpr std::size_t EndianAt = 22;
 constexpr std::size_t WidthAt = 26;
 constexpr std::size_t HeightAt = 30;
 constexpr std::size_t DepthAt = 34;
@@ -120,6 +121,10 @@ SerReading ReadSer(std::ifstream& file, int64_t fileSize)
     SerTimes times;
     int64_t previous = 0;
     times.frames = frames;
+    // The flag is read as the first capture programs wrote it, opposite to the format's
+    // description: 0 for little-endian samples; later readers followed them.
+    times.layout = {
+        colour, width, height, depth, *planes, littleEndian(header + EndianAt, 4) != 0, frameBytes};
     times.localStart = stampOf(littleEndian(header + DateTimeAt, 8));
     times.utcStart = stampOf(littleEndian(header + DateTimeUtcAt, 8));
     const int64_t rest = room - allFrames;

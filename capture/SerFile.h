@@ -14,8 +14,20 @@ namespace capture {
 
 constexpr int64_t SerHeaderSize = 178;
 
+// How the frames lie in the file, for a reader of their pixels.
+struct SerLayout {
+    int64_t colour = 0;  // 0 mono, 8..11 and 16..19 Bayer patterns, 100 RGB, 101 BGR
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t depth = 0;       // bits a plane, 1 to 16
+    int64_t planes = 1;      // 3 for RGB and BGR
+    bool bigEndian = false;  // 16-bit samples; the flag as the capture programs write it
+    int64_t frameBytes = 0;  // each frame's, the first at SerHeaderSize
+};
+
 struct SerTimes {
     int64_t frames = 0;
+    SerLayout layout;
     std::optional<int64_t> localStart;  // the header's DateTime, in ticks
     std::optional<int64_t> utcStart;    // the header's DateTime_UTC
     bool extraBytes = false;            // the size is neither the frames nor them and a trailer

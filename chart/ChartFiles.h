@@ -6,12 +6,22 @@
 #include "chart/MonthSamples.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 namespace chart {
 
 // Empty when written, else why not, as a sentence's end: "the folder does not exist".
 QString WriteSvg(const QByteArray& name, const MonthSamples& samples, const Layout& layout);
 QString WritePng(const QByteArray& name, const MonthSamples& samples, const Layout& layout);
+
+// Any picture of that size painted by paint, written the same way: for the charts beside
+// the month's.
+using Paint = std::function<void(QPainter&)>;
+QString WriteSvgOf(const QByteArray& name, QSize size, const QString& title, const Paint& paint);
+QString WritePngOf(const QByteArray& name, QSize size, const Paint& paint);
 
 }  // namespace chart

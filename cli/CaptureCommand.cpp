@@ -1,6 +1,7 @@
 #include "cli/CaptureCommand.h"
 
 #include "capture/CaptureName.h"
+#include "cli/CellRows.h"
 #include "cli/FileNames.h"
 #include "cli/Words.h"
 #include "numeric/Calendar.h"
@@ -45,45 +46,6 @@ const char* sourceName(capture::Source source)
     case capture::Source::Name: return "name";
     }
     return "";
-}
-
-// A cell and whether JSON writes it as text (quoted) or as a number or null.
-struct Cell {
-    std::string key;
-    std::string text;
-    bool quoted = true;
-    bool rightAligned = false;
-};
-
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\n\r") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
-
-std::string jsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + '"';
 }
 
 std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& t,
@@ -143,61 +105,6 @@ std::vector<Cell> cellsOf(const std::string& file, const capture::CaptureTimes& 
     row.push_back(name);
     row.push_back(said);
     return row;
-}
-
-void writeRows(const std::vector<std::vector<Cell>>& rows, Format format, std::FILE* out)
-{
-    std::string text;
-    if (format == Format::Json) {
-        for (const std::vector<Cell>& row : rows) {
-            text += '{';
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                const Cell& c = row[i];
-                if (i)
-                    text += ',';
-                text += jsonString(c.key) + ':' +
-                        (c.text.empty() && !c.quoted ? "null"
-                         : c.quoted                  ? jsonString(c.text)
-                                                     : c.text);
-            }
-            text += "}\n";
-        }
-    } else if (format == Format::Csv) {
-        for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
-            const std::vector<Cell>& row = rows[r == 0 ? 0 : r - 1];
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                if (i)
-                    text += ',';
-                text += csvField(r == 0 ? row[i].key : row[i].text);
-            }
-            text += '\n';
-        }
-    } else if (!rows.empty()) {
-        std::vector<std::size_t> widths;
-        for (const Cell& c : rows[0])
-            widths.push_back(c.key.size());
-        for (const std::vector<Cell>& row : rows) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                widths[i] = std::max(widths[i], row[i].text.size());
-        }
-        const auto line = [&](const std::vector<Cell>& row, bool header) {
-            std::string l;
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                const std::string& t = header ? row[i].key : row[i].text;
-                const std::string pad(widths[i] - std::min(widths[i], t.size()), ' ');
-                const bool last = i + 1 == row.size();
-                if (i)
-                    l += "  ";
-                l += row[i].rightAligned ? pad + t : t + (last ? "" : pad);
-            }
-            return l + '\n';
-        };
-        text += line(rows[0], true);
-        for (const std::vector<Cell>& row : rows)
-            text += line(row, false);
-    }
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fflush(out);
 }
 
 }  // namespace
@@ -342,7 +249,7 @@ int WriteCaptures(const CaptureRequest& request,
         }
         rows.push_back(cellsOf(file, *reading.times, request, figures, measured, grsTable));
     }
-    writeRows(rows, request.format, s.out);
+    WriteCells(rows, request.format, s.out);
     return status;
 }
 

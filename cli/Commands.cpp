@@ -1,10 +1,14 @@
 #include "cli/Commands.h"
 
+#include "cli/CalendarFile.h"
 #include "cli/CaptureCommand.h"
+#include "cli/FileNames.h"
 #include "cli/EventRows.h"
+#include "cli/LogCommand.h"
 #include "observing/Instants.h"
 #include "cli/MutualRows.h"
 #include "cli/NightTable.h"
+#include "cli/PlanCommand.h"
 #include "observing/Night.h"
 #include "observer/Instant.h"
 #include "cli/RowWriter.h"
@@ -90,6 +94,12 @@ Commands:
                                 progress without one): sunset, twilights, Jupiter's
                                 rise, transit and set, sunrise, and the observing
                                 window; the nights of 1800-01-01 to 2200-12-31
+  plan --from TIME --to TIME [--grs] [--grs-window MIN] [--shadow] [--transit]
+       [--mutual] [--site LAT,LON] [--min-altitude DEG] [--sun-below DEG]
+                                the spans in which every condition chosen holds at
+                                once (the GRS within 50 minutes of the meridian,
+                                a moon's shadow or a moon on the disk, a mutual
+                                event), Jupiter up and the Sun down all the while
   capture FILE... [--max-span SECONDS]
                                 each SER video's, FITS image's or named file's
                                 mid-time, read from the file, with cm's figures for
@@ -100,6 +110,15 @@ Commands:
                                 the middle, each moon's apparent X a curve, a day a
                                 band, the night hours lighter; as SVG, PNG or the
                                 sampled points in CSV; the months of 1800 to 2200
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                a mutual event's light curve measured on your own
+                                video, beside its predicted curve, and the fitted
+                                O-C and depth; a plot and the campaign's text form
+  log add|list|remove|import|export|fit|chart ...
+                                the observer's measurement log and the drift fitted
+                                from it (fit --apply stores the GRS's as grs set does)
 
 Without --grs, cm, table and transits take the stored measurement when there is
 one, as the window does, and the table says so in a line above its header. Without
@@ -110,7 +129,8 @@ TIME is ISO 8601: 2026-12-22T21:30, "2026-12-22 21:30:15", 2026-12-22T12:30Z,
 2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
 the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
 an aligned table; --csv gives CSV with a header row, --json one object a line,
---utc puts UT before JST.
+--utc puts UT before JST. events, mutual, transits, night and plan write their rows
+to an iCalendar file too with --ics FILE, each with an alarm --alarm MIN before it.
 
 Examples:
   tavorin cm 2026-12-22T21:30
@@ -126,8 +146,10 @@ Examples:
   tavorin events --from 2026-12-01 --to 2027-01-01 --visible
   tavorin events --from today --to 2026-12-31 --moon io,ganymede
   tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
   tavorin capture --csv *.ser > night.csv   (a night's videos, for a spreadsheet)
   tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
 
 'tavorin COMMAND --help' tells more of a command.)text");
 
@@ -205,6 +227,18 @@ const Command Commands[] = {
          "least 6 deg down), each with Jupiter's apparent altitude. The table ends with "
          "the window's length, or none, and says when the Sun or Jupiter stays up or down "
          "all night. The nights of 1800-01-01 to 2200-12-31.")},
+    {"plan",
+     QT_TRANSLATE_NOOP(
+         "Words",
+         "The spans of time from --from to --to in which every condition chosen holds at once: "
+         "--grs the GRS within --grs-window minutes (50 if left out) of a transit minute of "
+         "transits, --shadow some moon's shadow on the disk (Sh.I to Sh.E), --transit some "
+         "moon on the disk (Tr.I to Tr.E), --mutual a mutual event between its contacts that "
+         "dims its moon by 5 % or more and that Jupiter does not hide; and always Jupiter at "
+         "least --min-altitude up and the Sun at least --sun-below down, as events reads them. "
+         "Each span is the whole time they hold, cut at --from and --to, with its length in "
+         "minutes and what holds in it (GRS@21:30, shadow:1+2, transit:1, 2o1@21:14). The "
+         "GRS is the stored measurement, else the prediction.")},
     {"grs", QT_TRANSLATE_NOOP(
                 "Words",
                 "The measured GRS longitude the window, cm, table and transits use in place of the "
@@ -234,6 +268,10 @@ const Command Commands[] = {
          "error and the status is 1.")},
     // Painted, so it has a help of its own: main() hands it to chart::RunChartCommand.
     {"chart", nullptr},
+    // Painted too: main() hands it to RunLightcurveCommand.
+    {"lightcurve", nullptr},
+    // Its actions have a help of their own: Run hands it to RunLogCommand.
+    {"log", nullptr},
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -465,6 +503,39 @@ Format formatOf(const QCommandLineParser& parser)
     return csv ? Format::Csv : json ? Format::Json : Format::Table;
 }
 
+// --alarm MIN, read with the other arguments: whole minutes before each event, up to a week.
+std::optional<int> alarmOption(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(q("alarm")))
+        return std::nullopt;
+    const std::string text = utf8(parser.value(q("alarm")));
+    const std::optional<double> minutes = numeric::readNumber(std::string_view(text));
+    if (!parser.isSet(q("ics")))
+        throw Misuse{utf8(Words::tr("--alarm goes with --ics FILE"))};
+    if (!minutes || *minutes < 0 || *minutes > 10080 || *minutes != std::floor(*minutes))
+        throw Misuse{utf8(Words::tr("--alarm: %1 is no whole number of minutes, 0..10080")
+                              .arg(QString::fromStdString(observer::Quoted(text))))};
+    return int(*minutes);
+}
+
+// With --ics FILE, the rows as a calendar file besides the output; Failed when it cannot be
+// written, with the reason.
+template <typename Rows>
+int calendarIfAsked(const QCommandLineParser& parser, const Streams& s, const std::string& name,
+                    std::optional<int> alarm, Rows rows)
+{
+    if (!parser.isSet(q("ics")))
+        return Done;
+    const QByteArray file = FileNameOf(parser.value(q("ics")));
+    const QString why = WriteCalendarFile(file, rows(), alarm);
+    if (why.isEmpty())
+        return Done;
+    return fault(s, name,
+                 utf8(Words::tr("could not write %1: %2")
+                          .arg(QString::fromStdString(observer::Quoted(file.toStdString())), why)),
+                 Failed);
+}
+
 RowWriter::GrsSource sourceOf(const std::optional<observer::MeasuredGrs>& measured)
 {
     return measured ? RowWriter::GrsSource::Measured : RowWriter::GrsSource::Predicted;
@@ -540,14 +611,19 @@ int transits(const QCommandLineParser& parser, const Streams& s, const ephemeris
     if ((to.seconds - from.seconds) / 60 + 1 > MaxRows)
         throw Misuse{utf8(Words::tr("the range holds more than %1 minutes").arg(MaxRows))};
 
+    const std::optional<int> alarm = alarmOption(parser);
     const std::optional<observer::MeasuredGrs> measured = grsInUse(given, format, s);
     const std::vector<observing::Transit> found = observing::Transits(from, to, measured, table);
-    RowWriter writer(s.out, format, RowWriter::Columns::Transit, parser.isSet(q("utc")),
-                     sourceOf(measured));
-    writer.header();
-    for (const observing::Transit& t : found)
-        writer.row(t.figures, t.grs);
-    return Done;
+    {
+        RowWriter writer(s.out, format, RowWriter::Columns::Transit, parser.isSet(q("utc")),
+                         sourceOf(measured));
+        writer.header();
+        for (const observing::Transit& t : found)
+            writer.row(t.figures, t.grs);
+    }
+    // The altitudes of the file's descriptions for the stored site, else the default.
+    return calendarIfAsked(parser, s, "transits", alarm,
+                           [&] { return TransitsCalendar(found, StoredSiteInUse(s).site.place); });
 }
 
 // The names --moon takes for moons 1 to 4, beside their numbers: English in any case, and
@@ -712,11 +788,14 @@ int events(const QCommandLineParser& parser, const Streams& s)
     const std::array<bool, 4> moons = moonsOption(parser);
     const observing::SeeingLimits limits = seeingLimits(parser);
     const JdRange range = listedRange(from, to);
+    const std::optional<int> alarm = alarmOption(parser);
     const phenomena::Site site = siteInUse(parser, format, s);
-    WriteEvents(s.out, format, parser.isSet(q("utc")),
-                phenomena::FindEvents(range.from, range.to, moons), site, limits,
+    const std::vector<phenomena::Event> found = phenomena::FindEvents(range.from, range.to, moons);
+    WriteEvents(s.out, format, parser.isSet(q("utc")), found, site, limits,
                 parser.isSet(q("visible")));
-    return Done;
+    return calendarIfAsked(parser, s, "events", alarm, [&] {
+        return EventsCalendar(found, site, limits, parser.isSet(q("visible")));
+    });
 }
 
 int mutual(const QCommandLineParser& parser, const Streams& s)
@@ -726,11 +805,15 @@ int mutual(const QCommandLineParser& parser, const Streams& s)
     const observer::Instant to = timeOption(parser, "to");
     const observing::SeeingLimits limits = seeingLimits(parser);
     const JdRange range = listedRange(from, to);
+    const std::optional<int> alarm = alarmOption(parser);
     const phenomena::Site site = siteInUse(parser, format, s);
-    WriteMutualEvents(s.out, format, parser.isSet(q("utc")),
-                      phenomena::FindMutualEvents(range.from, range.to), site, limits,
+    const std::vector<phenomena::MutualEvent> found =
+        phenomena::FindMutualEvents(range.from, range.to);
+    WriteMutualEvents(s.out, format, parser.isSet(q("utc")), found, site, limits,
                       parser.isSet(q("visible")));
-    return Done;
+    return calendarIfAsked(parser, s, "mutual", alarm, [&] {
+        return MutualCalendar(found, site, limits, parser.isSet(q("visible")));
+    });
 }
 
 // night [DATE]: the night that begins on DATE, or the one in progress.
@@ -752,10 +835,41 @@ int night(const QCommandLineParser& parser, const Streams& s)
         start = observing::NightStartOn(jst.year, jst.month, jst.day);
     }
     requireListedNight(start);
+    const std::optional<int> alarm = alarmOption(parser);
     const phenomena::Site site = siteInUse(parser, format, s);
-    WriteNight(s.out, format, parser.isSet(q("utc")),
-               observing::NightFrom(site, start, observing::SeeingLimits{}));
-    return Done;
+    const observing::Night found = observing::NightFrom(site, start, observing::SeeingLimits{});
+    WriteNight(s.out, format, parser.isSet(q("utc")), found);
+    return calendarIfAsked(parser, s, "night", alarm, [&] { return NightCalendar(found); });
+}
+
+// plan: the spans in which the conditions chosen hold at once (cli/PlanCommand).
+int plan(const QCommandLineParser& parser, const Streams& s, const ephemeris::GrsTable& table)
+{
+    PlanRequest request;
+    request.format = formatOf(parser);
+    request.utFirst = parser.isSet(q("utc"));
+    request.from = timeOption(parser, "from");
+    request.to = timeOption(parser, "to");
+    request.rules.limits = seeingLimits(parser);
+    request.rules.grs = parser.isSet(q("grs"));
+    request.rules.shadow = parser.isSet(q("shadow"));
+    request.rules.transit = parser.isSet(q("transit"));
+    request.rules.mutual = parser.isSet(q("mutual"));
+    if (parser.isSet(q("grs-window"))) {
+        const std::string text = utf8(parser.value(q("grs-window")));
+        const std::optional<double> minutes = numeric::readNumber(std::string_view(text));
+        if (!minutes || !(*minutes > 0) || *minutes > 300)
+            throw Misuse{utf8(Words::tr("--grs-window: %1 is no number of minutes, 0..300")
+                                  .arg(QString::fromStdString(observer::Quoted(text))))};
+        request.rules.grsWindowMinutes = *minutes;
+    }
+    listedRange(request.from, request.to);
+    request.alarmMinutes = alarmOption(parser);
+    if (parser.isSet(q("ics")))
+        request.icsFile = FileNameOf(parser.value(q("ics")));
+    request.site = siteInUse(parser, request.format, s);
+    request.measured = grsInUse(std::nullopt, request.format, s);
+    return WritePlan(request, table, s);
 }
 
 // What `grs` and `site` keep: one stored value, shown without an action, stored with set
@@ -960,9 +1074,11 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
                            "out)."),
                  q("MOON[,MOON...]")});
     }
-    if (name == "events" || name == "mutual") {
+    if (name == "events" || name == "mutual" || name == "plan") {
+        if (name != "plan")
+            parser.addOption(
+                {q("visible"), Words::tr("Only the events that can be seen from the site.")});
         parser.addOptions({
-            {q("visible"), Words::tr("Only the events that can be seen from the site.")},
             {q("min-altitude"),
              Words::tr(
                  "How high Jupiter has to stand to be seen, degrees (apparent; 10 if left out)."),
@@ -972,7 +1088,25 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
              q("DEG")},
         });
     }
-    if (name == "events" || name == "mutual" || name == "night")
+    if (name == "plan") {
+        parser.addOptions({
+            {q("grs"), Words::tr("The GRS near the central meridian.")},
+            {q("grs-window"),
+             Words::tr("How near, minutes either side of the transit (50 if left out)."), q("MIN")},
+            {q("shadow"), Words::tr("Some moon's shadow on the disk.")},
+            {q("transit"), Words::tr("Some moon on the disk.")},
+            {q("mutual"), Words::tr("A mutual event in progress.")},
+        });
+    }
+    if (name == "events" || name == "mutual" || name == "transits" || name == "night" ||
+        name == "plan")
+        parser.addOptions({
+            {q("ics"), Words::tr("Also an iCalendar file of the rows, for a calendar program."),
+             q("FILE")},
+            {q("alarm"), Words::tr("With --ics, an alarm this many minutes before each."),
+             q("MIN")},
+        });
+    if (name == "events" || name == "mutual" || name == "night" || name == "plan")
         parser.addOption({q("site"),
                           Words::tr("The observer's site, degrees north and east, in place of the "
                                     "stored one or the default (Tokyo)."),
@@ -1017,6 +1151,8 @@ int runCommand(const Command& command, const QStringList& arguments, const Strea
             return site(parser, s);
         if (name == "night")
             return night(parser, s);
+        if (name == "plan")
+            return plan(parser, s, table);
         if (name == "capture")
             return captureCommand(parser, s, table);
         return transits(parser, s, table);
@@ -1045,6 +1181,8 @@ SiteInUse StoredSiteInUse(const Streams& s)
 int Run(const QStringList& arguments, const Streams& s)
 {
     if (arguments.size() > 1) {
+        if (arguments[1] == u"log")
+            return RunLogCommand(arguments, s);
         for (const Command& command : Commands) {
             if (command.description && arguments[1] == q(command.name))
                 return runCommand(command, arguments, s);

@@ -103,8 +103,9 @@ void WriteEvents(std::FILE* out, Format format, bool utFirst,
                 LeftAligned("event", TermWidth + 2 + CodeWidth) + "  jupiter_alt  sun_alt\n";
     else if (format == Format::Csv)
         text += StampsHeader(format, utFirst) + ",moon,event,jupiter_alt,sun_alt\n";
+    const observing::SkyTracks tracks;
     for (const phenomena::Event& e : events) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.jdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.jdUt);
         const bool seen = observing::CanBeSeen(sky, limits);
         if (visibleOnly && !seen)
             continue;

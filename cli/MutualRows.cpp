@@ -22,9 +22,10 @@ constexpr int TypeWidth = 4;
 // "21:11:30": the clock time of a stamp.
 std::string clockOf(const std::string& stamp) { return stamp.substr(11, 8); }
 
-// Why an event cannot be seen: what of Jupiter hides it, then the limits it falls outside.
-std::string whyNotSeen(const phenomena::MutualEvent& e, const observing::SkyAltitudes& sky,
-                       const observing::SeeingLimits& limits)
+}  // namespace
+
+std::string MutualWhyNotSeen(const phenomena::MutualEvent& e, const observing::SkyAltitudes& sky,
+                             const observing::SeeingLimits& limits)
 {
     using phenomena::MutualHidden;
     std::string why;
@@ -42,6 +43,8 @@ std::string whyNotSeen(const phenomena::MutualEvent& e, const observing::SkyAlti
         .arg(QString::fromStdString(why), QString::fromStdString(limitsMissed))
         .toStdString();
 }
+
+namespace {
 
 // The begin, maximum and end stamps of one zone: three CSV fields or three JSON members.
 std::string zoneStamps(const phenomena::MutualEvent& e, Format format, const char* zone,
@@ -89,8 +92,9 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
         utFirst ? observing::UtStampOf : observing::JstStampOf;
     std::string (*const secondStamp)(double) =
         utFirst ? observing::JstStampOf : observing::UtStampOf;
+    const observing::SkyTracks tracks;
     for (const phenomena::MutualEvent& e : events) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.maxJdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.maxJdUt);
         const bool seen = observing::CanBeSeen(e, sky, limits);
         if (visibleOnly && !seen)
             continue;
@@ -114,7 +118,7 @@ void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,
                     RightAligned(jupiter, 11) + "  " + RightAligned(sun, 7);
             if (!seen)
                 text += "  " + Words::tr("not visible: %1")
-                                   .arg(QString::fromStdString(whyNotSeen(e, sky, limits)))
+                                   .arg(QString::fromStdString(MutualWhyNotSeen(e, sky, limits)))
                                    .toStdString();
             text += '\n';
             break;

@@ -14,6 +14,12 @@
 
 namespace cli {
 
+// Why the event cannot be seen: what of Jupiter hides it, then the limits it falls outside;
+// empty when it can.
+std::string MutualWhyNotSeen(const phenomena::MutualEvent& event,
+                             const observing::SkyAltitudes& sky,
+                             const observing::SeeingLimits& limits);
+
 // Each event with Jupiter's and the Sun's altitude at its maximum for the site; the table
 // marks those that cannot be seen and says why, and visibleOnly leaves them out.
 void WriteMutualEvents(std::FILE* out, Format format, bool utFirst,

@@ -3,7 +3,6 @@
 #include "observing/Instants.h"
 #include "numeric/Arithmetic.h"
 #include "numeric/Calendar.h"
-#include "phenomena/Planets.h"
 #include "phenomena/RiseSet.h"
 
 #include <algorithm>
@@ -63,8 +62,9 @@ Night NightFrom(const phenomena::Site& site, observer::Instant start, const Seei
     const double from = JdUtOf(start);
     const double to = JdUtOf({start.seconds + numeric::SecondsPerDay, 0});
     Night night;
+    const SkyTracks sky;
     const auto add = [&](double jdUt, const char* event) {
-        night.rows.push_back({jdUt, event, AltitudesAt(site, jdUt).jupiter});
+        night.rows.push_back({jdUt, event, AltitudesAt(sky, site, jdUt).jupiter});
     };
     bool sunCrosses = false;
     bool jupiterCrosses = false;
@@ -75,36 +75,15 @@ Night NightFrom(const phenomena::Site& site, observer::Instant start, const Seei
         add(e.jdUt, nameOf(e.kind));
     }
 
-    // The window opens and closes only where one of its two limits is crossed; between
-    // those instants whether it is open is the same throughout, read at the middle.
-    const phenomena::PlanetTable planets;
-    const phenomena::BodyTrack sun(planets, phenomena::Body::Sun);
-    const phenomena::BodyTrack jupiter(planets, phenomena::Body::Jupiter);
-    std::vector<double> edges{from, to};
-    for (const auto& c : phenomena::AltitudeCrossings(
-             jupiter, site, GeometricAltitudeSeenAt(limits.minJupiterAltitude), from, to))
-        edges.push_back(c.jdUt);
-    for (const auto& c : phenomena::AltitudeCrossings(sun, site, limits.maxSunAltitude, from, to))
-        edges.push_back(c.jdUt);
-    std::sort(edges.begin(), edges.end());
-    std::vector<std::pair<double, double>> windows;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        if (edges[i + 1] <= edges[i] ||
-            !CanBeSeen(AltitudesAt(site, (edges[i] + edges[i + 1]) / 2), limits))
-            continue;
-        if (!windows.empty() && windows.back().second == edges[i])
-            windows.back().second = edges[i + 1];
-        else
-            windows.push_back({edges[i], edges[i + 1]});
-    }
-    for (const auto& [open, close] : windows) {
-        add(open, "window_start");
-        add(close, "window_end");
+    const std::vector<Span> windows = SeeingSpans(sky, site, limits, from, to);
+    for (const Span& w : windows) {
+        add(w.from, "window_start");
+        add(w.to, "window_end");
     }
     std::stable_sort(night.rows.begin(), night.rows.end(),
                      [](const NightRow& a, const NightRow& b) { return a.jdUt < b.jdUt; });
 
-    const SkyAltitudes atStart = AltitudesAt(site, from);
+    const SkyAltitudes atStart = AltitudesAt(sky, site, from);
     if (!sunCrosses)
         night.sunStaysUp = atStart.sun > phenomena::SunriseAltitude;
     if (!jupiterCrosses)

@@ -8,7 +8,6 @@
 #include "phenomena/Phenomena.h"
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace observing {
@@ -45,7 +44,7 @@ struct Night {
     std::optional<bool> jupiterStaysUp;
     // The spans within the limits, in time order, as UT Julian Days; none when Jupiter
     // cannot be seen within them all night.
-    std::vector<std::pair<double, double>> windows;
+    std::vector<Span> windows;
     SeeingLimits limits;
 };
 

@@ -3,6 +3,7 @@
 #include "observing/Instants.h"
 #include "observing/Visibility.h"
 #include "observing/Night.h"
+#include "observing/Transits.h"
 #include "numeric/Calendar.h"
 
 #include <algorithm>
@@ -45,29 +46,46 @@ NightDate Shifted(NightDate date, int days)
 
 bool IsListed(NightDate date) { return phenomena::CoversYear(date.year); }
 
-std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site)
+std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site,
+                        const std::optional<ListedGrs>& grs)
 {
     std::vector<Row> rows;
     if (!IsListed(date))
         return rows;
     const NightSpan span = SpanOf(date);
+    const observing::SkyTracks tracks;
     for (const phenomena::Event& e :
          phenomena::FindEvents(span.fromJdUt, span.toJdUt, {true, true, true, true})) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.jdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.jdUt);
         rows.push_back({e.jdUt, observer::JstOf(observing::NearestSecondOf(e.jdUt)), e.moon, e.kind,
-                        sky, observing::CanBeSeen(sky, observing::SeeingLimits{}), std::nullopt});
+                        sky, observing::CanBeSeen(sky, observing::SeeingLimits{}), std::nullopt,
+                        std::nullopt});
     }
     const auto phenomenaEnd = rows.size();
     for (const phenomena::MutualEvent& e :
          phenomena::FindMutualEvents(span.fromJdUt, span.toJdUt)) {
-        const observing::SkyAltitudes sky = observing::AltitudesAt(site, e.maxJdUt);
+        const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, site, e.maxJdUt);
         rows.push_back({e.maxJdUt, observer::JstOf(observing::NearestSecondOf(e.maxJdUt)),
                         e.passive, phenomena::EventKind{}, sky,
-                        observing::CanBeSeen(e, sky, observing::SeeingLimits{}), e});
+                        observing::CanBeSeen(e, sky, observing::SeeingLimits{}), e, std::nullopt});
     }
-    // Both lists are in time order; a mutual event at the instant of a phenomenon follows it.
-    std::inplace_merge(rows.begin(), rows.begin() + std::ptrdiff_t(phenomenaEnd), rows.end(),
-                       [](const Row& a, const Row& b) { return a.jdUt < b.jdUt; });
+    const auto mutualEnd = rows.size();
+    if (grs) {
+        const observer::Instant start = instantOf(date);
+        for (const Transit& t : Transits(start, {start.seconds + numeric::SecondsPerDay - 1, 0},
+                                         grs->measured, *grs->table)) {
+            const double jdUt = JdUtOf(observer::InstantOf(t.figures.jst));
+            const SkyAltitudes sky = AltitudesAt(tracks, site, jdUt);
+            rows.push_back({jdUt, t.figures.jst, 0, phenomena::EventKind{}, sky,
+                            CanBeSeen(sky, SeeingLimits{}), std::nullopt, t.grs});
+        }
+    }
+    // Each list is in time order; at one instant a phenomenon comes first, then a mutual
+    // event, then the GRS.
+    const auto earlier = [](const Row& a, const Row& b) { return a.jdUt < b.jdUt; };
+    std::inplace_merge(rows.begin(), rows.begin() + std::ptrdiff_t(phenomenaEnd),
+                       rows.begin() + std::ptrdiff_t(mutualEnd), earlier);
+    std::inplace_merge(rows.begin(), rows.begin() + std::ptrdiff_t(mutualEnd), rows.end(), earlier);
     return rows;
 }
 

@@ -3,10 +3,13 @@
 // 12:00 JST of a date to 12:00 JST of the next day, each event at its JST to the whole
 // second, with Jupiter's and the Sun's altitude for the site, as `tavorin events` gives it
 // (the names and terms are cli/EventRows's, the altitudes and the limits cli/Visibility's),
-// and the mutual events at their maximum as `tavorin mutual` gives them.
+// the mutual events at their maximum as `tavorin mutual` gives them, and the GRS's transits
+// at the minutes `tavorin transits` gives.
 
 #include "observing/Visibility.h"
 #include "observer/Instant.h"
+#include "observer/MeasuredGrs.h"
+#include "ephemeris/ephemeris.h"
 #include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
 
@@ -42,16 +45,27 @@ bool IsListed(NightDate date);
 struct Row {
     double jdUt;  // the instant of the event; of its maximum for a mutual event
     observer::CivilTime jst;
-    int moon;                     // 1 Io .. 4 Callisto; the moon dimmed, for a mutual event
+    int moon;  // 1 Io .. 4 Callisto; the moon dimmed, for a mutual event; 0 for the GRS
     phenomena::EventKind kind;    // of a phenomenon that is not a mutual event
     observing::SkyAltitudes sky;  // at the event, for the site
     // Within the limits of `tavorin events --visible` and, for a mutual event, kept by
     // `tavorin mutual --visible`: nothing of Jupiter hides it.
     bool visible;
     std::optional<phenomena::MutualEvent> mutual;  // a mutual event, listed at its maximum
+    std::optional<double> grs;  // a GRS transit: the spot's longitude, System II, degrees
 };
-// Every event of the four moons in the night and every mutual event whose maximum falls in
-// it, in time order; none when it is not listed.
-std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site);
+
+// The GRS whose transits a night lists: the measured longitude carried to each instant, else
+// the table's prediction.
+struct ListedGrs {
+    const ephemeris::GrsTable* table;
+    std::optional<observer::MeasuredGrs> measured;
+};
+
+// Every event of the four moons in the night, every mutual event whose maximum falls in it
+// and, given a GRS, its transits (the minutes from 12:00 to 11:59), in time order; none when
+// it is not listed.
+std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site,
+                        const std::optional<ListedGrs>& grs = std::nullopt);
 
 }  // namespace observing

@@ -4,6 +4,9 @@
 
 #include "phenomena/Horizon.h"
 #include "phenomena/Mutual.h"
+#include "phenomena/SampledTrack.h"
+
+#include <vector>
 
 namespace observing {
 
@@ -17,9 +20,26 @@ struct SkyAltitudes {
     double sun;      // the Sun's centre, geometric, as the twilights are defined, degrees
 };
 
-SkyAltitudes AltitudesAt(const phenomena::Site& site, double jdUt);
+// The Sun's and Jupiter's places for the altitudes of a listing: sampled every few days and
+// read between (phenomena/SampledTrack, within 0.0001 deg of an altitude), so that the
+// altitudes of a century's rows cost little beside finding them. One for all the instants.
+struct SkyTracks {
+    phenomena::SampledTrack sun{phenomena::Body::Sun};
+    phenomena::SampledTrack jupiter{phenomena::Body::Jupiter};
+};
+
+SkyAltitudes AltitudesAt(const SkyTracks& sky, const phenomena::Site& site, double jdUt);
 
 bool CanBeSeen(const SkyAltitudes& altitudes, const SeeingLimits& limits);
+
+// The spans from jdUtFrom to jdUtTo within the limits, in time order, as UT Julian Days:
+// each from where one limit is crossed to where one is crossed again, spans that touch
+// joined.
+struct Span {
+    double from, to;
+};
+std::vector<Span> SeeingSpans(const SkyTracks& sky, const phenomena::Site& site,
+                              const SeeingLimits& limits, double jdUtFrom, double jdUtTo);
 
 // Whether a mutual event can be seen from the site: nothing of Jupiter hides it and, at
 // maximum, Jupiter and the Sun stand within the limits.

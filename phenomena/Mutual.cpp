@@ -217,6 +217,17 @@ const char* CodeOf(MutualHidden hidden)
     return "";
 }
 
+std::vector<Approach> ApproachesOf(const MutualEvent& event, const std::vector<double>& jdUts)
+{
+    const PlanetTable planets;
+    const MutualGeometryAt geometry(planets, event.active - 1, event.passive - 1, event.kind);
+    std::vector<Approach> approaches;
+    approaches.reserve(jdUts.size());
+    for (const double jdUt : jdUts)
+        approaches.push_back(geometry.at(TtOfUt(jdUt)));
+    return approaches;
+}
+
 std::vector<MutualEvent> FindMutualEvents(double jdUtFrom, double jdUtTo)
 {
     const PlanetTable planets;

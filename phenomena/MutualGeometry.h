@@ -13,6 +13,8 @@
 #include "phenomena/Mutual.h"
 #include "phenomena/Vector.h"
 
+#include <vector>
+
 namespace phenomena {
 
 struct Approach {
@@ -32,6 +34,10 @@ Approach OccultationApproach(Vec3 observer, Vec3 active, double activeRadius, Ve
 // arrives.
 Approach EclipseApproach(Vec3 sun, double sunRadius, Vec3 active, double activeRadius, Vec3 passive,
                          double passiveRadius);
+
+// The event's pair and kind at each UT instant, as the search sees them: for a predicted
+// light curve through the event.
+std::vector<Approach> ApproachesOf(const MutualEvent& event, const std::vector<double>& jdUts);
 
 // The type of the event at this approach, which must be within contact.
 MutualType TypeOf(const Approach& at);

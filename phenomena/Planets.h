@@ -2,10 +2,8 @@
 // Where the Earth and Jupiter are, heliocentric in AU in the ecliptic of the date: straight
 // from VSOP87, or from a table of it at whole days that a search over many instants reads.
 
+#include "phenomena/CubicSamples.h"
 #include "phenomena/Vector.h"
-
-#include <optional>
-#include <vector>
 
 namespace phenomena {
 
@@ -28,19 +26,13 @@ public:
 // turns fastest, moves one degree a day). Days are computed as the instants read reach them.
 class PlanetTable : public PlanetPositions {
 public:
+    PlanetTable();
     Vec3 earth(double jde) const override;
     Vec3 jupiter(double jde) const override;
 
 private:
-    struct Day {
-        Vec3 earth, jupiter;
-    };
-    const Day& day(long number) const;
-    template <typename Member>
-    Vec3 interpolate(double jde, Member member) const;
-
-    mutable long firstDay_ = 0;
-    mutable std::vector<std::optional<Day>> days_;
+    CubicSamples<Vec3> earth_;
+    CubicSamples<Vec3> jupiter_;
 };
 
 }  // namespace phenomena

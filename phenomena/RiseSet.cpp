@@ -1,5 +1,6 @@
 #include "phenomena/RiseSet.h"
 
+#include "phenomena/SampledTrack.h"
 #include "phenomena/Search.h"
 #include "phenomena/TimeScale.h"
 
@@ -117,10 +118,9 @@ std::vector<double> UpperTransits(const SkyTrack& track, const Site& site, doubl
 
 std::vector<SkyEvent> SkyEvents(const Site& site, double jdUtFrom, double jdUtTo)
 {
-    // The searches read the planets at hundreds of instants a few days apart at most.
-    const PlanetTable planets;
-    const BodyTrack sun(planets, Body::Sun);
-    const BodyTrack jupiter(planets, Body::Jupiter);
+    // The searches read the places at hundreds of instants a few days apart at most.
+    const SampledTrack sun(Body::Sun);
+    const SampledTrack jupiter(Body::Jupiter);
 
     std::vector<SkyEvent> events;
     const auto add = [&](const SkyTrack& track, double altitude, SkyEventKind down,

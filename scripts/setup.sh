@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev
+  qt6-base-dev libgl-dev libqt6svg6 qt6-svg-dev libqt6sql6-sqlite
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
@@ -22,6 +22,7 @@ packages=(
   clang-format
   libcfitsio-dev qt6-image-formats-plugins
   clang libclang-rt-14-dev
+  python3-icalendar
 )
 
 # The tests run the commands under a comma-decimal locale, which Debian makes only on request.

@@ -480,185 +480,6 @@
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
-instant in Japan Standard Time. Without a command it opens the window; with one it
-prints the observers&apos; tables, with the figures the window shows for each instant.
-
-Commands:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                CM I, II, III (geometric and phase-corrected), the
-                                GRS longitude and the Julian Day for each instant;
-                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
-                                from standard input
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                the same for every step of a range (30s, 10m, 1h, 1d;
-                                at most 10000000 rows)
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                the minutes at which the GRS crosses the central
-                                meridian (CM II), with CM II and the GRS longitude
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                the measured GRS longitude the window, cm, table
-                                and transits use: shown, stored, or forgotten for
-                                the built-in prediction (clear asks first on a
-                                terminal)
-  site [set LAT,LON[,NAME] | clear]
-                                the observer&apos;s site events and night use: shown,
-                                stored, or forgotten for the default, Tokyo
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
-                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
-                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
-                                Sun&apos;s altitude; from 1800-01-01T00:00 to
-                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
-                                the last one&apos;s morning), at most 100 years at once;
-                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
-                                4 Callisto (by number or name); --visible those
-                                that can be seen
-                                (Jupiter 10 deg up, the Sun 6 deg down)
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; mutual events, one moon occulting
-                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
-                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
-                                second, type, magnitude, drop in light, whether
-                                Jupiter hides them, and the altitudes at maximum;
-                                for about a year around each equinox of Jupiter,
-                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
-  night [DATE] [--site LAT,LON]
-                                the night from 12:00 JST of DATE (the night in
-                                progress without one): sunset, twilights, Jupiter&apos;s
-                                rise, transit and set, sunrise, and the observing
-                                window; the nights of 1800-01-01 to 2200-12-31
-  capture FILE... [--max-span SECONDS]
-                                each SER video&apos;s, FITS image&apos;s or named file&apos;s
-                                mid-time, read from the file, with cm&apos;s figures for
-                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                the month&apos;s chart of the moons: Jupiter a band down
-                                the middle, each moon&apos;s apparent X a curve, a day a
-                                band, the night hours lighter; as SVG, PNG or the
-                                sampled points in CSV; the months of 1800 to 2200
-
-Without --grs, cm, table and transits take the stored measurement when there is
-one, as the window does, and the table says so in a line above its header. Without
---site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
-and the table names it in a line above its header.
-
-TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
-2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
-the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
-an aligned table; --csv gives CSV with a header row, --json one object a line,
---utc puts UT before JST.
-
-Examples:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-
-&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
-        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
-コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
-観測用の表を出力します。
-
-コマンド:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
-                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
-                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
-                                読みます
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
-                                一覧します（最大 10000000 行）
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
-                                CM Ⅱ と GRS 経度とともに一覧します
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                ウィンドウ・cm・table・transits が使う大赤斑の
-                                実測経度を表示・保存し、clear で消去して内蔵の
-                                予想値に戻します（端末では消去の前に確認します）
-  site [set LAT,LON[,NAME] | clear]
-                                events と night が使う観測地を表示・保存し、
-                                clear で既定の東京に戻します
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
-                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
-                                木星と太陽の高度とともに一覧します。範囲は
-                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
-                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
-                                100 年まで。--moon は 1 イオ、2 エウロパ、
-                                3 ガニメデ、4 カリストを番号か名前で選び、
-                                --visible は見えるもの（木星の高度 10 度以上、
-                                太陽 −6 度以下）だけにします
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
-                                （Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
-                                型、等級、減光、木星に隠されるかどうか、極大での
-                                高度とともに一覧します。木星の分点の前後 1 年
-                                ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
-                                2027 年 2 月 11 日）の季節です
-  night [DATE] [--site LAT,LON]
-                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
-                                日の入り、薄明、木星の出・南中・入り、日の出、
-                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
-  capture FILE... [--max-span SECONDS]
-                                SER 動画・FITS 画像・名前に時刻のあるファイル
-                                ごとに、ファイルから読んだ中央時刻、その時刻の
-                                cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
-                                注意を示します
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                衛星の月ごとの図（中央の帯が木星、各衛星の
-                                見かけの X が曲線、1 日が 1 段で、夜の時間は
-                                明るく描きます）を SVG か PNG で、または描いた
-                                点を CSV で出力します。1800〜2200 年の月
-
---grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
-表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
-観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
-示します。
-
-TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
-2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
-00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
-年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
-1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。
-
-例:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-
-各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
-    </message>
-    <message>
         <source>The month&apos;s chart of the Galilean moons, from 00:00 JST of its first day to 00:00 JST of the next month&apos;s: time runs down the page a day a band, Jupiter is the band in the middle (one equatorial radius each side) and each moon&apos;s apparent X is a curve in its colour, broken while the moon is behind the disk and dashed while it is eclipsed. The night hours at the stored site (else Tokyo), the Sun 6 deg down, are lighter than the day. --view upright (binoculars: north up, east left) or inverted (telescope: south up, west left). --csv prints the points the curves are drawn through: jst, ut, moon (1 Io .. 4 Callisto), x and y in Jupiter&apos;s equatorial radii (x toward the west, y toward the north), and hidden (occulted, eclipsed or empty); the step between them is chosen for --width so that a curve strays less than a quarter of a pixel. The months of 1800-01 to 2200-12.</source>
         <translation>ガリレオ衛星の月ごとの図で、その月の 1 日 00:00 JST から翌月 1 日 00:00 JST までです。時刻はページの下へ 1 日 1 段で進み、中央の帯が木星（両側に赤道半径 1 つずつ）、各衛星の見かけの X がその衛星の色の曲線で、衛星が木星面の向こうにある間は途切れ、食の間は破線になります。保存した観測地（なければ東京）で太陽が −6 度以下の夜の時間は、昼より明るく描きます。--view は upright（双眼鏡: 北が上、東が左）か inverted（望遠鏡: 南が上、西が左）。--csv は曲線を描く点を出力します: jst、ut、moon（1 イオ .. 4 カリスト）、木星の赤道半径を単位とする x と y（x は西向き、y は北向き）、hidden（occulted、eclipsed または空）。点の間隔は、曲線のずれが 1/4 ピクセル未満になるよう --width に合わせて選びます。1800-01 から 2200-12 までの月です。</translation>
     </message>
@@ -723,8 +544,190 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
         <translation>曲線を描く点を出力します。</translation>
     </message>
     <message>
-        <source>could not write standard output: %1</source>
-        <translation>標準出力に書き出せませんでした: %1</translation>
+        <source>The observer&apos;s measurement log, one SQLite file in the user&apos;s data folder ($XDG_DATA_HOME/Tavorin/measurements.sqlite, ~/.local/share/Tavorin/measurements.sqlite by default): each row a feature&apos;s longitude in System I, II or III at an instant, with its planetographic latitude when known, where it came from (typed, or an image with its hash and name) and a note.
+
+  add FEATURE LONGITUDE@TIME [--system 1|2|3] [--lat DEG] [--note TEXT]
+        adds a row (System II unless given) and prints its id
+  list [FEATURE] [--csv|--json]   the rows in time order, of one feature or all
+  remove ID                       removes a row
+  import FILE.csv                 adds the rows of a file list --csv wrote, ids renumbered; a bad row is named by its line (the header is line 1) and nothing is imported
+  export [--csv|--json]           every row, CSV unless --json
+  fit FEATURE [--from TIME --to TIME | --days N] [--at TIME] [--system 1|2|3] [--apply] [--csv|--json]
+        the least-squares line of longitude against time, longitudes unwrapped across 0/360, rows of other systems carried into --system (II unless given) by the central meridians&apos; difference at their instant; rows whose residual lies beyond 3 scaled median absolute deviations are set aside, again until none changes, and named by id. --days N takes the N days up to the last measurement; --from and --to include their ends. The row: feature, used, rejected, rejected_ids, drift_deg_per_month (a month of 30.436875 days), drift_se_deg_per_month, drift_deg_per_day, last_ut, lon_at_last, lon_at_last_se, now_ut, lon_now, lon_now_se (at --at, else the present) and rms_deg; the errors are the line&apos;s standard errors. --apply stores the GRS&apos;s fit (the longitude at the last measurement, its time and the drift) as tavorin grs set does.
+  chart FEATURE (--svg FILE | --png FILE) [--from TIME --to TIME | --days N] [--system 1|2|3] [--width PX]
+        the fit&apos;s chart: longitude against date, the rows as dots (those set aside hollow), the line with its standard-error band, and for the GRS the built-in prediction
+
+A log that cannot be read, stays locked by another program beyond a few seconds or was written by a newer Tavorin is named in one line and left as it is (status 1).</source>
+        <translation>観測者の測定記録。ユーザーのデータフォルダーの SQLite ファイル 1 つ（$XDG_DATA_HOME/Tavorin/measurements.sqlite、既定は ~/.local/share/Tavorin/measurements.sqlite）に、1 行ずつ、模様のある時刻の体系Ⅰ・Ⅱ・Ⅲ経度と、分かれば面緯度（planetographic）、出所（手入力か、画像とそのハッシュと名前）、メモを記録します。
+
+  add FEATURE LONGITUDE@TIME [--system 1|2|3] [--lat DEG] [--note TEXT]
+        1 行加え（体系は省くとⅡ）、その番号を出力します
+  list [FEATURE] [--csv|--json]   1 つの模様またはすべての行を時刻順に
+  remove ID                       1 行消します
+  import FILE.csv                 list --csv が書いたファイルの行を番号を振り直して加えます。読めない行があればその行番号（見出しが 1 行目）を示し、何も取り込みません
+  export [--csv|--json]           すべての行、--json がなければ CSV
+  fit FEATURE [--from TIME --to TIME | --days N] [--at TIME] [--system 1|2|3] [--apply] [--csv|--json]
+        経度を時刻に対して最小二乗の直線で表します。経度は 0/360 をまたいでつなぎ、別の体系の行はその時刻の中央経度の差で --system（省くとⅡ）に移します。残差が尺度付き中央絶対偏差の 3 倍を超える行は、変わらなくなるまで繰り返し除き、番号で示します。--days N は最後の測定までの N 日、--from と --to は両端を含みます。出力の列は feature、used、rejected、rejected_ids、drift_deg_per_month（1 か月 = 30.436875 日）、drift_se_deg_per_month、drift_deg_per_day、last_ut、lon_at_last、lon_at_last_se、now_ut、lon_now、lon_now_se（--at の時刻、なければ今）、rms_deg。誤差は直線の標準誤差です。--apply は GRS の結果（最後の測定での経度、その時刻、ドリフト）を tavorin grs set と同じく保存します。
+  chart FEATURE (--svg FILE | --png FILE) [--from TIME --to TIME | --days N] [--system 1|2|3] [--width PX]
+        その図: 日付に対する経度、各行の点（除いた行は白抜き）、直線と標準誤差の帯、GRS なら内蔵の予想経度
+
+読めない記録、別のプログラムが数秒を超えてロックしている記録、新しい Tavorin が書いた記録は 1 行で知らせ、そのままにしておきます（終了状態 1）。</translation>
+    </message>
+    <message>
+        <source>the measurement log %1 cannot be opened: %2</source>
+        <translation>測定記録 %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>the measurement log %1 is damaged (%2); it is left as it is</source>
+        <translation>測定記録 %1 は壊れています（%2）。そのままにしておきます</translation>
+    </message>
+    <message>
+        <source>%1 is no measurement log (%2); it is left as it is</source>
+        <translation>%1 は測定記録ではありません（%2）。そのままにしておきます</translation>
+    </message>
+    <message>
+        <source>the measurement log %1 stayed locked by another program for %2 s; nothing was changed, try again</source>
+        <translation>測定記録 %1 は別のプログラムが %2 秒間ロックしたままでした。何も変えていません。もう一度試してください</translation>
+    </message>
+    <message>
+        <source>the measurement log %1 has schema %2, newer than this program&apos;s %3; it is left as it is</source>
+        <translation>測定記録 %1 のスキーマ %2 はこのプログラムの %3 より新しいものです。そのままにしておきます</translation>
+    </message>
+    <message>
+        <source>the measurement log %1 could not be read or changed: %2</source>
+        <translation>測定記録 %1 を読み書きできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no feature&apos;s name (at most 64 bytes, no control codes)</source>
+        <translation>%1 は模様の名前になりません（64 バイトまで、制御文字なし）</translation>
+    </message>
+    <message>
+        <source>--system: %1 is none of 1, 2 and 3</source>
+        <translation>--system: %1 は 1・2・3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>%1 のように書きます</translation>
+    </message>
+    <message>
+        <source>unreadable %1 (write LONGITUDE@TIME, like 45.5@2026-12-01T21:00)</source>
+        <translation>%1 は読めません（経度@日時、45.5@2026-12-01T21:00 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--lat: unreadable latitude %1</source>
+        <translation>--lat: 緯度 %1 は読めません</translation>
+    </message>
+    <message>
+        <source>no measurements (tavorin log add adds one)</source>
+        <translation>測定がありません（tavorin log add で加えます）</translation>
+    </message>
+    <message>
+        <source>%1 is no id (log list shows them)</source>
+        <translation>%1 は番号ではありません（番号は log list で見られます）</translation>
+    </message>
+    <message>
+        <source>no measurement has the id %1 (log list shows them)</source>
+        <translation>番号 %1 の測定はありません（番号は log list で見られます）</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>%1 を消しました</translation>
+    </message>
+    <message>
+        <source>%1 is no file</source>
+        <translation>%1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, no log of measurements</source>
+        <translation>%1 は %2 MiB より大きく、測定記録ではありません</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 の %2 行目: %3。何も取り込んでいません</translation>
+    </message>
+    <message>
+        <source>imported nothing: %1 holds no rows</source>
+        <translation>取り込むものはありません: %1 に行がありません</translation>
+    </message>
+    <message>
+        <source>imported %1 measurements as ids %2 to %3</source>
+        <translation>%1 件の測定を番号 %2〜%3 として取り込みました</translation>
+    </message>
+    <message>
+        <source>--days and --from/--to exclude each other</source>
+        <translation>--days と --from・--to は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--days: %1 is no positive number of days</source>
+        <translation>--days: %1 は正の日数ではありません</translation>
+    </message>
+    <message>
+        <source>the %1 measurements of %2 all have one instant</source>
+        <translation>%2 の %1 件の測定はすべて同じ時刻です</translation>
+    </message>
+    <message>
+        <source>%1 measurements of %2 where a fit needs %3 (tavorin log add adds them)</source>
+        <translation>%2 の測定は %1 件で、直線を求めるには %3 件要ります（tavorin log add で加えます）</translation>
+    </message>
+    <message>
+        <source>--apply stores the GRS&apos;s fit; %1 is another feature</source>
+        <translation>--apply が保存するのは GRS のドリフトです。%1 は別の模様です</translation>
+    </message>
+    <message>
+        <source>--apply stores a System II fit; leave out --system</source>
+        <translation>--apply が保存するのは体系Ⅱのドリフトです。--system を省いてください</translation>
+    </message>
+    <message>
+        <source>a drift of %1 degrees a month is no drift of the spot; nothing was stored</source>
+        <translation>月 %1 度は大赤斑のドリフトではありません。何も保存していません</translation>
+    </message>
+    <message>
+        <source>The planetographic latitude, degrees, north positive.</source>
+        <translation>面緯度（planetographic）、度、北が正。</translation>
+    </message>
+    <message>
+        <source>A note: the report it is typed from, the conditions.</source>
+        <translation>メモ: 写した報告、観測条件など。</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s system, 1, 2 or 3 (2 if left out).</source>
+        <translation>経度の体系、1・2・3（省くと 2）。</translation>
+    </message>
+    <message>
+        <source>The first instant taken (included).</source>
+        <translation>使う最初の時刻（その時刻を含む）。</translation>
+    </message>
+    <message>
+        <source>The last instant taken (included).</source>
+        <translation>使う最後の時刻（その時刻を含む）。</translation>
+    </message>
+    <message>
+        <source>The days up to the last measurement taken.</source>
+        <translation>最後の測定までの何日分を使うか。</translation>
+    </message>
+    <message>
+        <source>The instant of lon_now (the present if left out).</source>
+        <translation>lon_now の時刻（省くと今）。</translation>
+    </message>
+    <message>
+        <source>Stores the GRS&apos;s fit as tavorin grs set does.</source>
+        <translation>GRS のドリフトを tavorin grs set と同じく保存します。</translation>
+    </message>
+    <message>
+        <source>add, list, remove, import, export, fit or chart.</source>
+        <translation>add、list、remove、import、export、fit、chart のどれか。</translation>
+    </message>
+    <message>
+        <source>%1 See tavorin log --help.</source>
+        <translation>%1 tavorin log --help を見てください。</translation>
+    </message>
+    <message>
+        <source>no action given (add, list, remove, import, export, fit or chart; see tavorin log --help)</source>
+        <translation>操作がありません（add、list、remove、import、export、fit、chart。tavorin log --help を見てください）</translation>
+    </message>
+    <message>
+        <source>unknown action %1 (add, list, remove, import, export, fit or chart; see tavorin log --help)</source>
+        <translation>%1 という操作はありません（add、list、remove、import、export、fit、chart。tavorin log --help を見てください）</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -781,6 +784,614 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>unknown command %1 (the commands are %2; see tavorin --help)</source>
         <translation>%1 というコマンドはありません（コマンドは %2 です。tavorin --help を見てください）</translation>
+    </message>
+    <message>
+        <source>could not write standard output: %1</source>
+        <translation>標準出力に書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>A mutual event&apos;s light curve from your own SER video: the moons found in the first frame (told apart by the predicted configuration, or placed with --at and --reference-at, the file&apos;s own pixels), tracked frame by frame and measured in apertures (the radius from the seeing, or --aperture); each frame&apos;s time from its stamp, else --fps from the header&apos;s start, else spread from the header&apos;s start to the file&apos;s modification time (warned of as no_frame_times). The target&apos;s light over the reference&apos;s, normalised, is fitted to the predicted curve: oc_s, observed minus computed in seconds, with its 1 sigma, and the depth observed beside the predicted one (for an occultation, of the pair&apos;s light). --event CODE@DATE names the event as tavorin mutual prints it, the date that of its maximum in JST (2e3@2027-01-05); CODE alone takes the one nearest the video, none the one the video spans. The columns: frame, utc, jd (UT), target, reference, ratio, normalised, flags (target_lost, reference_lost, saturated, unread); then the fit: oc_s, oc_sigma_s, depth_observed, depth_predicted, chi2.</source>
+        <translation>自分で撮った SER 動画から相互現象の光度曲線を求めます。最初のコマの衛星を見つけ（予報の配置で見分けるか、--at と --reference-at でファイルのピクセル位置を与えます）、コマごとに追って開口測光します（半径はシーイングから、または --aperture）。各コマの時刻はタイムスタンプから、なければ --fps でヘッダーの開始時刻から、それもなければヘッダーの開始からファイルの更新時刻までに均等に割り振ります（no_frame_times と警告します）。目標の光と比較星の光の比を正規化し、予報の曲線に当てはめて、oc_s（観測 − 計算、秒）とその 1σ、予報の減光と並べた観測の減光（掩蔽では 2 つの衛星を合わせた光の減光）を求めます。--event CODE@DATE で tavorin mutual が示す現象を、その極大の JST の日付とともに指定します（2e3@2027-01-05）。CODE だけなら動画にいちばん近いもの、省くと動画の間に起きるものです。列は frame、utc、jd（UT）、target、reference、ratio、normalised、flags（target_lost、reference_lost、saturated、unread）で、その後に当てはめの oc_s、oc_sigma_s、depth_observed、depth_predicted、chi2 が続きます。</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is no number above %3</source>
+        <translation>--%1: %2 は %3 より大きい数ではありません</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is no moon (1 Io, 2 Europa, 3 Ganymede, 4 Callisto)</source>
+        <translation>--%1: %2 という衛星はありません（1 イオ、2 エウロパ、3 ガニメデ、4 カリスト）</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is no position (write it like --%1 120.5,84)</source>
+        <translation>--%1: %2 は位置ではありません（--%1 120.5,84 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--event: %1 is no event (write it like 2e3@2027-01-05, as tavorin mutual gives its code and the JST date of its maximum)</source>
+        <translation>--event: %1 は現象ではありません（tavorin mutual が示すコードと極大の JST の日付で、2e3@2027-01-05 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--event: %1 is no date</source>
+        <translation>--event: %1 の日付はありません</translation>
+    </message>
+    <message>
+        <source>the event&apos;s date lies outside the years %1 to %2</source>
+        <translation>現象の日付が %1〜%2 年の外です</translation>
+    </message>
+    <message>
+        <source>no mutual event falls within the video (name one with --event CODE@DATE)</source>
+        <translation>動画の間に起きる相互現象がありません（--event CODE@DATE で指定してください）</translation>
+    </message>
+    <message>
+        <source>no event %1 has its maximum on that date, or near the video (see tavorin mutual)</source>
+        <translation>%1 にあたる、その日か動画の近くに極大がある現象はありません（tavorin mutual を見てください）</translation>
+    </message>
+    <message>
+        <source>the video&apos;s first frame cannot be read</source>
+        <translation>動画の最初のコマが読めません</translation>
+    </message>
+    <message>
+        <source>fewer than two moons stand out in the first frame (place them with --at X,Y --reference-at X,Y)</source>
+        <translation>最初のコマに衛星が 2 つ見つかりません（--at X,Y --reference-at X,Y で位置を与えてください）</translation>
+    </message>
+    <message>
+        <source>--target: the event %1 dims moon %2, not moon %3</source>
+        <translation>--target: 現象 %1 で暗くなるのは衛星 %2 で、衛星 %3 ではありません</translation>
+    </message>
+    <message>
+        <source>--reference: moon %1 takes part in the event %2; the reference is another moon</source>
+        <translation>--reference: 衛星 %1 は現象 %2 に加わっています。比較には別の衛星を選んでください</translation>
+    </message>
+    <message>
+        <source>the target and the reference are not found where the predicted configuration puts them (place them with --at X,Y --reference-at X,Y)</source>
+        <translation>予報の配置の位置に目標と比較の衛星が見つかりません（--at X,Y --reference-at X,Y で位置を与えてください）</translation>
+    </message>
+    <message>
+        <source>a position given lies outside the frame</source>
+        <translation>与えた位置がコマの外です</translation>
+    </message>
+    <message>
+        <source>too few frames fall within the event to fit its curve: does the video span it?</source>
+        <translation>現象の間のコマが少なすぎて曲線を当てはめられません。動画は現象をとらえていますか？</translation>
+    </message>
+    <message>
+        <source>no video named (write tavorin lightcurve VIDEO.ser --event 2e3@2027-01-05)</source>
+        <translation>動画の指定がありません（tavorin lightcurve VIDEO.ser --event 2e3@2027-01-05 のように書きます）</translation>
+    </message>
+    <message>
+        <source>the file to write is empty</source>
+        <translation>書き出すファイルの名前が空です</translation>
+    </message>
+    <message>
+        <source>--at and --reference-at go together</source>
+        <translation>--at と --reference-at は一緒に使います</translation>
+    </message>
+    <message>
+        <source>the video gives no time: its frames have no stamps and its header no UTC start</source>
+        <translation>動画から時刻がわかりません。コマにタイムスタンプがなく、ヘッダーに UTC の開始時刻もありません</translation>
+    </message>
+    <message>
+        <source>the video gives no time: its frames have no stamps and the file was last changed before its header&apos;s start</source>
+        <translation>動画から時刻がわかりません。コマにタイムスタンプがなく、ファイルの更新時刻がヘッダーの開始時刻より前です</translation>
+    </message>
+    <message>
+        <source>the frames have no stamps: their times are spread evenly from the header&apos;s start to the file&apos;s modification time (give --fps for a known rate)</source>
+        <translation>コマにタイムスタンプがありません。時刻はヘッダーの開始からファイルの更新時刻までに均等に割り振ります（コマの速さがわかれば --fps で与えてください）</translation>
+    </message>
+    <message>
+        <source>the video&apos;s times lie outside the years %1 to %2</source>
+        <translation>動画の時刻が %1〜%2 年の外です</translation>
+    </message>
+    <message>
+        <source>The SER video.</source>
+        <translation>SER 動画。</translation>
+    </message>
+    <message>
+        <source>The event: its code and the JST date of its maximum, as tavorin mutual gives them.</source>
+        <translation>現象: tavorin mutual が示すコードと極大の JST の日付。</translation>
+    </message>
+    <message>
+        <source>The moon the event dims, 1 to 4.</source>
+        <translation>現象で暗くなる衛星（1〜4）。</translation>
+    </message>
+    <message>
+        <source>The moon to compare with, 1 to 4.</source>
+        <translation>比較に使う衛星（1〜4）。</translation>
+    </message>
+    <message>
+        <source>The target in the first frame, the file&apos;s pixels.</source>
+        <translation>最初のコマでの目標の位置（ファイルのピクセル）。</translation>
+    </message>
+    <message>
+        <source>The reference in the first frame, the file&apos;s pixels.</source>
+        <translation>最初のコマでの比較の衛星の位置（ファイルのピクセル）。</translation>
+    </message>
+    <message>
+        <source>The aperture&apos;s radius, the file&apos;s pixels (1.5 times the seeing if left out).</source>
+        <translation>開口の半径（ファイルのピクセル。省くとシーイングの 1.5 倍）。</translation>
+    </message>
+    <message>
+        <source>The frames a second, for a video without stamps.</source>
+        <translation>タイムスタンプのない動画の 1 秒あたりのコマ数。</translation>
+    </message>
+    <message>
+        <source>Prints CSV.</source>
+        <translation>CSV で出力します。</translation>
+    </message>
+    <message>
+        <source>Prints one JSON document.</source>
+        <translation>1 つの JSON 文書で出力します。</translation>
+    </message>
+    <message>
+        <source>Writes the plot as SVG.</source>
+        <translation>図を SVG で書き出します。</translation>
+    </message>
+    <message>
+        <source>Writes the plot as PNG.</source>
+        <translation>図を PNG で書き出します。</translation>
+    </message>
+    <message>
+        <source>Writes the campaign&apos;s text form.</source>
+        <translation>観測キャンペーン向けの文字形式を書き出します。</translation>
+    </message>
+    <message>
+        <source>Io</source>
+        <translation>Ⅰ イオ</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <translation>Ⅱ エウロパ</translation>
+    </message>
+    <message>
+        <source>Ganymede</source>
+        <translation>Ⅲ ガニメデ</translation>
+    </message>
+    <message>
+        <source>Callisto</source>
+        <translation>Ⅳ カリスト</translation>
+    </message>
+    <message>
+        <source>transit begins</source>
+        <translation>経過 始</translation>
+    </message>
+    <message>
+        <source>transit ends</source>
+        <translation>経過 終</translation>
+    </message>
+    <message>
+        <source>occultation begins</source>
+        <translation>掩蔽 始</translation>
+    </message>
+    <message>
+        <source>occultation ends</source>
+        <translation>掩蔽 終</translation>
+    </message>
+    <message>
+        <source>shadow transit begins</source>
+        <translation>影の経過 始</translation>
+    </message>
+    <message>
+        <source>shadow transit ends</source>
+        <translation>影の経過 終</translation>
+    </message>
+    <message>
+        <source>eclipse begins</source>
+        <translation>食 始</translation>
+    </message>
+    <message>
+        <source>eclipse ends</source>
+        <translation>食 終</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>日の入り</translation>
+    </message>
+    <message>
+        <source>civil twilight ends</source>
+        <translation>常用薄明の終わり</translation>
+    </message>
+    <message>
+        <source>nautical twilight ends</source>
+        <translation>航海薄明の終わり</translation>
+    </message>
+    <message>
+        <source>astronomical twilight ends</source>
+        <translation>天文薄明の終わり</translation>
+    </message>
+    <message>
+        <source>astronomical twilight begins</source>
+        <translation>天文薄明の始まり</translation>
+    </message>
+    <message>
+        <source>nautical twilight begins</source>
+        <translation>航海薄明の始まり</translation>
+    </message>
+    <message>
+        <source>civil twilight begins</source>
+        <translation>常用薄明の始まり</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>日の出</translation>
+    </message>
+    <message>
+        <source>Jupiter rises</source>
+        <translation>木星の出</translation>
+    </message>
+    <message>
+        <source>Jupiter transits the meridian</source>
+        <translation>木星の南中</translation>
+    </message>
+    <message>
+        <source>Jupiter sets</source>
+        <translation>木星の入り</translation>
+    </message>
+    <message>
+        <source>observing window opens</source>
+        <translation>観測できる時間の始まり</translation>
+    </message>
+    <message>
+        <source>observing window closes</source>
+        <translation>観測できる時間の終わり</translation>
+    </message>
+    <message>
+        <source>Jupiter %1°, the Sun %2°</source>
+        <translation>木星高度 %1°、太陽高度 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 occults %2 (%3)</source>
+        <translation>%1が%2を隠す掩蔽（%3）</translation>
+    </message>
+    <message>
+        <source>%1 eclipses %2 (%3)</source>
+        <translation>%1の影が%2にかかる食（%3）</translation>
+    </message>
+    <message>
+        <source>maximum %1, drop %2%, type %3</source>
+        <translation>極大 %1、減光 %2%、型 %3</translation>
+    </message>
+    <message>
+        <source>GRS on the central meridian (System II %1°)</source>
+        <translation>大赤斑 南中（体系Ⅱ %1°）</translation>
+    </message>
+    <message>
+        <source>Jupiter %1°</source>
+        <translation>木星高度 %1°</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
+instant in Japan Standard Time. Without a command it opens the window; with one it
+prints the observers&apos; tables, with the figures the window shows for each instant.
+
+Commands:
+  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
+                                CM I, II, III (geometric and phase-corrected), the
+                                GRS longitude and the Julian Day for each instant;
+                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
+                                from standard input
+  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
+                                the same for every step of a range (30s, 10m, 1h, 1d;
+                                at most 10000000 rows)
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                the minutes at which the GRS crosses the central
+                                meridian (CM II), with CM II and the GRS longitude
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
+                                the measured GRS longitude the window, cm, table
+                                and transits use: shown, stored, or forgotten for
+                                the built-in prediction (clear asks first on a
+                                terminal)
+  site [set LAT,LON[,NAME] | clear]
+                                the observer&apos;s site events and night use: shown,
+                                stored, or forgotten for the default, Tokyo
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
+                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
+                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
+                                Sun&apos;s altitude; from 1800-01-01T00:00 to
+                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
+                                the last one&apos;s morning), at most 100 years at once;
+                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
+                                4 Callisto (by number or name); --visible those
+                                that can be seen
+                                (Jupiter 10 deg up, the Sun 6 deg down)
+  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons&apos; mutual events, one moon occulting
+                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
+                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
+                                second, type, magnitude, drop in light, whether
+                                Jupiter hides them, and the altitudes at maximum;
+                                for about a year around each equinox of Jupiter,
+                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
+  night [DATE] [--site LAT,LON]
+                                the night from 12:00 JST of DATE (the night in
+                                progress without one): sunset, twilights, Jupiter&apos;s
+                                rise, transit and set, sunrise, and the observing
+                                window; the nights of 1800-01-01 to 2200-12-31
+  plan --from TIME --to TIME [--grs] [--grs-window MIN] [--shadow] [--transit]
+       [--mutual] [--site LAT,LON] [--min-altitude DEG] [--sun-below DEG]
+                                the spans in which every condition chosen holds at
+                                once (the GRS within 50 minutes of the meridian,
+                                a moon&apos;s shadow or a moon on the disk, a mutual
+                                event), Jupiter up and the Sun down all the while
+  capture FILE... [--max-span SECONDS]
+                                each SER video&apos;s, FITS image&apos;s or named file&apos;s
+                                mid-time, read from the file, with cm&apos;s figures for
+                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                the month&apos;s chart of the moons: Jupiter a band down
+                                the middle, each moon&apos;s apparent X a curve, a day a
+                                band, the night hours lighter; as SVG, PNG or the
+                                sampled points in CSV; the months of 1800 to 2200
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                a mutual event&apos;s light curve measured on your own
+                                video, beside its predicted curve, and the fitted
+                                O-C and depth; a plot and the campaign&apos;s text form
+  log add|list|remove|import|export|fit|chart ...
+                                the observer&apos;s measurement log and the drift fitted
+                                from it (fit --apply stores the GRS&apos;s as grs set does)
+
+Without --grs, cm, table and transits take the stored measurement when there is
+one, as the window does, and the table says so in a line above its header. Without
+--site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
+and the table names it in a line above its header.
+
+TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
+the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
+an aligned table; --csv gives CSV with a header row, --json one object a line,
+--utc puts UT before JST. events, mutual, transits, night and plan write their rows
+to an iCalendar file too with --ics FILE, each with an alarm --alarm MIN before it.
+
+Examples:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
+  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
+
+&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
+        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
+コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
+観測用の表を出力します。
+
+コマンド:
+  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
+                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
+                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
+                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
+                                読みます
+  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
+                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
+                                一覧します（最大 10000000 行）
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
+                                CM Ⅱ と GRS 経度とともに一覧します
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
+                                ウィンドウ・cm・table・transits が使う大赤斑の
+                                実測経度を表示・保存し、clear で消去して内蔵の
+                                予想値に戻します（端末では消去の前に確認します）
+  site [set LAT,LON[,NAME] | clear]
+                                events と night が使う観測地を表示・保存し、
+                                clear で既定の東京に戻します
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
+                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
+                                木星と太陽の高度とともに一覧します。範囲は
+                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
+                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
+                                100 年まで。--moon は 1 イオ、2 エウロパ、
+                                3 ガニメデ、4 カリストを番号か名前で選び、
+                                --visible は見えるもの（木星の高度 10 度以上、
+                                太陽 −6 度以下）だけにします
+  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
+                                （Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
+                                型、等級、減光、木星に隠されるかどうか、極大での
+                                高度とともに一覧します。木星の分点の前後 1 年
+                                ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
+                                2027 年 2 月 11 日）の季節です
+  night [DATE] [--site LAT,LON]
+                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
+                                日の入り、薄明、木星の出・南中・入り、日の出、
+                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
+  plan --from TIME --to TIME [--grs] [--grs-window MIN] [--shadow] [--transit]
+       [--mutual] [--site LAT,LON] [--min-altitude DEG] [--sun-below DEG]
+                                選んだ条件（大赤斑が子午線から 50 分以内、衛星の影
+                                か衛星が木星面にある、相互現象）がすべてそろい、
+                                その間ずっと木星が高く太陽が低い時間
+  capture FILE... [--max-span SECONDS]
+                                SER 動画・FITS 画像・名前に時刻のあるファイル
+                                ごとに、ファイルから読んだ中央時刻、その時刻の
+                                cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
+                                注意を示します
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                衛星の月ごとの図（中央の帯が木星、各衛星の
+                                見かけの X が曲線、1 日が 1 段で、夜の時間は
+                                明るく描きます）を SVG か PNG で、または描いた
+                                点を CSV で出力します。1800〜2200 年の月
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                自分で撮った動画から相互現象の光度曲線を測り、
+                                予報の曲線と並べて、当てはめた O−C と減光を
+                                求めます。図と観測キャンペーン向けの文字形式も
+                                書き出します
+  log add|list|remove|import|export|fit|chart ...
+                                観測者の測定記録と、そこから求めるドリフト
+                                （fit --apply は GRS のものを grs set と同じく保存）
+
+--grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
+表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
+観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
+示します。
+
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
+2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
+00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
+年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
+1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。events、mutual、transits、night、plan は
+--ics FILE で各行を iCalendar ファイルにも書き、--alarm MIN でその分前に通知します。
+
+例:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin plan --from today --to 2027-01-31 --grs --shadow --ics plan.ics
+  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
+
+各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
+    </message>
+    <message>
+        <source>The spans of time from --from to --to in which every condition chosen holds at once: --grs the GRS within --grs-window minutes (50 if left out) of a transit minute of transits, --shadow some moon&apos;s shadow on the disk (Sh.I to Sh.E), --transit some moon on the disk (Tr.I to Tr.E), --mutual a mutual event between its contacts that dims its moon by 5 % or more and that Jupiter does not hide; and always Jupiter at least --min-altitude up and the Sun at least --sun-below down, as events reads them. Each span is the whole time they hold, cut at --from and --to, with its length in minutes and what holds in it (GRS@21:30, shadow:1+2, transit:1, 2o1@21:14). The GRS is the stored measurement, else the prediction.</source>
+        <translation>--from から --to までのうち、選んだ条件がすべて同時にそろう時間: --grs は大赤斑が transits の子午線通過の分から前後 --grs-window 分（省略すると 50）以内、--shadow はいずれかの衛星の影が木星面にある（Sh.I から Sh.E）、--transit はいずれかの衛星が木星面の手前にある（Tr.I から Tr.E）、--mutual は減光 5 % 以上で木星に隠されない相互現象の始めから終わりまで。いつも木星が --min-altitude 以上、太陽が --sun-below 以下（events と同じ読み方）。各時間は条件がそろう間の全体で、--from と --to で切り、長さ（分）とそろうもの（GRS@21:30、shadow:1+2、transit:1、2o1@21:14）を示します。大赤斑は保存した実測値、なければ予想値です。</translation>
+    </message>
+    <message>
+        <source>--alarm goes with --ics FILE</source>
+        <translation>--alarm は --ics FILE と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--alarm: %1 is no whole number of minutes, 0..10080</source>
+        <translation>--alarm: %1 は 0〜10080 の整数の分ではありません</translation>
+    </message>
+    <message>
+        <source>--grs-window: %1 is no number of minutes, 0..300</source>
+        <translation>--grs-window: %1 は 0〜300 の分ではありません</translation>
+    </message>
+    <message>
+        <source>The GRS near the central meridian.</source>
+        <translation>大赤斑が中央子午線の近くにあること。</translation>
+    </message>
+    <message>
+        <source>How near, minutes either side of the transit (50 if left out).</source>
+        <translation>どれだけ近くか。子午線通過の前後の分（省略すると 50）。</translation>
+    </message>
+    <message>
+        <source>Some moon&apos;s shadow on the disk.</source>
+        <translation>いずれかの衛星の影が木星面にあること。</translation>
+    </message>
+    <message>
+        <source>Some moon on the disk.</source>
+        <translation>いずれかの衛星が木星面の手前にあること。</translation>
+    </message>
+    <message>
+        <source>A mutual event in progress.</source>
+        <translation>相互現象が起きていること。</translation>
+    </message>
+    <message>
+        <source>Also an iCalendar file of the rows, for a calendar program.</source>
+        <translation>各行をカレンダー用の iCalendar ファイルにも書きます。</translation>
+    </message>
+    <message>
+        <source>With --ics, an alarm this many minutes before each.</source>
+        <translation>--ics で、各予定のこの分前に通知します。</translation>
+    </message>
+    <message>
+        <source>Jupiter can be seen</source>
+        <translation>木星が見える</translation>
+    </message>
+    <message>
+        <source>Jupiter: %1</source>
+        <translation>木星: %1</translation>
+    </message>
+    <message>
+        <source>at the start: %1
+at the end: %2</source>
+        <translation>始め: %1
+終わり: %2</translation>
+    </message>
+    <message>
+        <source>no span from --from to --to holds every condition</source>
+        <translation>--from から --to までに、すべての条件がそろう時間はありません</translation>
+    </message>
+</context>
+<context>
+    <name>measurements</name>
+    <message>
+        <source>unreadable %1 %2</source>
+        <translation>%1 %2 は読めません</translation>
+    </message>
+    <message>
+        <source>no time: ut and jst are both empty</source>
+        <translation>時刻がありません: ut も jst も空です</translation>
+    </message>
+    <message>
+        <source>ut %1 and jst %2 are different instants</source>
+        <translation>ut %1 と jst %2 は別の時刻です</translation>
+    </message>
+    <message>
+        <source>system %1 is none of 1, 2 and 3</source>
+        <translation>体系 %1 は 1・2・3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>no longitude</source>
+        <translation>経度がありません</translation>
+    </message>
+    <message>
+        <source>unreadable source %1 (typed, or image SHA256 NAME)</source>
+        <translation>出所 %1 は読めません（typed か image SHA256 名前）</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>引用符で始まった欄が閉じられていません</translation>
+    </message>
+    <message>
+        <source>no header row (write the columns log list --csv writes)</source>
+        <translation>見出し行がありません（log list --csv が書く列を書きます）</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>%1 という列はありません</translation>
+    </message>
+    <message>
+        <source>column %1 comes twice</source>
+        <translation>列 %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>列 %1 がありません</translation>
+    </message>
+    <message>
+        <source>no column ut or jst</source>
+        <translation>列 ut も jst もありません</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>見出しは %2 欄なのに %1 欄あります</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1487,18 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>it did not read back as written (another program may have stored a value at the same time)</source>
         <translation>書いた値を読み戻せませんでした（別のプログラムが同時に値を保存したのかもしれません）</translation>
+    </message>
+    <message>
+        <source>%1 is no feature&apos;s name (at most 64 bytes, no control codes)</source>
+        <translation>%1 は模様の名前になりません（64 バイトまで、制御文字なし）</translation>
+    </message>
+    <message>
+        <source>system %1 is none of 1, 2 and 3</source>
+        <translation>体系 %1 は 1・2・3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>the note holds a line break or another control code</source>
+        <translation>メモに改行などの制御文字があります</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/dialogs/GrsDialog.h"
 
 #include "app/MainForm.h"
+#include "app/events/EventsWindow.h"
 #include "numeric/Calendar.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Utf16.h"
@@ -122,6 +123,8 @@ void MainForm::GrsSetting_Click()
         if (result != QDialog::Accepted)
             return;
         measuredGrs = dialog->chosen();
+        if (eventsWindow_)
+            eventsWindow_->useGrs(measuredGrs);
         Recalc();
     });
     dialog->open();

@@ -1,6 +1,8 @@
 #include "app/events/EventsWindow.h"
 
 #include "app/chart/ChartWindow.h"
+#include "chart/WholeFile.h"
+#include "observing/ICalendar.h"
 #include "observing/Instants.h"
 #include "observing/Terms.h"
 #include "observing/Night.h"
@@ -13,6 +15,8 @@
 #include "toolkit/Utf16.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,7 +93,7 @@ QString skyLine(observing::NightDate date, const observer::Site& site, bool isDe
         }
         // The polar day and night, and a Jupiter that stays up or down, said as such.
         const observing::SkyAltitudes atStart =
-            observing::AltitudesAt(site.place, observing::JdUtOf(start));
+            observing::AltitudesAt(observing::SkyTracks{}, site.place, observing::JdUtOf(start));
         if (!sunCrosses)
             parts << (atStart.sun > phenomena::SunriseAltitude ? u16(u"太陽は沈まない")
                                                                : u16(u"太陽は昇らない"));
@@ -113,6 +117,50 @@ QString hiddenBecause(const observing::Row& row)
     if (row.sky.sun > limits.maxSunAltitude)
         why << u16(u"空が明るい");
     return u16(u"見えません（") + why.join(u16(u"、")) + u16(u"）");
+}
+
+// "大赤斑（体系Ⅱ 113.0°、予想）が中央子午線を通過": the longitude crossing, and whence.
+QString grsDetailsOf(double longitude, bool measured)
+{
+    return u16(u"大赤斑（体系Ⅱ %1°、%2）が中央子午線を通過")
+        .arg(QString::number(longitude, 'f', 1), measured ? u16(u"実測") : u16(u"予想"));
+}
+
+// The rows as the calendar's events, in the list's words: a phenomenon or a GRS transit a
+// minute from its instant, a mutual event from its begin to its end; the altitudes, and why
+// a row cannot be seen, in the description; the UIDs the commands give the same events.
+std::vector<observing::CalendarEvent> calendarOf(const std::vector<observing::Row>& rows)
+{
+    std::vector<observing::CalendarEvent> events;
+    for (const observing::Row& row : rows) {
+        QString description =
+            u16(u"木星高度 %1°、太陽高度 %2°")
+                .arg(QString::fromStdString(observing::DegreesText(row.sky.jupiter)),
+                     QString::fromStdString(observing::DegreesText(row.sky.sun)));
+        if (!row.visible)
+            description += u'\n' + hiddenBecause(row);
+        const std::string details = description.toStdString();
+        if (row.mutual) {
+            const phenomena::MutualEvent& e = *row.mutual;
+            events.push_back({observing::MutualUid(e), e.beginJdUt, e.endJdUt,
+                              observing::MutualTermOf(e) + "（" + phenomena::CodeOf(e) + "）",
+                              (MutualDetailsOf(e) + u'\n' + description).toStdString()});
+        } else if (row.grs) {
+            events.push_back(
+                {observing::GrsTransitUid(row.jdUt), row.jdUt,
+                 row.jdUt + observing::InstantEventDays,
+                 "大赤斑 南中（体系Ⅱ " + QString::number(*row.grs, 'f', 1).toStdString() + "°）",
+                 details});
+        } else {
+            events.push_back({observing::EventUid(row.jdUt, row.moon, row.kind), row.jdUt,
+                              row.jdUt + observing::InstantEventDays,
+                              std::string(observing::MoonNameOf(row.moon)) + ' ' +
+                                  observing::EventTermOf(row.kind) + "（" +
+                                  phenomena::CodeOf(row.kind) + "）",
+                              details});
+        }
+    }
+    return events;
 }
 
 QPushButton* windowButton(QWidget* parent, const char* name, const char16_t* caption,
@@ -158,6 +206,9 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     chartButton_ = windowButton(this, "Chart", u"月間図…",
                                 u"表示中の月のガリレオ衛星の動きを図で見る（Alt+G）");
     chartButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
+    exportButton_ = windowButton(this, "ExportCalendar", u"カレンダーに書き出す…",
+                                 u"一覧の現象を iCalendar ファイル（.ics）に書き出し、"
+                                 u"カレンダーに取り込めるようにします");
     list_ = new QTreeWidget(this);
     list_->setObjectName("EventsList");
     list_->setAccessibleName(u16(u"衛星現象の一覧"));
@@ -181,6 +232,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* choices = new QHBoxLayout;
     choices->addWidget(visibleOnly_);
     choices->addStretch();
+    choices->addWidget(exportButton_);
     choices->addWidget(chartButton_);
     choices->addWidget(siteButton_);
     auto* layout = new QVBoxLayout(this);
@@ -191,7 +243,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setTabOrder(previous_, next_);
     setTabOrder(next_, sky_);
     setTabOrder(sky_, visibleOnly_);
-    setTabOrder(visibleOnly_, chartButton_);
+    setTabOrder(visibleOnly_, exportButton_);
+    setTabOrder(exportButton_, chartButton_);
     setTabOrder(chartButton_, siteButton_);
     setTabOrder(siteButton_, list_);
     list_->setFocus();  // ready for the arrow keys and Enter
@@ -200,6 +253,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     const settings::StoredSite stored = settings::ReadStoredSite();
     site_ = stored.value.value_or(observer::DefaultSite());
     defaultSite_ = !stored.value;
+    ephemeris::FillGrsTable(grsTable_);
+    grs_ = settings::ReadStoredGrs().value;
 
     connect(previous_, &QPushButton::clicked, this,
             [this] { showNight(observing::Shifted(night_, -1)); });
@@ -208,6 +263,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(visibleOnly_, &QCheckBox::toggled, this, &EventsWindow::listRows);
     connect(siteButton_, &QPushButton::clicked, this, &EventsWindow::editSite);
     connect(chartButton_, &QPushButton::clicked, this, &EventsWindow::openChart);
+    connect(exportButton_, &QPushButton::clicked, this, &EventsWindow::exportCalendar);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int index = list_->indexOfTopLevelItem(item);
         if (index < 0 || size_t(index) >= rows_.size())
@@ -240,6 +296,12 @@ void EventsWindow::useSite(const std::optional<observer::Site>& site)
     showNight(night_);
 }
 
+void EventsWindow::useGrs(const std::optional<observer::MeasuredGrs>& grs)
+{
+    grs_ = grs;
+    showNight(night_);
+}
+
 void EventsWindow::useOrientation(bool telescope)
 {
     telescope_ = telescope;
@@ -268,7 +330,7 @@ void EventsWindow::openChart()
 void EventsWindow::showNight(observing::NightDate date)
 {
     night_ = date;
-    nightRows_ = observing::RowsOf(date, site_.place);
+    nightRows_ = observing::RowsOf(date, site_.place, observing::ListedGrs{&grsTable_, grs_});
     const observing::NightDate nextDay = observing::Shifted(date, 1);
     const bool listsBefore = observing::IsListed(observing::Shifted(date, -1));
     const bool listsAfter = observing::IsListed(nextDay);
@@ -310,9 +372,10 @@ void EventsWindow::listRows()
             row.mutual ? QStringList{QString::fromStdString(observing::MutualPairOf(*row.mutual)),
                                      MutualWhatOf(*row.mutual),
                                      QString::fromStdString(phenomena::CodeOf(*row.mutual))}
+            : row.grs  ? QStringList{u16(u"大赤斑"), u16(u"南中"), QStringLiteral("GRS")}
                        : QStringList{QString::fromUtf8(observing::MoonNameOf(row.moon)),
-                                     QString::fromUtf8(observing::EventTermOf(row.kind)),
-                                     QString::fromLatin1(phenomena::CodeOf(row.kind))};
+                                    QString::fromUtf8(observing::EventTermOf(row.kind)),
+                                    QString::fromLatin1(phenomena::CodeOf(row.kind))};
         auto* item = new QTreeWidgetItem(
             QStringList{jstText(row.jst)} + event +
             QStringList{QString::fromStdString(observing::DegreesText(row.sky.jupiter)),
@@ -323,6 +386,8 @@ void EventsWindow::listRows()
         QStringList tip;
         if (row.mutual)
             tip << MutualDetailsOf(*row.mutual);
+        if (row.grs)
+            tip << grsDetailsOf(*row.grs, grs_.has_value());
         if (!row.visible)
             tip << hiddenBecause(row);
         for (int column = 0; column < item->columnCount(); ++column) {
@@ -335,6 +400,41 @@ void EventsWindow::listRows()
     }
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void EventsWindow::exportCalendar()
+{
+    const QString name = QString("tavorin-%1-%2-%3.ics")
+                             .arg(night_.year)
+                             .arg(twoDigits(night_.month), twoDigits(night_.day));
+    auto* dialog = new QFileDialog(this, u16(u"カレンダーに書き出す"), name,
+                                   u16(u"iCalendar ファイル (*.ics)"));
+    dialog->setObjectName("ExportCalendarDialog");
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix("ics");
+    connect(dialog, &QFileDialog::fileSelected, this, &EventsWindow::writeCalendar);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->open();
+}
+
+void EventsWindow::writeCalendar(const QString& file)
+{
+    const std::string text = observing::CalendarText(
+        calendarOf(rows_), observing::JdUtOf(observer::Now()), std::nullopt);
+    chart::WholeFile out(QFile::encodeName(file));
+    QString why = out.open();
+    if (why.isEmpty()) {
+        out.device().write(text.data(), qint64(text.size()));
+        why = out.commit();
+    }
+    if (why.isEmpty())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Warning, u16(u"カレンダーに書き出す"),
+                                u16(u"%1 に書き出せませんでした: %2").arg(file, why),
+                                QMessageBox::Ok, this);
+    box->setObjectName("ExportCalendarFault");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void EventsWindow::editSite()

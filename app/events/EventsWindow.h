@@ -1,13 +1,17 @@
 #pragma once
-// The night's phenomena in a window of their own beside the main one: the night's rows with
+// The night's phenomena in a window of their own beside the main one: the night's rows (the
+// moons' phenomena, their mutual events and the GRS's transits) with
 // Jupiter's and the Sun's altitude for the observer's site, those that cannot be seen greyed
 // or left out, a line with the night's sunset, sunrise and Jupiter's rise, transit and set,
 // buttons for the night before and after and for the site, and a row activated
 // (double-click or Enter) hands its instant back. 月間図… opens the month's chart of the
-// moons, which hands back the instant of a click the same way.
+// moons, which hands back the instant of a click the same way; カレンダーに書き出す… writes
+// the rows listed to an iCalendar file.
 
 #include "observing/NightRows.h"
+#include "observer/MeasuredGrs.h"
 #include "observer/Site.h"
+#include "ephemeris/ephemeris.h"
 
 #include <QWidget>
 
@@ -39,6 +43,9 @@ public:
     observing::NightDate night() const { return night_; }
     // The site the rows and the night's line are for; nothing is stored.
     void useSite(const std::optional<observer::Site>& site);
+    // The measured GRS longitude the main window uses, or none for the prediction; the stored
+    // one until told.
+    void useGrs(const std::optional<observer::MeasuredGrs>& grs);
     // The main window's orientation, for the chart: the telescope's inverted image or not.
     void useOrientation(bool telescope);
 
@@ -52,6 +59,10 @@ private:
     void editSite();
     // 月間図…: the chart's window for the month of the instant followed, made when first asked.
     void openChart();
+    // カレンダーに書き出す…: a file dialog, window-modal without a loop of its own, then the
+    // rows listed written whole to the file chosen.
+    void exportCalendar();
+    void writeCalendar(const QString& file);
 
     QLabel* title_;
     QPushButton* previous_;
@@ -60,12 +71,15 @@ private:
     QCheckBox* visibleOnly_;
     QPushButton* siteButton_;
     QPushButton* chartButton_;
+    QPushButton* exportButton_;
     chart::ChartWindow* chart_ = nullptr;
     bool telescope_ = true;
     double followedJdUt_ = 0;
     QTreeWidget* list_;
     observer::Site site_;
     bool defaultSite_ = true;
+    ephemeris::GrsTable grsTable_{};
+    std::optional<observer::MeasuredGrs> grs_;
     observing::NightDate night_{0, 0, 0};     // none before the first is shown
     observing::NightDate followed_{0, 0, 0};  // the night of the instant followed last
     std::vector<observing::Row> nightRows_;

@@ -329,9 +329,8 @@ private slots:
             << QByteArray("[General]\nMeasuredGrs=GRS\n") << "is no measurement";
         QTest::newRow("drift out of range")
             << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,400\"\n") << "is no measurement";
-        QTest::newRow("not text")
-            << QByteArray("[General]\nMeasuredGrs=@Rect(1 2 3 4)\n")
-            << "is no text";
+        QTest::newRow("not text") << QByteArray("[General]\nMeasuredGrs=@Rect(1 2 3 4)\n")
+                                  << "is no text";
         QTest::newRow("readable only in part")
             << QByteArray("[General]\nMeasuredGrs=45.5@2024-03-01T21:00\n[Window\n")
             << "can be read only in part as settings, so none of its values is used";

@@ -44,8 +44,9 @@ private slots:
     // window stays as it was (the stored-settings fuzzer's find: it was left with no size).
     void aGeometryCutShortLeavesTheWindow()
     {
-        QVERIFY(settings::StoredSetting(Key).write("AdnQywADAAAAAABkAAAAeAAAA4MAAAIHAAAAZAAAAHgAAAOD"
-                                                  "AAACBwAAAAAAAAAAAyAAAABkAAAAeAAAA4MAA"));
+        QVERIFY(
+            settings::StoredSetting(Key).write("AdnQywADAAAAAABkAAAAeAAAA4MAAAIHAAAAZAAAAHgAAAOD"
+                                               "AAACBwAAAAAAAAAAAyAAAABkAAAAeAAAA4MAA"));
         QWidget window;
         window.setGeometry(100, 120, 800, 400);
         QVERIFY(!settings::RestoreGeometry(Key, &window));

@@ -36,8 +36,9 @@ private slots:
     // of its own.
     void everyCommandListedIsOne()
     {
-        const QStringList commands{"cm",    "table", "transits", "events",  "mutual",
-                                   "night", "grs",   "site",     "capture", "chart"};
+        const QStringList commands{"cm",    "table",      "transits", "events", "mutual",
+                                   "night", "plan",       "grs",      "site",   "capture",
+                                   "chart", "lightcurve", "log"};
         const QString help = tavorin({"--help"}).out.simplified();
         const QString misuse = tavorin({"moons"}).err;
         QVERIFY2(
@@ -467,8 +468,7 @@ private slots:
         QTest::newRow("unreadable instant") << QByteArray("[General]\nMeasuredGrs=45@yesterday\n");
         QTest::newRow("drift out of range")
             << QByteArray("[General]\nMeasuredGrs=\"45@2026-12-01,999\"\n");
-        QTest::newRow("not text") << QByteArray(
-            "[General]\nMeasuredGrs=@Rect(1 2 3 4)\n");
+        QTest::newRow("not text") << QByteArray("[General]\nMeasuredGrs=@Rect(1 2 3 4)\n");
         QByteArray noise;
         for (int i = 0; i < 2000; ++i)
             noise.append(char((i * 7919 + 13) % 256));
@@ -517,12 +517,14 @@ private slots:
         QTest::newRow("binary noise after them") << values + "[\xff\xfe\x01\x80" << part << partJa;
         // Qt decodes a serialised variant as it parses the file, whatever key is asked for, and
         // one written by hand can ask for gigabytes: such a file is not parsed at all.
-        QTest::newRow("a serialised variant")
-            << values + "Shadows=@Variant(\\0\\0\\0G\\x1\\x1)\n" << part << partJa;
+        QTest::newRow("a serialised variant") << values + "Shadows=@Variant(\\0\\0\\0G\\x1\\x1)\n"
+                                              << part << partJa;
         QTest::newRow("a serialised variant spelled with escapes")
-            << values + "Shadows=true,\"\\x40V\\141riant(\\0\\0\\0G)\"\n" << part << partJa;
+            << values + "Shadows=true,\"\\x40V\\141riant(\\0\\0\\0G)\"\n"
+            << part << partJa;
         QTest::newRow("a file far larger than any the program writes")
-            << values + "; " + QByteArray(70000, 'x') + "\n" << part << partJa;
+            << values + "; " + QByteArray(70000, 'x') + "\n"
+            << part << partJa;
         QTest::newRow("a folder in its place")
             << QByteArray() << " is a folder, where the settings file has to be"
             << " は設定ファイルであるべきところがフォルダーになっています";
@@ -685,8 +687,7 @@ private slots:
         QTest::newRow("latitude out of range") << QByteArray("[General]\nSite=\"91,0\"\n");
         QTest::newRow("unquoted, one number") << QByteArray("[General]\nSite=35\n");
         QTest::newRow("a name with a tab") << QByteArray("[General]\nSite=\"35,139,a\\tb\"\n");
-        QTest::newRow("not text") << QByteArray(
-            "[General]\nSite=@Rect(1 2 3 4)\n");
+        QTest::newRow("not text") << QByteArray("[General]\nSite=@Rect(1 2 3 4)\n");
     }
 
     void damagedSiteIsIgnored()

@@ -143,7 +143,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("formats");
         const QStringList all{"", "--csv", "--json"};
-        QTest::newRow("cm") << QStringList{"cm", "2026-12-22T21:30:15.5", "now"} << all;
+        QTest::newRow("cm") << QStringList{"cm", "2026-12-22T21:30:15.5", "2027-01-04T08:52:07Z"}
+                            << all;
         QTest::newRow("table") << QStringList{"table",
                                               "--from",
                                               "2026-12-22T20:00",

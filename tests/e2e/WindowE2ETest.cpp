@@ -794,7 +794,11 @@ private slots:
         QCOMPARE(shadowPixels(shot, before), 0);
 
         // The first row after which a shadow is well inside the disk.
-        const auto rows = observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
+        ephemeris::GrsTable grsTable{};
+        ephemeris::FillGrsTable(grsTable);
+        // The rows as listed, the GRS's transits among them (the settings hold no measurement).
+        const auto rows = observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place,
+                                            observing::ListedGrs{&grsTable, std::nullopt});
         int pick = -1;
         for (size_t i = 0; i < rows.size() && pick < 0; ++i) {
             for (const phenomena::MoonState& m : phenomena::StateAt(rows[i].jdUt)) {

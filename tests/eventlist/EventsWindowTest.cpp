@@ -14,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QTreeWidget>
@@ -51,6 +53,18 @@ QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 const phenomena::Site Tokyo = observer::DefaultSite().place;
 
+// The rows the window lists for the night at the default site with the predicted GRS, as
+// the tests' empty settings leave it.
+std::vector<observing::Row> listedRows(observing::NightDate night)
+{
+    static const ephemeris::GrsTable table = [] {
+        ephemeris::GrsTable t{};
+        ephemeris::FillGrsTable(t);
+        return t;
+    }();
+    return observing::RowsOf(night, Tokyo, observing::ListedGrs{&table, std::nullopt});
+}
+
 // The CSV rows, without the header, `tavorin ARGUMENTS --csv` prints for the night.
 QList<QStringList> commandRows(QStringList arguments, observing::NightDate night)
 {
@@ -77,14 +91,22 @@ QList<QStringList> commandRows(QStringList arguments, observing::NightDate night
 }
 
 // The JST stamps of the rows `tavorin events --visible` and `tavorin mutual --visible` keep
-// in the night: an event's instant, a mutual event's maximum.
-QSet<QString> visibleByTheCommand(observing::NightDate night)
+// in the night, an event's instant, a mutual event's maximum; and of the minutes `tavorin
+// transits` gives (with the arguments grs) at which Jupiter and the Sun stand within the limits.
+QSet<QString> visibleByTheCommand(observing::NightDate night, const QStringList& grs = {})
 {
     QSet<QString> stamps;
     for (const QStringList& row : commandRows({"events", "--visible"}, night))
         stamps << row[0];
     for (const QStringList& row : commandRows({"mutual", "--visible"}, night))
         stamps << row[1];
+    const observing::SkyTracks tracks;
+    for (const QStringList& row : commandRows(QStringList{"transits"} + grs, night)) {
+        const observer::Instant at = observer::ReadTime(row[0].toStdString()).instant;
+        if (observing::CanBeSeen(observing::AltitudesAt(tracks, Tokyo, observing::JdUtOf(at)),
+                                 observing::SeeingLimits{}))
+            stamps << row[0];
+    }
     return stamps;
 }
 
@@ -120,13 +142,13 @@ private slots:
         QVERIFY(fx.window->isVisible());
         QVERIFY(!fx.window->isModal());
         QVERIFY(fx.form->isEnabled());
-        const auto rows = observing::RowsOf({2026, 12, 22}, observer::DefaultSite().place);
+        const auto rows = listedRows({2026, 12, 22});
         QCOMPARE(fx.list->topLevelItemCount(), int(rows.size()));
         for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
             const observing::Row& row = rows[size_t(i)];
             const QTreeWidgetItem* item = fx.list->topLevelItem(i);
-            if (row.mutual)
-                continue;  // as the mutual events' own test lists them
+            if (row.mutual || row.grs)
+                continue;  // as their own tests list them
             QCOMPARE(item->text(0), QString("%1-%2-%3 %4:%5:%6")
                                         .arg(row.jst.year)
                                         .arg(twoDigits(row.jst.month), twoDigits(row.jst.day),
@@ -144,8 +166,7 @@ private slots:
         WithEvents fx;
         fx.window->findChild<QPushButton*>("NextNight")->click();
         QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 23}));
-        QCOMPARE(fx.list->topLevelItemCount(),
-                 int(observing::RowsOf({2026, 12, 23}, observer::DefaultSite().place).size()));
+        QCOMPARE(fx.list->topLevelItemCount(), int(listedRows({2026, 12, 23}).size()));
         fx.window->findChild<QPushButton*>("PreviousNight")->click();
         fx.window->findChild<QPushButton*>("PreviousNight")->click();
         QVERIFY(fx.window->night() == (observing::NightDate{2026, 12, 21}));
@@ -175,7 +196,7 @@ private slots:
         fx.field("Hi")->setText("31");
         QVERIFY(fx.window->night() == (observing::NightDate{2025, 3, 31}));
         fx.window->showNight({2026, 12, 31});
-        const auto rows = observing::RowsOf({2026, 12, 31}, observer::DefaultSite().place);
+        const auto rows = listedRows({2026, 12, 31});
         QVERIFY(rows.size() > 2);
         const int pick = int(rows.size()) - 1;  // past midnight: New Year's Day
         QTreeWidgetItem* item = fx.list->topLevelItem(pick);
@@ -227,7 +248,7 @@ private slots:
             QCOMPARE(commandStamp(item->text(0)), row[1]);
             QCOMPARE(item->text(3), row[6]);
             QCOMPARE(item->text(1), QString::fromStdString(observing::MutualPairOf(
-                                        *observing::RowsOf(MutualNight, Tokyo)[size_t(i)].mutual)));
+                                        *listedRows(MutualNight)[size_t(i)].mutual)));
             QVERIFY2(item->text(2).contains(" " + row[7] + " ") &&
                          item->text(2).endsWith(u16(u"減光 ") + row[9] + "%"),
                      qPrintable(item->text(2)));
@@ -242,12 +263,115 @@ private slots:
         QVERIFY(hiddenInTheDark);
     }
 
+    // The GRS's transits among the rows: the minutes `tavorin transits` gives for the night,
+    // from the prediction and then from a measurement the main window hands over, each
+    // greyed as the altitudes at its minute say and activated like the other rows.
+    void grsTransitsAreTheCommandsMinutes()
+    {
+        WithEvents fx;
+        const observing::NightDate night{2026, 12, 22};
+        const auto listed = [&] {
+            QStringList stamps;
+            for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = fx.list->topLevelItem(i);
+                if (item->text(3) != "GRS")
+                    continue;
+                // The GRS and its transit in the observers' words, else the stamp is marked.
+                const bool worded =
+                    item->text(1) == u16(u"大赤斑") && item->text(2) == u16(u"南中");
+                stamps << commandStamp(item->text(0)) + (worded ? "" : " unworded");
+            }
+            return stamps;
+        };
+        const auto byTheCommand = [&](const QStringList& grs) {
+            QStringList stamps;
+            for (const QStringList& row : commandRows(QStringList{"transits"} + grs, night))
+                stamps << row[0];
+            return stamps;
+        };
+        const QStringList predicted = listed();
+        QCOMPARE(predicted, byTheCommand({}));
+        QVERIFY(predicted.size() >= 2);  // 9 h 56 min apart: two or three a night
+
+        const char* measurement = "45.5@2026-12-01T21:00,1.5";
+        fx.window->useGrs(observer::ReadMeasuredGrs(measurement).value);
+        const QStringList measured = listed();
+        QCOMPARE(measured, byTheCommand({"--grs", measurement}));
+        QVERIFY(measured != predicted);
+
+        const QSet<QString> visible = visibleByTheCommand(night, {"--grs", measurement});
+        int index = -1;
+        for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = fx.list->topLevelItem(i);
+            if (item->text(3) != "GRS")
+                continue;
+            QCOMPARE(greyed(fx.list, item), !visible.contains(commandStamp(item->text(0))));
+            index = i;
+        }
+        QTreeWidgetItem* item = fx.list->topLevelItem(index);
+        fx.list->setCurrentItem(item);
+        QTest::keyClick(fx.list, Qt::Key_Return);
+        QCOMPARE(fx.fields().join(u' '),
+                 QDateTime::fromString(commandStamp(item->text(0)), Qt::ISODate)
+                     .toOffsetFromUtc(9 * 3600)
+                     .toString("yyyy M d H m s"));
+    }
+
+    // カレンダーに書き出す… writes the rows listed, a VEVENT each, with the UIDs the commands'
+    // --ics files give the same events, so that a calendar updates rather than doubles them.
+    void calendarExportHoldsTheRowsUnderTheCommandsUids()
+    {
+        WithEvents fx;
+        fx.window->showNight(MutualNight);  // phenomena, mutual events and the GRS
+        QTemporaryDir dir;
+        const QString file = dir.filePath("night.ics");
+        auto* button = fx.window->findChild<QPushButton*>("ExportCalendar");
+        QVERIFY(button);
+        QCOMPARE(button->text(), u16(u"カレンダーに書き出す…"));
+        button->click();
+        auto* dialog = fx.window->findChild<QFileDialog*>("ExportCalendarDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+        const auto uidsOf = [](const QString& path) {
+            QFile f(path);
+            QSet<QString> uids;
+            int events = 0;
+            if (f.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : f.readAll().split('\n')) {
+                    if (line.startsWith("UID:"))
+                        uids << QString::fromUtf8(line.mid(4).trimmed());
+                    events += line.startsWith("BEGIN:VEVENT");
+                }
+            }
+            return std::pair{uids, events};
+        };
+        const auto [listed, events] = uidsOf(file);
+        QCOMPARE(events, fx.list->topLevelItemCount());
+        QCOMPARE(int(listed.size()), events);
+
+        const observing::NightSpan span = observing::SpanOf(MutualNight);
+        const QString from = QString::fromStdString(observing::JstStampOf(span.fromJdUt));
+        const QString to = QString::fromStdString(observing::JstStampOf(span.toJdUt - 1.0 / 86400));
+        QSet<QString> byTheCommands;
+        for (const char* command : {"events", "mutual", "transits"}) {
+            const QString path = dir.filePath(QString(command) + ".ics");
+            std::FILE* out = std::tmpfile();
+            QCOMPARE(cli::Run({"tavorin", command, "--from", from, "--to", to, "--ics", path},
+                              {stdin, out, stderr}),
+                     cli::Done);
+            std::fclose(out);
+            byTheCommands += uidsOf(path).first;
+        }
+        QCOMPARE(listed, byTheCommands);
+    }
+
     // A mutual event's row activated types its maximum into the fields.
     void activatedMutualRowTypesItsMaximum()
     {
         WithEvents fx;
         fx.window->showNight(MutualNight);
-        const auto rows = observing::RowsOf(MutualNight, Tokyo);
+        const auto rows = listedRows(MutualNight);
         const auto mutual = std::find_if(rows.rbegin(), rows.rend(),
                                          [](const observing::Row& row) { return row.mutual; });
         QVERIFY(mutual != rows.rend());
@@ -294,7 +418,7 @@ private slots:
         WithEvents fx;
         const observing::NightDate night{2026, 12, 22};
         const QSet<QString> visible = visibleByTheCommand(night);
-        const auto rows = observing::RowsOf(night, Tokyo);
+        const auto rows = listedRows(night);
         auto* only = fx.window->findChild<QCheckBox*>("VisibleOnly");
         QVERIFY(only && !only->isChecked());
         QCOMPARE(only->text(), u16(u"見える現象のみ"));
@@ -304,7 +428,8 @@ private slots:
         int seen = 0;
         for (int i = 0; i < fx.list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = fx.list->topLevelItem(i);
-            const observing::SkyAltitudes sky = observing::AltitudesAt(Tokyo, rows[size_t(i)].jdUt);
+            const observing::SkyAltitudes sky =
+                observing::AltitudesAt(observing::SkyTracks{}, Tokyo, rows[size_t(i)].jdUt);
             QCOMPARE(item->text(4), QString::fromStdString(observing::DegreesText(sky.jupiter)));
             QCOMPARE(item->text(5), QString::fromStdString(observing::DegreesText(sky.sun)));
             const bool canBeSeen = visible.contains(commandStamp(item->text(0)));
@@ -324,8 +449,7 @@ private slots:
         fx.window->findChild<QPushButton*>("NextNight")->click();
         QCOMPARE(fx.list->topLevelItemCount(), int(visibleByTheCommand({2026, 12, 23}).size()));
         only->click();
-        QCOMPARE(fx.list->topLevelItemCount(),
-                 int(observing::RowsOf({2026, 12, 23}, Tokyo).size()));
+        QCOMPARE(fx.list->topLevelItemCount(), int(listedRows({2026, 12, 23}).size()));
     }
 
     // The line above the list: sunset, sunrise and Jupiter's rise, transit and set as
@@ -387,7 +511,7 @@ private slots:
         WithEvents fx({newYear ? 2027 : 2026, newYear ? 1 : 12, newYear ? 1 : day, hour,
                        hour == 11 ? 59 : 0, 0});
         QVERIFY(fx.window->night() == night);
-        QCOMPARE(fx.list->topLevelItemCount(), int(observing::RowsOf(night, Tokyo).size()));
+        QCOMPARE(fx.list->topLevelItemCount(), int(listedRows(night).size()));
     }
 
     // The rule of follow, step by step: "i DAY HH:MM" a new instant in December 2026,

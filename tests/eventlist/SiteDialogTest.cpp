@@ -216,9 +216,7 @@ private slots:
         QTest::newRow("latitude out of range")
             << QByteArray("[General]\nSite=\"95,135\"\n") << "is no site";
         QTest::newRow("no site") << QByteArray("[General]\nSite=Tokyo\n") << "is no site";
-        QTest::newRow("not text") << QByteArray(
-                                         "[General]\nSite=@Rect(1 2 3 4)\n")
-                                  << "is no text";
+        QTest::newRow("not text") << QByteArray("[General]\nSite=@Rect(1 2 3 4)\n") << "is no text";
         QTest::newRow("readable only in part")
             << QByteArray("[Window\n[General]\nSite=\"34.69,135.5\"\n")
             << "can be read only in part as settings, so none of its values is used";

@@ -1,0 +1,177 @@
+#include "lightcurve/SerFrames.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lightcurve {
+
+namespace {
+
+// The most of the file mapped at once: the frames of a window are read in order, and a
+// window left is unmapped, so the pages read never add up.
+constexpr int64_t WindowBytes = int64_t(32) << 20;
+
+capture::CaptureReading faultOf(capture::Fault fault, std::string detail = {})
+{
+    return {std::nullopt, fault, std::move(detail)};
+}
+
+bool isBayer(int64_t colour) { return colour >= 8 && colour <= 19; }
+
+// One row of cells, each the sum of `across` samples of Bytes bytes, added to values; a
+// sample at top marks its cell.
+template <int Bytes, bool BigEndian>
+void sumRow(const unsigned char* p, int cells, int across, unsigned top, float* values,
+            uint8_t* saturated)
+{
+    for (int x = 0; x < cells; ++x) {
+        unsigned sum = 0;
+        bool full = false;
+        for (int k = 0; k < across; ++k, p += Bytes) {
+            const unsigned v = Bytes == 1  ? p[0]
+                               : BigEndian ? unsigned(p[0]) << 8 | p[1]
+                                           : unsigned(p[1]) << 8 | p[0];
+            sum += v;
+            full = full || v >= top;
+        }
+        values[x] += float(sum);
+        saturated[x] |= uint8_t(full);
+    }
+}
+
+}  // namespace
+
+SerFrames::Opening SerFrames::Open(const std::string& path)
+{
+    using capture::Fault;
+    // Opened without waiting (a FIFO would wait for a writer), then refused unless regular.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {nullptr, errno == ENOENT ? faultOf(Fault::Missing)
+                                         : faultOf(Fault::CannotOpen, std::strerror(errno))};
+    std::unique_ptr<SerFrames> video(new SerFrames);
+    video->fd_ = fd;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return {nullptr, faultOf(Fault::CannotOpen, std::strerror(errno))};
+    if (S_ISDIR(status.st_mode))
+        return {nullptr, faultOf(Fault::Folder)};
+    if (!S_ISREG(status.st_mode))
+        return {nullptr, faultOf(Fault::NotRegular, S_ISFIFO(status.st_mode)   ? "fifo"
+                                                    : S_ISCHR(status.st_mode)  ? "device"
+                                                    : S_ISBLK(status.st_mode)  ? "device"
+                                                    : S_ISSOCK(status.st_mode) ? "socket"
+                                                                               : "other")};
+    video->fileSize_ = int64_t(status.st_size);
+    video->modified_ = double(status.st_mtim.tv_sec) + double(status.st_mtim.tv_nsec) * 1e-9;
+
+    std::ifstream header("/proc/self/fd/" + std::to_string(fd), std::ios::binary);
+    if (!header)
+        return {nullptr, faultOf(Fault::CannotOpen, "the header cannot be read")};
+    const capture::SerReading reading = capture::ReadSer(header, video->fileSize_);
+    if (!reading.times)
+        return {nullptr, faultOf(reading.fault, reading.detail)};
+    video->times_ = *reading.times;
+    const capture::SerLayout& layout = video->times_.layout;
+    video->cell_ = isBayer(layout.colour) ? 2 : 1;
+    video->width_ = int(layout.width / video->cell_);
+    video->height_ = int(layout.height / video->cell_);
+    video->sampleBytes_ = layout.depth <= 8 ? 1 : 2;
+    if (video->width_ < 1 || video->height_ < 1)
+        return {nullptr, faultOf(Fault::SerSize, "width " + std::to_string(layout.width))};
+    return {std::move(video), {}};
+}
+
+SerFrames::~SerFrames()
+{
+    if (window_)
+        ::munmap(window_, std::size_t(windowSize_));
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+const unsigned char* SerFrames::bytesAt(int64_t offset, int64_t size)
+{
+    if (offset < 0 || size < 0 || offset > fileSize_ || size > fileSize_ - offset)
+        return nullptr;
+    if (window_ && offset >= windowOffset_ && offset - windowOffset_ <= windowSize_ - size)
+        return window_ + (offset - windowOffset_);
+    if (window_)
+        ::munmap(window_, std::size_t(windowSize_));
+    window_ = nullptr;
+    const int64_t page = ::sysconf(_SC_PAGESIZE);
+    const int64_t start = offset / page * page;
+    const int64_t length =
+        std::min(std::max(WindowBytes, offset - start + size), fileSize_ - start);
+    void* mapped = ::mmap(nullptr, std::size_t(length), PROT_READ, MAP_SHARED, fd_, off_t(start));
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    ::madvise(mapped, std::size_t(length), MADV_SEQUENTIAL);
+    window_ = static_cast<unsigned char*>(mapped);
+    windowOffset_ = start;
+    windowSize_ = length;
+    return window_ + (offset - start);
+}
+
+bool SerFrames::read(int64_t frame, Box box, Image& out)
+{
+    const int x0 = std::clamp(box.x0, 0, width_), y0 = std::clamp(box.y0, 0, height_);
+    const int x1 = std::clamp(box.x0 + box.width, x0, width_);
+    const int y1 = std::clamp(box.y0 + box.height, y0, height_);
+    out.box = {x0, y0, x1 - x0, y1 - y0};
+    const std::size_t cells = std::size_t(x1 - x0) * std::size_t(y1 - y0);
+    out.values.assign(cells, 0.0f);
+    out.saturated.assign(cells, 0);
+    if (frame < 0 || frame >= times_.frames)
+        return false;
+    if (cells == 0)
+        return true;
+
+    const capture::SerLayout& layout = times_.layout;
+    const int64_t pixelBytes = sampleBytes_ * layout.planes;
+    const int64_t rowBytes = layout.width * pixelBytes;
+    // The rows the box spans, from its first pixel row to its last.
+    const int64_t firstRow = int64_t(y0) * cell_, rows = int64_t(y1 - y0) * cell_;
+    const unsigned char* bytes = bytesAt(
+        capture::SerHeaderSize + frame * layout.frameBytes + firstRow * rowBytes, rows * rowBytes);
+    if (!bytes)
+        return false;
+    const unsigned top = (1u << unsigned(layout.depth)) - 1;
+    const int across = cell_ * int(layout.planes);
+    const auto sum = sampleBytes_ == 1  ? &sumRow<1, false>
+                     : layout.bigEndian ? &sumRow<2, true>
+                                        : &sumRow<2, false>;
+    const std::size_t width = std::size_t(x1 - x0);
+    for (int y = y0; y < y1; ++y) {
+        const std::size_t at = std::size_t(y - y0) * width;
+        for (int sub = 0; sub < cell_; ++sub)
+            sum(bytes + (int64_t(y - y0) * cell_ + sub) * rowBytes +
+                    int64_t(x0) * cell_ * pixelBytes,
+                int(width), across, top, out.values.data() + at, out.saturated.data() + at);
+    }
+    return true;
+}
+
+std::optional<int64_t> SerFrames::stamp(int64_t frame) const
+{
+    if (!times_.hasStamps || times_.earliestStamp <= 0 || frame < 0 || frame >= times_.frames)
+        return std::nullopt;
+    // Read apart from the frames' window, which stays where the frames are.
+    unsigned char p[8];
+    const int64_t at =
+        capture::SerHeaderSize + times_.frames * times_.layout.frameBytes + frame * 8;
+    if (at > fileSize_ - 8 || ::pread(fd_, p, sizeof p, off_t(at)) != ssize_t(sizeof p))
+        return std::nullopt;
+    uint64_t ticks = 0;
+    for (int i = 8; i-- > 0;)
+        ticks = ticks << 8 | p[i];
+    return int64_t(ticks);
+}
+
+}  // namespace lightcurve

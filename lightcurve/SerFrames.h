@@ -1,0 +1,63 @@
+#pragma once
+// A SER video's frames read through a memory map, as luminance: mono 8 and 16 bits as they
+// are, the Bayer patterns as the sums of their 2x2 blocks (half the resolution, one cell a
+// colour filter quartet), RGB and BGR as the sums of their three planes. The header and the
+// stamps come from capture/'s reader; the file is mapped a window at a time, so memory stays
+// the same however long the video is.
+
+#include "capture/CaptureTimes.h"
+#include "capture/SerFile.h"
+#include "lightcurve/Image.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lightcurve {
+
+class SerFrames {
+public:
+    // The video at path (in the platform's 8-bit encoding), or why it cannot be read: the
+    // faults of capture::ReadCapture.
+    struct Opening {
+        std::unique_ptr<SerFrames> video;
+        capture::CaptureReading fault;  // when there is no video
+    };
+    static Opening Open(const std::string& path);
+
+    ~SerFrames();
+    SerFrames(const SerFrames&) = delete;
+    SerFrames& operator=(const SerFrames&) = delete;
+
+    const capture::SerTimes& times() const { return times_; }
+    int64_t frames() const { return times_.frames; }
+    // The frame's cells and how many of the file's pixels a cell spans along each side.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int cellSize() const { return cell_; }
+    // The file's last modification, seconds of the Unix epoch.
+    double modified() const { return modified_; }
+
+    // The cells of box (clipped to the frame) of frame `frame` into out; false when the
+    // frame cannot be mapped.
+    bool read(int64_t frame, Box box, Image& out);
+    // The frame's own stamp in the trailer, when the reader found every stamp set.
+    std::optional<int64_t> stamp(int64_t frame) const;
+
+private:
+    SerFrames() = default;
+    // The bytes [offset, offset + size) of the file, mapped; null when they cannot be.
+    const unsigned char* bytesAt(int64_t offset, int64_t size);
+
+    int fd_ = -1;
+    int64_t fileSize_ = 0;
+    capture::SerTimes times_;
+    int width_ = 0, height_ = 0, cell_ = 1;
+    int64_t sampleBytes_ = 1;
+    double modified_ = 0;
+    unsigned char* window_ = nullptr;
+    int64_t windowOffset_ = 0, windowSize_ = 0;
+};
+
+}  // namespace lightcurve
