@@ -7,6 +7,7 @@
 #include "cli/Words.h"
 #include "log/DriftChart.h"
 #include "log/DriftFit.h"
+#include "log/LogDrift.h"
 #include "log/LogCsv.h"
 #include "log/MeasurementLog.h"
 #include "numeric/Calendar.h"
@@ -353,21 +354,12 @@ Series seriesOf(const QCommandLineParser& parser, const std::string& feature)
     MeasurementLog log(MeasurementLog::DefaultPath(), MeasurementLog::Access::Read);
     const std::vector<Measurement> all = log.rows(feature);
     const double last = all.empty() ? 0 : observing::JdUtOf(all.back().at);
-    ephemeris::GrsTable table;
-    ephemeris::FillGrsTable(table);
     for (const Measurement& m : all) {
         const double jd = observing::JdUtOf(m.at);
-        if (jd < from || jd > to || jd < last - days)
-            continue;
-        double longitude = m.longitude;
-        // A feature's longitudes in two systems differ by their central meridians' difference.
-        if (m.system != series.system) {
-            const std::array<double, 3>& cm = observing::FiguresOf(m.at, table).figures.geometric;
-            longitude += cm[std::size_t(series.system - 1)] - cm[std::size_t(m.system - 1)];
-        }
-        series.rows.push_back(m);
-        series.points.push_back({m.id, jd, longitude});
+        if (jd >= from && jd <= to && jd >= last - days)
+            series.rows.push_back(m);
     }
+    series.points = drift::PointsIn(series.rows, series.system);
     return series;
 }
 
@@ -392,15 +384,6 @@ drift::Fit fitOf(const Series& series)
                        .arg(drift::MinPoints)};
 }
 
-// The last row used by the fit.
-double lastUsedDay(const drift::Fit& fit)
-{
-    for (std::size_t i = fit.points.size(); i-- > 0;)
-        if (!fit.rejected[i])
-            return fit.points[i].day;
-    return fit.points.back().day;
-}
-
 int fit(const QCommandLineParser& parser, const Streams& s)
 {
     const std::string feature = featureOf(wordsOf(parser, 1, 1, "tavorin log fit FEATURE")[0]);
@@ -417,7 +400,7 @@ int fit(const QCommandLineParser& parser, const Streams& s)
     const Series series = seriesOf(parser, feature);
     const drift::Fit fit = fitOf(series);
     const drift::Line& line = fit.line;
-    const double last = lastUsedDay(fit);
+    const double last = drift::LastUsedDay(fit);
     const double nowDay = observing::JdUtOf(now);
     std::string ids;
     for (const int64_t id : fit.rejectedIds)
@@ -446,9 +429,7 @@ int fit(const QCommandLineParser& parser, const Streams& s)
         return Done;
 
     // The figures the row shows are the ones stored, as grs set would store them typed.
-    const observer::MeasuredGrs grs{std::round(turnOf(line.at(last)) * 100) / 100,
-                                    observing::NearestSecondOf(last),
-                                    std::round(line.perDay * numeric::DaysPerMonth * 1000) / 1000};
+    const observer::MeasuredGrs grs = drift::MeasuredGrsOf(fit);
     const QString location = q(settings::SettingsLocation());
     if (std::fabs(grs.driftPerMonth) > observer::MaxDriftPerMonth)
         return fault(s,
@@ -497,14 +478,8 @@ int chartAction(const QCommandLineParser& parser, const Streams& s)
     drift::ChartLayout layout = drift::DriftLayoutOf(data, width);
     // The built-in prediction is the GRS's, in System II, across the dates laid out.
     if (measurements::IsGrs(feature) && series.system == 2) {
-        ephemeris::GrsTable table;
-        ephemeris::FillGrsTable(table);
-        for (int k = 0; k <= PredictionSamples; ++k) {
-            const double day =
-                layout.firstDay + (layout.lastDay - layout.firstDay) * k / PredictionSamples;
-            data.prediction.push_back(
-                {day, observing::FiguresOf(observing::NearestSecondOf(day), table).figures.grs});
-        }
+        data.prediction =
+            drift::GrsPredictionAcross(layout.firstDay, layout.lastDay, PredictionSamples);
         layout = drift::DriftLayoutOf(data, width);
     }
     const chart::Paint paint = [&](QPainter& painter) {

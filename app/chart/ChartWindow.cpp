@@ -120,8 +120,17 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(DefaultWidth + 40, 760);
 
     toolkit::closeOnEscape(this);
-    connect(previous_, &QPushButton::clicked, this, [this] { showMonth(Shifted(month_, -1)); });
-    connect(next_, &QPushButton::clicked, this, [this] { showMonth(Shifted(month_, +1)); });
+    connect(previous_, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { step(+1); });
+}
+
+void ChartWindow::step(int months)
+{
+    // A key's click lands a moment after the key, when the instant may have brought an end
+    // of the months charted and disabled its button: Qt delivers that click all the same.
+    const Month shifted = Shifted(month_, months);
+    if (IsCharted(shifted))
+        showMonth(shifted);
 }
 
 void ChartWindow::follow(double jdUt)

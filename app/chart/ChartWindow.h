@@ -38,6 +38,8 @@ signals:
     void instantChosen(const observer::CivilTime& jst);
 
 private:
+    // ◀ ▶: the month before or after, when it can be charted.
+    void step(int months);
     // The samples again for a new month or site, and the layout for a new orientation.
     void resample();
     void relayout();

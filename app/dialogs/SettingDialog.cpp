@@ -86,7 +86,10 @@ void SettingDialog::showFault(const QString& text)
 {
     note_->setText(text);
     note_->show();
+    adjustSize();  // room for the note's lines, the fields kept their height
 }
+
+void SettingDialog::clearNote() { note_->hide(); }
 
 void SettingDialog::showIgnored(const QString& lead, const observer::Message& why)
 {

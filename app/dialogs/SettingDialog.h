@@ -29,6 +29,8 @@ protected:
     // followed by the reason in brackets).
     void showFault(const QString& text);
     void showIgnored(const QString& lead, const observer::Message& why);
+    // The note hidden: what it said no longer holds.
+    void clearNote();
     // Whether the value was stored; when not, the note says what stood in the way.
     bool saidUnlessStored(bool stored);
 

@@ -135,6 +135,41 @@ private slots:
         QCOMPARE(fx.fields(), before);
     }
 
+    // PageUp/PageDown press their button and click it a moment later; the instant may bring
+    // the first or last month charted meanwhile, and the click, which Qt still delivers to
+    // the button now disabled, must not step past it.
+    void aKeysLateClickStaysWithinTheMonthsCharted_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("PageUp, brought to the first") << int(Qt::Key_PageUp) << "1800"
+                                                      << "1";
+        QTest::newRow("PageDown, brought to the last") << int(Qt::Key_PageDown) << "2200"
+                                                       << "12";
+    }
+
+    void aKeysLateClickStaysWithinTheMonthsCharted()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        WithChart fx;
+        QApplication::setActiveWindow(fx.window);
+        QVERIFY(QTest::qWaitForWindowActive(fx.window));
+        auto* button =
+            fx.window->findChild<QPushButton*>(key == Qt::Key_PageUp ? "PrevMonth" : "NextMonth");
+        QTest::keyClick(fx.window, Qt::Key(key));
+        QVERIFY(button->isDown());  // its click still to come
+        fx.field("Nen")->setText(year);
+        fx.field("tuki")->setText(month);
+        const chart::Month edge{year.toInt(), month.toInt()};
+        QCOMPARE(fx.window->month(), edge);
+        QVERIFY(!button->isEnabled());
+        QTest::qWait(300);
+        QCOMPARE(fx.window->month(), edge);
+    }
+
     void escapeCloses()
     {
         WithChart fx;

@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,6 +73,8 @@ constexpr qint64 DefaultActions = 60;
 constexpr qint64 Batch = 50;
 // Pumps an animation may run before the test clicks it to a stop.
 constexpr int LongestAnimation = 30;
+// A button's shortcut shows it pressed and clicks it this long after the key (Qt's delay).
+constexpr int ShortcutClickMs = 100;
 
 qint64 envNumber(const char* name, qint64 fallback)
 {
@@ -753,25 +756,43 @@ private:
         }
     }
 
-    // A month's step by a button or its key; a disabled one does nothing.
+    // A month's step by a button or its key; a disabled one does nothing. A key's click lands
+    // a moment after the key, as a user sees the button pressed: the step waits for that click
+    // itself, not for a new month, which a clock tick may bring first; a click left waiting
+    // would land in a later action and be judged as that action's doing.
     void stepMonth(chart::ChartWindow* chart, int direction, bool byKey)
     {
         const char* name = direction > 0 ? "NextMonth" : "PrevMonth";
+        const char* otherName = direction > 0 ? "PrevMonth" : "NextMonth";
         auto* button = chart->findChild<QPushButton*>(name);
+        if (byKey && !activate(chart))
+            return;
+        // Read after the activation, whose wait a clock tick may fall in.
         const chart::Month before = chart->month();
         const bool enabled = button->isEnabled();
         const QStringList fieldsBefore = tc::fieldList(*fx_);
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QSignalSpy others(chart->findChild<QPushButton*>(otherName), &QAbstractButton::clicked);
         if (byKey) {
-            if (!activate(chart))
-                return;
             note(direction > 0 ? QStringLiteral("PageDown in the chart")
                                : QStringLiteral("PageUp in the chart"));
             QTest::keyClick(chart, direction > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
-            // A button's shortcut clicks it as a user sees it pressed: a moment later.
-            (void)QTest::qWaitFor([&] { return !(chart->month() == before); }, enabled ? 1000 : 0);
+            // A disabled button's key is given the time its click would take, to see none come.
+            (void)QTest::qWaitFor([&] { return !clicks.isEmpty(); },
+                                  enabled ? 5000 : 2 * ShortcutClickMs);
         } else {
             note(QStringLiteral("click %1").arg(name));
             QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (fx_->form->ending())
+            return;
+        if (clicks.size() != (enabled ? 1 : 0) || !others.isEmpty()) {
+            failure_ = QStringLiteral("%1 (%2) clicked %1 %3 times and %4 %5 times")
+                           .arg(name, enabled ? "enabled" : "disabled")
+                           .arg(clicks.size())
+                           .arg(otherName)
+                           .arg(others.size());
+            return;
         }
         // A clock tick while the key's click waited may have brought the instant's month.
         if (depth_ > 0 || before.year < 1 || tc::fieldList(*fx_) != fieldsBefore)
