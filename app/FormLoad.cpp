@@ -23,7 +23,7 @@ void MainForm::Form_Load()
     zoomFactor = 1;
 
     // Month lengths and the captions written once.
-    monthDays = figures::CommonYear;
+    monthDays = numeric::CommonYear;
     title1->setCaption(QString::fromUtf16(u"木星の中央経度を計算、４大衛星の位置を表示します") +
                        QChar(13) +
                        QString::fromUtf16(u"日時（日本標準時、２４時間制）を入力して下さい"));
@@ -34,7 +34,7 @@ void MainForm::Form_Load()
     // Today's year may be the design text, whose handler never ran: February must fit it.
     if (const auto year = yearFloor())
         setFebruaryFor(*year);
-    const toolkit::DateTime now = platform_->now();
+    const observer::CivilTime now = platform_->now();
     Jikoku->setText(QString::number(now.hour));
     Hun->setText(QString::number(now.minute));
 

@@ -4,7 +4,7 @@
 
 #include "observer/MeasuredGrs.h"
 #include "ephemeris/ephemeris.h"
-#include "figures/Figures.h"
+#include "numeric/Calendar.h"
 #include "skyview/DesignSizes.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ struct FormState {
     std::optional<observer::MeasuredGrs> measuredGrs;
 
     // Days of months 1..12 (index 0 unused); February follows the year field.
-    figures::MonthDays monthDays = figures::CommonYear;
+    numeric::MonthDays monthDays = numeric::CommonYear;
 
     bool animating = false;
 

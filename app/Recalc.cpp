@@ -6,15 +6,13 @@
 #include "app/MainForm.h"
 #include "toolkit/NumberText.h"
 #include "figures/Figures.h"
+#include "numeric/Calendar.h"
+#include "toolkit/Utf16.h"
 
 #include <QChar>
 #include <cmath>
 
-namespace {
-
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
-
-}  // namespace
+using toolkit::u16;
 
 void MainForm::Recalc()
 {
@@ -32,7 +30,7 @@ void MainForm::Recalc()
     if (!yearRead || !monthRead || !dayRead || !hourRead || !minuteRead || !secondsValue ||
         !secondsShown || !toolkit::readFloor(Byo->text()))
         return;
-    if (*yearRead > figures::LastYear)
+    if (*yearRead > numeric::LastYear)
         return;
     if (*monthRead > 12 || *monthRead < 1)
         return;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "observer/Site.h"
 #include "observing/Visibility.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Mutual.h"
@@ -83,7 +84,6 @@ void BM_CenturyOfEventsWithAltitudes(benchmark::State& state)
 {
     constexpr double Jan1of1900 = 2415020.5;
     constexpr double Jan1of2000 = 2451544.5;
-    const phenomena::Site tokyo{35.6895, 139.6917};
     double withSeconds = 0, searchSeconds = 0;
     std::size_t events = 0;
     for (auto _ : state) {
@@ -92,7 +92,8 @@ void BM_CenturyOfEventsWithAltitudes(benchmark::State& state)
         const observing::SkyTracks tracks;
         double sum = 0;
         for (const phenomena::Event& e : found) {
-            const observing::SkyAltitudes sky = observing::AltitudesAt(tracks, tokyo, e.jdUt);
+            const observing::SkyAltitudes sky =
+                observing::AltitudesAt(tracks, observer::Tokyo.place, e.jdUt);
             sum += sky.jupiter + sky.sun;
         }
         benchmark::DoNotOptimize(sum);
@@ -127,10 +128,9 @@ namespace {
 void BM_NightOfCrossings(benchmark::State& state)
 {
     constexpr double NoonJst = 2461399.625;
-    const phenomena::Site tokyo{35.6895, 139.6917};
     std::size_t events = 0;
     for (auto _ : state) {
-        const auto found = phenomena::SkyEvents(tokyo, NoonJst, NoonJst + 1);
+        const auto found = phenomena::SkyEvents(observer::Tokyo.place, NoonJst, NoonJst + 1);
         events = found.size();
         benchmark::DoNotOptimize(found.data());
     }

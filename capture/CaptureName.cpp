@@ -1,6 +1,6 @@
 #include "capture/CaptureName.h"
 
-#include "figures/Figures.h"
+#include "numeric/Calendar.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,7 +10,6 @@ namespace capture {
 namespace {
 
 constexpr int64_t SecondsATenth = 6;
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 
 bool digitsAt(std::string_view text, std::size_t at, std::size_t count)
 {
@@ -40,7 +39,7 @@ NameReading NameTime(std::string_view name)
     const int day = number(8, 2);
     const int hour = number(11, 2);
     const int minute = number(13, 2);
-    if (month < 1 || month > 12 || day < 1 || day > figures::MonthDaysOf(year)[month] ||
+    if (month < 1 || month > 12 || day < 1 || day > numeric::MonthDaysOf(year)[month] ||
         hour > 23 || minute > 59)
         return {std::nullopt, Fault::NameDate, std::string(name.substr(0, 15))};
     int tenths = 0;
@@ -59,7 +58,7 @@ NameReading NameTime(std::string_view name)
 
 std::string NameOf(observer::Instant instant)
 {
-    const double seconds = double(instant.seconds - JstOffsetSeconds) + instant.fraction;
+    const double seconds = double(instant.seconds - numeric::JstOffsetSeconds) + instant.fraction;
     const int64_t tenths = int64_t(std::floor(seconds / double(SecondsATenth) + 0.5));
     const int64_t utSeconds = tenths * SecondsATenth;
     // The UT clock read as JST's: the civil date and time of the UT count.

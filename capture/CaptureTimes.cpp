@@ -3,7 +3,7 @@
 #include "capture/CaptureName.h"
 #include "capture/FitsHeader.h"
 #include "capture/SerFile.h"
-#include "figures/Figures.h"
+#include "numeric/Calendar.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,7 +24,7 @@ constexpr double NameToleranceSeconds = 9;
 constexpr int64_t TicksAQuarterHour = int64_t(15 * 60) * 10'000'000;
 // Seconds from any instant of the years computed to any other: an exposure beyond it
 // cannot end within them.
-constexpr double LongestSeconds = double(figures::LastYear) * 366 * 86400;
+constexpr double LongestSeconds = double(numeric::LastYear) * 366 * numeric::SecondsPerDay;
 // Planes a FITS cube may hold, as many as a SER's frames.
 constexpr double MostPlanes = INT32_MAX;
 
@@ -41,7 +41,7 @@ std::string lowerCase(std::string text)
 bool withinYears(observer::Instant instant)
 {
     const int32_t year = observer::JstOf(instant).year;
-    return year >= 1 && year <= 8500;
+    return year >= numeric::FirstYear && year <= numeric::LastYear;
 }
 
 void warn(CaptureTimes& times, Warning warning) { times.warnings.push_back(warning); }

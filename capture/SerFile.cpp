@@ -1,5 +1,7 @@
 #include "capture/SerFile.h"
 
+#include "numeric/Calendar.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -28,7 +30,6 @@ constexpr int64_t StampsAChunk = 8192;
 constexpr int64_t TicksPerSecond = 10'000'000;
 // Days from 0001-01-01 to 1970-01-01, proleptic Gregorian.
 constexpr int64_t DaysToUnixEpoch = 719'162;
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 
 int64_t littleEndian(const unsigned char* bytes, std::size_t size)
 {
@@ -74,7 +75,7 @@ SerReading faultOf(Fault fault, std::string detail = {}) { return {std::nullopt,
 observer::Instant InstantOfTicks(int64_t ticks)
 {
     const int64_t seconds = ticks / TicksPerSecond;
-    return {seconds - DaysToUnixEpoch * 86400 + JstOffsetSeconds,
+    return {seconds - DaysToUnixEpoch * numeric::SecondsPerDay + numeric::JstOffsetSeconds,
             double(ticks % TicksPerSecond) / double(TicksPerSecond)};
 }
 

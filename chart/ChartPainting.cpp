@@ -1,5 +1,7 @@
 #include "chart/ChartPainting.h"
 
+#include "toolkit/Utf16.h"
+
 #include <QFont>
 #include <algorithm>
 #include <array>
@@ -10,7 +12,7 @@ namespace chart {
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 const char16_t* const Numerals[] = {u"Ⅰ", u"Ⅱ", u"Ⅲ", u"Ⅳ"};
 

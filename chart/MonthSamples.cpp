@@ -2,6 +2,7 @@
 
 #include "observing/Instants.h"
 #include "numeric/Arithmetic.h"
+#include "numeric/Calendar.h"
 #include "observer/Instant.h"
 #include "phenomena/Phenomena.h"
 #include "phenomena/Planets.h"
@@ -50,8 +51,7 @@ Month Shifted(Month month, int32_t months)
 
 bool IsCharted(Month month)
 {
-    return month.year >= phenomena::FirstYear && month.year <= phenomena::LastYear &&
-           month.month >= 1 && month.month <= 12;
+    return phenomena::CoversYear(month.year) && month.month >= 1 && month.month <= 12;
 }
 
 Span SpanOf(Month month)
@@ -60,7 +60,7 @@ Span SpanOf(Month month)
     const observer::Instant from = observer::InstantOf({month.year, month.month, 1, 0, 0, 0, 0});
     const observer::Instant to = observer::InstantOf({next.year, next.month, 1, 0, 0, 0, 0});
     return {observing::JdUtOf(from), observing::JdUtOf(to),
-            int32_t((to.seconds - from.seconds) / 86400)};
+            int32_t((to.seconds - from.seconds) / numeric::SecondsPerDay)};
 }
 
 std::vector<Interval> NightsAt(const phenomena::Site& site, double jdUtFrom, double jdUtTo)

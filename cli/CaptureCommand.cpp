@@ -11,6 +11,7 @@
 #include "cli/SmallTable.h"
 #include "cli/Words.h"
 #include "numeric/DecimalText.h"
+#include "numeric/Calendar.h"
 
 #include <QFile>
 #include <algorithm>
@@ -21,8 +22,6 @@
 namespace cli {
 
 namespace {
-
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 
 struct CaptureRequest {
     std::vector<std::string> files;  // in the platform's 8-bit encoding, as ReadCapture takes them
@@ -35,12 +34,14 @@ struct CaptureRequest {
 std::string isoText(observer::Instant instant, bool ut)
 {
     const int64_t milliseconds = int64_t(std::llround(instant.fraction * 1000));
-    const int64_t seconds = instant.seconds + milliseconds / 1000 - (ut ? JstOffsetSeconds : 0);
+    const int64_t seconds =
+        instant.seconds + milliseconds / 1000 - (ut ? numeric::JstOffsetSeconds : 0);
     // The civil date and time of the count, as JstOf reads a JST one.
     const observer::CivilTime t = observer::JstOf({seconds, 0});
     char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second, int(milliseconds % 1000), ut ? "+00:00" : "+09:00");
+                  t.hour, t.minute, t.second, int(milliseconds % 1000),
+                  ut ? "+00:00" : numeric::JstOffsetText);
     return text;
 }
 

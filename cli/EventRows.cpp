@@ -10,7 +10,6 @@ namespace cli {
 
 namespace {
 
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 constexpr int StampWidth = 25;
 // The widest moon name and event term, in terminal columns.
 constexpr int MoonWidth = 10;

@@ -9,6 +9,7 @@
 #include "cli/LightcurvePlot.h"
 #include "cli/Words.h"
 #include "lightcurve/Reduction.h"
+#include "numeric/Calendar.h"
 #include "observer/Instant.h"
 #include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
@@ -41,7 +42,6 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "normalised, flags (target_lost, reference_lost, saturated, unread); then the fit: oc_s, "
     "oc_sigma_s, depth_observed, depth_predicted, chi2.");
 
-constexpr double SecondsPerDay = 86400;
 // The unflagged frames' flags, named as the table gives them.
 struct FlagName {
     unsigned flag;
@@ -75,7 +75,7 @@ std::string flagsText(unsigned flags)
 // "2027-01-04T19:12:57.123+00:00": UT to the millisecond.
 std::string utcText(double jdUt)
 {
-    const double unix = (jdUt - 2440587.5) * SecondsPerDay;
+    const double unix = (jdUt - 2440587.5) * numeric::SecondsPerDay;
     const double millis = std::round(unix * 1000);
     const auto whole = int64_t(std::floor(millis / 1000));
     // A JST clock reading of the UT seconds is the UT's civil time.

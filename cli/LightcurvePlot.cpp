@@ -1,5 +1,7 @@
 #include "cli/LightcurvePlot.h"
 
+#include "numeric/Calendar.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,7 +89,8 @@ void paint(QPainter& painter, const lightcurve::Reduction& r,
     const auto curveAt = [&](double shiftSeconds) {
         QPainterPath path;
         for (double m = s.fromMinutes; m <= s.toMinutes + CurveStep / 2; m += CurveStep) {
-            const double light = curve.at(maxJd + m / MinutesPerDay - shiftSeconds / 86400);
+            const double light =
+                curve.at(maxJd + m / MinutesPerDay - shiftSeconds / numeric::SecondsPerDay);
             const QPointF p(s.x(m), s.y(light));
             if (path.elementCount() == 0)
                 path.moveTo(p);

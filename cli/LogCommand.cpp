@@ -14,6 +14,7 @@
 #include "log/LogDrift.h"
 #include "log/LogCsv.h"
 #include "log/MeasurementLog.h"
+#include "numeric/Calendar.h"
 #include "numeric/DecimalText.h"
 #include "observer/MeasuredGrs.h"
 #include "observing/InstantFigures.h"
@@ -37,7 +38,6 @@ using measurements::LogFault;
 using measurements::Measurement;
 using measurements::MeasurementLog;
 
-constexpr double DaysPerMonth = 30.436875;
 // An imported file larger than this is no log of measurements.
 constexpr qint64 LargestImport = 64 * 1024 * 1024;
 // Points of the built-in prediction across the drift chart.
@@ -417,8 +417,8 @@ int fit(const QCommandLineParser& parser, const Streams& s)
         number("used", std::to_string(line.used)),
         number("rejected", std::to_string(fit.rejectedIds.size())),
         {"rejected_ids", ids.empty() && format == Format::Table ? "-" : ids},
-        number("drift_deg_per_month", degrees(line.perDay * DaysPerMonth, 3)),
-        number("drift_se_deg_per_month", degrees(line.perDaySe() * DaysPerMonth, 3)),
+        number("drift_deg_per_month", degrees(line.perDay * numeric::DaysPerMonth, 3)),
+        number("drift_se_deg_per_month", degrees(line.perDaySe() * numeric::DaysPerMonth, 3)),
         number("drift_deg_per_day", degrees(line.perDay, 5)),
         {"last_ut", observing::UtStampOf(last)},
         number("lon_at_last", degrees(turnOf(line.at(last)), 2)),

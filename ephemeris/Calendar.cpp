@@ -12,12 +12,12 @@ int64_t RoundHalfEven(double x)
 {
     // Casting a double outside the int64 range is undefined, so clamp first.
     // 2^63 is exact in double; every double below it converts safely.
-    constexpr double kTwo63 = 9223372036854775808.0;
+    constexpr double TwoTo63 = 9223372036854775808.0;
     if (std::isnan(x))
         return 0;
-    if (x >= kTwo63)
+    if (x >= TwoTo63)
         return std::numeric_limits<int64_t>::max();
-    if (x < -kTwo63)
+    if (x < -TwoTo63)
         return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(numeric::roundHalfEven(x));
 }

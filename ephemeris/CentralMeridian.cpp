@@ -15,7 +15,7 @@ using numeric::sinDeg;
 namespace {
 
 // GRS System II longitude on 1 January of 1977 + index.
-constexpr double kGrsYearly[41] = {
+constexpr double GrsYearly[41] = {
     50.0,  52.0,  59.0,  57.0,  55.0,  52.0,  50.0,  34.0,  24.0,  20.0,  19.0,  18.0,  21.0,  30.0,
     32.0,  32.0,  38.0,  43.0,  43.0,  49.0,  56.0,  60.0,  61.0,  71.0,  73.0,  80.0,  84.0,  93.0,
     102.0, 113.0, 119.0, 125.0, 138.0, 148.0, 166.0, 173.0, 190.0, 206.5, 222.0, 240.0, 261.2,
@@ -76,8 +76,8 @@ void CentralMeridian(double jd, double& cmI, double& cmII, double& cmIII, double
 void FillGrsTable(GrsTable& table)
 {
     table.fill(0.0);
-    for (std::size_t i = 0; i < std::size(kGrsYearly); ++i)
-        table[i] = kGrsYearly[i];
+    for (std::size_t i = 0; i < std::size(GrsYearly); ++i)
+        table[i] = GrsYearly[i];
 }
 
 // No formula of the literature: a linear interpolation in the program's own table of

@@ -2,19 +2,10 @@
 
 namespace figures {
 
-MonthDays MonthDaysOf(int32_t year)
-{
-    MonthDays days = CommonYear;
-    // The sign of a remainder does not matter for divisibility.
-    if (year % 400 == 0 || (year % 100 != 0 && year % 4 == 0))
-        days[2] = 29;
-    return days;
-}
-
-ClockDate JstToUt(ClockDate jst, const MonthDays& monthDays)
+ClockDate JstToUt(ClockDate jst, const numeric::MonthDays& monthDays)
 {
     ClockDate ut = jst;
-    ut.hour -= 9;
+    ut.hour -= numeric::JstOffsetHours;
     if (ut.hour < 0) {
         ut.hour += 24;
         ut.day -= 1;
@@ -36,7 +27,8 @@ Figures FiguresAt(const ClockDate& ut, double secondsValue, const ephemeris::Grs
 {
     Figures f{};
     const double dayWithFraction =
-        (double(ut.hour) * 3600 + double(ut.minute) * 60 + secondsValue) / 86400 + ut.day;
+        (double(ut.hour) * 3600 + double(ut.minute) * 60 + secondsValue) / numeric::SecondsPerDay +
+        ut.day;
     f.jdUt = ephemeris::CalendarJulianDay(ut.year, ut.month, dayWithFraction);
     f.jd = ephemeris::DynamicalJulianDay(f.jdUt);
     ephemeris::CentralMeridian(f.jd, f.geometric[0], f.geometric[1], f.geometric[2], f.jupiterJ,

@@ -5,23 +5,12 @@
 // observers' commands, so a figure on the terminal is the figure in the window.
 
 #include "ephemeris/ephemeris.h"
+#include "numeric/Calendar.h"
 
 #include <array>
 #include <cstdint>
 
 namespace figures {
-
-// The window refuses to compute beyond this year.
-constexpr int32_t LastYear = 8500;
-
-// Days of months 1..12 (index 0 unused).
-using MonthDays = std::array<int32_t, 13>;
-
-// The month lengths of a year that is not a leap year.
-inline constexpr MonthDays CommonYear{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// The month lengths of a year, February by the Gregorian rule for every year.
-MonthDays MonthDaysOf(int32_t year);
 
 // A date with hour and minute: the date-time fields once tested (hour at most 23 and
 // minute at most 59, neither with a lower bound: they count back within the day).
@@ -36,7 +25,7 @@ struct ClockDate {
 // JST to UT: nine hours back; a negative hour goes back a day, and from the 1st to the
 // last day of the month before (monthDays gives its length), from 1 January to
 // 31 December of the year before.
-ClockDate JstToUt(ClockDate jst, const MonthDays& monthDays);
+ClockDate JstToUt(ClockDate jst, const numeric::MonthDays& monthDays);
 
 struct Figures {
     double jd;                        // Julian Day, dynamical time

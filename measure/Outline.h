@@ -3,15 +3,16 @@
 // measurement. Pixels: (0, 0) is the centre of the top-left pixel of the image as shown, x to
 // the right, y downward.
 
+#include "phenomena/Geometry.h"
+
 #include <array>
 #include <cmath>
 
 namespace measure {
 
-// The spheroid: equatorial and polar radii in km; the flattening is 1 - b/a = 0.06487.
-constexpr double EquatorialRadiusKm = 71492;
-constexpr double PolarRadiusKm = 66854;
-constexpr double PolarToEquatorial = PolarRadiusKm / EquatorialRadiusKm;
+// The spheroid's b/a; the flattening is 1 - b/a = 0.06487.
+constexpr double PolarToEquatorial =
+    phenomena::JupiterPolarRadiusKm / phenomena::JupiterEquatorialRadiusKm;
 
 struct Outline {
     double cx = 0;  // the disk's centre, pixels

@@ -1,7 +1,7 @@
 #include "observer/Instant.h"
 
-#include "figures/Figures.h"
 #include "numeric/Arithmetic.h"
+#include "numeric/Calendar.h"
 #include "numeric/DecimalText.h"
 
 #include <chrono>
@@ -10,8 +10,8 @@ namespace observer {
 
 namespace {
 
-constexpr int64_t SecondsPerDay = 86400;
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
+using numeric::JstOffsetSeconds;
+using numeric::SecondsPerDay;
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back (H. Hinnant's
 // days_from_civil and civil_from_days).
@@ -194,7 +194,7 @@ TimeReading ReadTime(std::string_view text)
         return unreadable;
     const auto day = readDigits(t, at, 2);
     if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 ||
-        *day > figures::MonthDaysOf(*year)[*month])
+        *day > numeric::MonthDaysOf(*year)[*month])
         return unreadable;
 
     CivilTime local{*year, *month, *day, 0, 0, 0, 0.0};
@@ -240,12 +240,12 @@ TimeReading ReadTime(std::string_view text)
     Instant instant = InstantOf(local);
     instant.seconds += JstOffsetSeconds - offset;
     const int32_t jstYear = JstOf(instant).year;
-    if (jstYear < 1)
+    if (jstYear < numeric::FirstYear)
         return {{}, {MessageForm("time %1 lies before the year 1 in JST"), {Quoted(text)}}};
-    if (jstYear > figures::LastYear)
+    if (jstYear > numeric::LastYear)
         return {{},
                 {MessageForm("time %1 lies after the year %2 in JST, the last the window computes"),
-                 {Quoted(text), std::to_string(figures::LastYear)}}};
+                 {Quoted(text), std::to_string(numeric::LastYear)}}};
     return {instant, {}};
 }
 

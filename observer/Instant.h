@@ -20,7 +20,7 @@ struct CivilTime {
     int32_t hour;
     int32_t minute;
     int32_t second;
-    double fraction;  // of the second, [0, 1)
+    double fraction = 0;  // of the second, [0, 1)
 };
 
 // Seconds of JST clock time since 1970-01-01 00:00 JST, proleptic Gregorian calendar,

@@ -1,6 +1,7 @@
 #include "observer/MeasuredGrs.h"
 
 #include "ephemeris/ephemeris.h"
+#include "numeric/Calendar.h"
 #include "numeric/DecimalText.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace observer {
 
 namespace {
 
-constexpr double DaysPerMonth = 30.436875;
 constexpr double FullTurn = 360;
 
 MeasuredGrsReading fault(MeasuredGrsReading::Fault fault, Message error)
@@ -69,16 +69,17 @@ MeasuredGrsReading ReadMeasuredGrs(std::string_view whole)
 
 std::string MeasuredGrsText(const MeasuredGrs& grs)
 {
-    return numeric::numberText(grs.longitude) + '@' + JstText(grs.at) + "+09:00," +
-           numeric::numberText(grs.driftPerMonth);
+    return numeric::numberText(grs.longitude) + '@' + JstText(grs.at) + numeric::JstOffsetText +
+           ',' + numeric::numberText(grs.driftPerMonth);
 }
 
 double GrsAt(const MeasuredGrs& grs, Instant instant)
 {
     const double days =
-        (double(instant.seconds - grs.at.seconds) + (instant.fraction - grs.at.fraction)) / 86400;
+        (double(instant.seconds - grs.at.seconds) + (instant.fraction - grs.at.fraction)) /
+        numeric::SecondsPerDay;
     const double longitude =
-        ephemeris::Norm360(grs.longitude + grs.driftPerMonth * days / DaysPerMonth);
+        ephemeris::Norm360(grs.longitude + grs.driftPerMonth * days / numeric::DaysPerMonth);
     // A hair below 0 comes back a hair below 360, which may round to the full turn itself.
     return longitude < FullTurn ? longitude : 0;
 }

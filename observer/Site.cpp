@@ -16,7 +16,9 @@ SiteReading refused(Message error) { return {std::nullopt, std::move(error)}; }
 
 }  // namespace
 
-Site DefaultSite() { return {{35.6895, 139.6917}, "東京"}; }
+Site SiteOf(const City& city) { return {city.place, city.name}; }
+
+Site DefaultSite() { return SiteOf(Tokyo); }
 
 SiteReading ReadSite(std::string_view whole)
 {

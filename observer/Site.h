@@ -5,6 +5,7 @@
 #include "observer/Message.h"
 #include "phenomena/Horizon.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,31 @@ struct Site {
     }
 };
 
-// The site while none is stored: Tokyo (Tokyo Metropolitan Government, 35.6895 N 139.6917 E).
+// A city an observer picks by name.
+struct City {
+    const char* name;  // UTF-8
+    phenomena::Site place;
+};
+
+// Tokyo Metropolitan Government, the site while none is stored.
+constexpr City Tokyo{"東京", {35.6895, 139.6917}};
+
+// The prefectural government offices, north to south, as the Geospatial Information Authority
+// of Japan gives their latitude and longitude (JGD2011), to four decimals as Tokyo is.
+constexpr std::array<City, 7> Cities{{
+    {"札幌", {43.0642, 141.3469}},
+    {"仙台", {38.2689, 140.8719}},
+    Tokyo,
+    {"名古屋", {35.1803, 136.9067}},
+    {"大阪", {34.6864, 135.5200}},
+    {"福岡", {33.6064, 130.4183}},
+    {"那覇", {26.2125, 127.6811}},
+}};
+
+// The city as a site: its place under its name.
+Site SiteOf(const City& city);
+
+// The site while none is stored: Tokyo.
 Site DefaultSite();
 
 // What reading a site gave: the value, or a message naming what is wrong.

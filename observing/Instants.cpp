@@ -1,5 +1,7 @@
 #include "observing/Instants.h"
 
+#include "numeric/Calendar.h"
+
 #include <cmath>
 
 namespace observing {
@@ -7,25 +9,31 @@ namespace observing {
 namespace {
 
 constexpr double UnixEpochJd = 2440587.5;
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 
 }  // namespace
 
 double JdUtOf(observer::Instant instant)
 {
-    return UnixEpochJd + (double(instant.seconds - JstOffsetSeconds) + instant.fraction) / 86400;
+    return UnixEpochJd + (double(instant.seconds - numeric::JstOffsetSeconds) + instant.fraction) /
+                             numeric::SecondsPerDay;
 }
 
 observer::Instant NearestSecondOf(double jdUt)
 {
-    return {int64_t(std::llround((jdUt - UnixEpochJd) * 86400)) + JstOffsetSeconds, 0};
+    return {int64_t(std::llround((jdUt - UnixEpochJd) * numeric::SecondsPerDay)) +
+                numeric::JstOffsetSeconds,
+            0};
 }
 
-std::string JstStampOf(double jdUt) { return observer::JstText(NearestSecondOf(jdUt)) + "+09:00"; }
+std::string JstStampOf(double jdUt)
+{
+    return observer::JstText(NearestSecondOf(jdUt)) + numeric::JstOffsetText;
+}
 
 std::string UtStampOf(double jdUt)
 {
-    return observer::JstText({NearestSecondOf(jdUt).seconds - JstOffsetSeconds, 0}) + "+00:00";
+    return observer::JstText({NearestSecondOf(jdUt).seconds - numeric::JstOffsetSeconds, 0}) +
+           "+00:00";
 }
 
 }  // namespace observing

@@ -2,6 +2,7 @@
 
 #include "observing/Instants.h"
 #include "numeric/Arithmetic.h"
+#include "numeric/Calendar.h"
 #include "phenomena/RiseSet.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace observing {
 
 namespace {
 
-constexpr int64_t SecondsPerDay = 86400;
 constexpr int64_t NoonSeconds = 12 * 3600;
 
 const char* nameOf(phenomena::SkyEventKind kind)
@@ -37,8 +37,8 @@ const char* nameOf(phenomena::SkyEventKind kind)
 
 observer::Instant NightStartOf(observer::Instant instant)
 {
-    const int64_t days = numeric::floorDiv(instant.seconds - NoonSeconds, SecondsPerDay);
-    return {days * SecondsPerDay + NoonSeconds, 0};
+    const int64_t days = numeric::floorDiv(instant.seconds - NoonSeconds, numeric::SecondsPerDay);
+    return {days * numeric::SecondsPerDay + NoonSeconds, 0};
 }
 
 observer::Instant NightStartOn(int32_t year, int32_t month, int32_t day)
@@ -48,8 +48,7 @@ observer::Instant NightStartOn(int32_t year, int32_t month, int32_t day)
 
 bool IsListedNight(observer::Instant start)
 {
-    const int32_t year = observer::JstOf(start).year;
-    return year >= phenomena::FirstYear && year <= phenomena::LastYear;
+    return phenomena::CoversYear(observer::JstOf(start).year);
 }
 
 ListedSpan ListedEventSpan()
@@ -61,7 +60,7 @@ ListedSpan ListedEventSpan()
 Night NightFrom(const phenomena::Site& site, observer::Instant start, const SeeingLimits& limits)
 {
     const double from = JdUtOf(start);
-    const double to = JdUtOf({start.seconds + SecondsPerDay, 0});
+    const double to = JdUtOf({start.seconds + numeric::SecondsPerDay, 0});
     Night night;
     const SkyTracks sky;
     const auto add = [&](double jdUt, const char* event) {

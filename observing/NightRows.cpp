@@ -4,14 +4,13 @@
 #include "observing/Visibility.h"
 #include "observing/Night.h"
 #include "observing/Transits.h"
+#include "numeric/Calendar.h"
 
 #include <algorithm>
 
 namespace observing {
 
 namespace {
-
-constexpr int64_t SecondsPerDay = 86400;
 
 observer::Instant instantOf(NightDate date)
 {
@@ -40,15 +39,12 @@ NightDate NightHolding(double jdUt)
 NightDate Shifted(NightDate date, int days)
 {
     observer::Instant at = instantOf(date);
-    at.seconds += int64_t(days) * SecondsPerDay;
+    at.seconds += int64_t(days) * numeric::SecondsPerDay;
     const observer::CivilTime jst = observer::JstOf(at);
     return {jst.year, jst.month, jst.day};
 }
 
-bool IsListed(NightDate date)
-{
-    return date.year >= phenomena::FirstYear && date.year <= phenomena::LastYear;
-}
+bool IsListed(NightDate date) { return phenomena::CoversYear(date.year); }
 
 std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site,
                         const std::optional<ListedGrs>& grs)
@@ -76,8 +72,8 @@ std::vector<Row> RowsOf(NightDate date, const phenomena::Site& site,
     const auto mutualEnd = rows.size();
     if (grs) {
         const observer::Instant start = instantOf(date);
-        for (const Transit& t :
-             Transits(start, {start.seconds + SecondsPerDay - 1, 0}, grs->measured, *grs->table)) {
+        for (const Transit& t : Transits(start, {start.seconds + numeric::SecondsPerDay - 1, 0},
+                                         grs->measured, *grs->table)) {
             const double jdUt = JdUtOf(observer::InstantOf(t.figures.jst));
             const SkyAltitudes sky = AltitudesAt(tracks, site, jdUt);
             rows.push_back({jdUt, t.figures.jst, 0, phenomena::EventKind{}, sky,

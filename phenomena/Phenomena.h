@@ -14,6 +14,7 @@ namespace phenomena {
 // Delta T model all hold over them.
 constexpr int32_t FirstYear = 1800;
 constexpr int32_t LastYear = 2200;
+constexpr bool CoversYear(int32_t year) { return year >= FirstYear && year <= LastYear; }
 
 // Whether the UT instant lies within the years above (with a day's margin for the zones).
 bool IsAccepted(double jdUt);

@@ -1,7 +1,6 @@
 #include "toolkit/Platform.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -79,27 +78,7 @@ private:
     std::deque<Held> held_;
 };
 
-namespace {
-
-constexpr int JapanOffsetSeconds = 9 * 3600;
-
-// Japan keeps no summer time: its clock is UTC + 9 h whatever the computer's own zone.
-DateTime japanFieldsOf(const QDateTime& utc)
-{
-    const QDateTime jst = utc.toOffsetFromUtc(JapanOffsetSeconds);
-    const QDate date = jst.date();
-    const QTime time = jst.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-}
-
-}  // namespace
-
-DateTime japanStandardTime(int64_t unixSeconds)
-{
-    return japanFieldsOf(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC));
-}
-
-DateTime SystemPlatform::now() { return japanFieldsOf(QDateTime::currentDateTimeUtc()); }
+observer::CivilTime SystemPlatform::now() { return observer::JstOf(observer::Now()); }
 
 void SystemPlatform::sleep(int milliseconds)
 {

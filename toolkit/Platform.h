@@ -2,17 +2,13 @@
 // The clock, the sleep and the event pump, behind one interface so that tests can run
 // the program at a fixed instant, without waiting, and count the pumps.
 
-#include <cstdint>
+#include "observer/Instant.h"
+
 #include <memory>
 
 class QObject;
 
 namespace toolkit {
-
-// A civil date and time of day.
-struct DateTime {
-    int32_t year, month, day, hour, minute, second;
-};
 
 class Platform {
 public:
@@ -22,8 +18,9 @@ public:
 
     virtual ~Platform() = default;
 
-    // The current date and time in Japan Standard Time, whatever the computer's zone.
-    virtual DateTime now() = 0;
+    // The current date and time in Japan Standard Time to the second, whatever the
+    // computer's zone.
+    virtual observer::CivilTime now() = 0;
     // Blocks the calling thread.
     virtual void sleep(int milliseconds) = 0;
 
@@ -50,13 +47,14 @@ private:
     bool ending_ = false;
 };
 
-// UTC + 9 hours (Japan keeps no daylight saving), the thread's sleep, Qt's event loop.
+// The commands' clock (observer::Now, which a test may set), the thread's sleep, Qt's event
+// loop.
 class SystemPlatform : public Platform {
 public:
     SystemPlatform();
     ~SystemPlatform() override;
 
-    DateTime now() override;
+    observer::CivilTime now() override;
     void sleep(int milliseconds) override;
     void takeInputAtAnyDepth(QObject* control) override;
 
@@ -68,8 +66,5 @@ private:
     class InputHold;
     std::unique_ptr<InputHold> hold_;
 };
-
-// JST for a UTC instant in seconds since 1970 (exposed for tests).
-DateTime japanStandardTime(int64_t unixSeconds);
 
 }  // namespace toolkit

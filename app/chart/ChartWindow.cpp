@@ -1,6 +1,7 @@
 #include "app/chart/ChartWindow.h"
 
 #include "toolkit/CloseOnEscape.h"
+#include "toolkit/Utf16.h"
 
 #include "chart/ChartPainting.h"
 #include "observing/Instants.h"
@@ -19,7 +20,7 @@ namespace chart {
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 QPushButton* stepButton(QWidget* parent, const char* name, const char16_t* caption,
                         const char16_t* tip)

@@ -1,6 +1,7 @@
 #include "app/dialogs/AboutDialog.h"
 
 #include "app/DesignFonts.h"
+#include "toolkit/Utf16.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 QString native(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
 

@@ -6,7 +6,9 @@
 #include "log/MeasurementLog.h"
 #include "observing/Instants.h"
 #include "app/events/EventsWindow.h"
+#include "numeric/Calendar.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/Utf16.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,10 +22,7 @@ namespace {
 
 using measurements::LogFault;
 using measurements::MeasurementLog;
-
-constexpr double DaysPerMonth = 30.436875;
-
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 std::string utf8(const QLineEdit* field) { return field->text().toUtf8().toStdString(); }
 
@@ -79,15 +78,16 @@ GrsDialog::GrsDialog(const settings::StoredGrs& stored, observer::Instant presen
     setObjectName("GrsDialog");
     setWindowTitle(u16(u"GRSの実測経度"));
 
-    longitude_ = field("GrsLongitude", u"45.5", u"測られた大赤斑の体系Ⅱ経度（0〜360 度）");
-    time_ = field("GrsTime", u"2026-12-01 21:00", u"その経度を測った日時（日本標準時）");
-    drift_ = field("GrsDrift", u"0", u"1 か月あたりの経度の変化（度）。空欄は 0");
+    longitude_ = field("GrsLongitude", u16(u"45.5"), u"測られた大赤斑の体系Ⅱ経度（0〜360 度）");
+    time_ = field("GrsTime", u16(u"2026-12-01 21:00"), u"その経度を測った日時（日本標準時）");
+    drift_ = field("GrsDrift", u16(u"0"), u"1 か月あたりの経度の変化（度）。空欄は 0");
     reset_->setToolTip(u16(u"保存した実測値を消去し、予想経度に戻します（確認します）"));
     form_->addRow(u16(u"体系Ⅱ経度（度）"), longitude_);
     form_->addRow(u16(u"測定日時（日本標準時）"), time_);
     form_->addRow(u16(u"ドリフト（度／月）"), drift_);
-    auto* driftHint =
-        new QLabel(u16(u"経度が増える向きが正、1 か月 = 30.436875 日。空欄は 0。"), this);
+    auto* driftHint = new QLabel(u16(u"経度が増える向きが正、1 か月 = %1 日。空欄は 0。")
+                                     .arg(toolkit::numberText(numeric::DaysPerMonth)),
+                                 this);
     form_->addRow(QString(), driftHint);
 
     auto* fromLog = new QPushButton(u16(u"記録から求める"), this);
@@ -143,8 +143,10 @@ void GrsDialog::save()
         return showFault(u16(u"経度は 0 から 360 までの数（度）で入れて下さい。"));
     case Fault::Time:
         time_->setFocus();
-        return showFault(u16(u"測定日時が読めません。2026-12-01 21:00 のように、西暦 1〜8500 "
-                             u"年の日本標準時で入れて下さい。"));
+        return showFault(u16(u"測定日時が読めません。2026-12-01 21:00 のように、西暦 %1〜%2 "
+                             u"年の日本標準時で入れて下さい。")
+                             .arg(numeric::FirstYear)
+                             .arg(numeric::LastYear));
     case Fault::Drift:
         drift_->setFocus();
         return showFault(u16(u"ドリフトは −360 から 360 までの数（度／月）で入れて下さい。"));
@@ -230,8 +232,8 @@ void GrsDialog::fitFromLog()
             .arg(line.used)
             .arg(ids.isEmpty() ? u16(u"除外なし") : u16(u"番号 %1 を除外").arg(ids.join(u' ')))
             .arg(fit->rms, 0, 'f', 2)
-            .arg(signedText(line.perDay * DaysPerMonth, 3))
-            .arg(line.perDaySe() * DaysPerMonth, 0, 'f', 3)
+            .arg(signedText(line.perDay * numeric::DaysPerMonth, 3))
+            .arg(line.perDaySe() * numeric::DaysPerMonth, 0, 'f', 3)
             .arg(jstText(present_).left(16))
             .arg(lonNow, 0, 'f', 2)
             .arg(line.seAt(now), 0, 'f', 2));
@@ -259,11 +261,8 @@ void GrsDialog::openDriftChart()
 void MainForm::GrsSetting_Click()
 {
     // Window-modal without a loop of its own: the window's handlers go on as they would.
-    const toolkit::DateTime now = platform_->now();
-    auto* dialog = new GrsDialog(
-        settings::ReadStoredGrs(),
-        observer::InstantOf({now.year, now.month, now.day, now.hour, now.minute, now.second, 0}),
-        this);
+    auto* dialog =
+        new GrsDialog(settings::ReadStoredGrs(), observer::InstantOf(platform_->now()), this);
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
         dialog->deleteLater();
         if (result != QDialog::Accepted)

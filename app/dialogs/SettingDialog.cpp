@@ -1,6 +1,7 @@
 #include "app/dialogs/SettingDialog.h"
 
 #include "settings/ObserverSettings.h"
+#include "toolkit/Utf16.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ namespace settings {
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 template <typename T>
 T* named(T* widget, const QString& name)
@@ -68,10 +69,10 @@ SettingDialog::SettingDialog(QWidget* parent, const char* prefix, const QString&
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLineEdit* SettingDialog::field(const char* name, const char16_t* example, const char16_t* tip)
+QLineEdit* SettingDialog::field(const char* name, const QString& example, const char16_t* tip)
 {
     auto* f = named(new QLineEdit(this), QString::fromUtf8(name));
-    f->setPlaceholderText(u16(example));
+    f->setPlaceholderText(example);
     f->setToolTip(u16(tip));
     f->setMinimumWidth(200);
     // The keyboard goes through the fields before the buttons, made first, as they stand.

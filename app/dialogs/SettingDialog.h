@@ -23,7 +23,7 @@ protected:
                   const QString& resetText, const char* resetName);
 
     // A text field of the form, with an example shown while it is empty and a tool tip.
-    QLineEdit* field(const char* name, const char16_t* example, const char16_t* tip);
+    QLineEdit* field(const char* name, const QString& example, const char16_t* tip);
 
     // The note, shown: a fault in what was typed, or why the stored value is not used (lead
     // followed by the reason in brackets).

@@ -12,6 +12,7 @@
 #include "toolkit/BesideWindow.h"
 #include "numeric/Arithmetic.h"
 #include "phenomena/RiseSet.h"
+#include "toolkit/Utf16.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -30,7 +31,7 @@ namespace {
 constexpr int JupiterColumn = 4;
 constexpr int SunColumn = 5;
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 QString twoDigits(int32_t n) { return QString::number(n).rightJustified(2, u'0'); }
 

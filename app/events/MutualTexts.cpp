@@ -2,12 +2,13 @@
 
 #include "observing/Instants.h"
 #include "observing/Terms.h"
+#include "toolkit/Utf16.h"
 
 namespace eventlist {
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 // "21:14:05": the JST clock time of an instant, to the second as the rows give it.
 QString clockOf(double jdUt)

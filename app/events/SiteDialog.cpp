@@ -1,6 +1,7 @@
 #include "app/events/SiteDialog.h"
 
 #include "toolkit/NumberText.h"
+#include "toolkit/Utf16.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,36 +9,14 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <array>
 
 namespace eventlist {
 
 namespace {
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-struct City {
-    const char16_t* name;
-    double latitude, longitude;
-};
-// The prefectural government offices, as the Geospatial Information Authority of Japan
-// gives their latitude and longitude (JGD2011), to four decimals as the default site is.
-constexpr std::array<City, 7> Cities{{
-    {u"札幌", 43.0642, 141.3469},
-    {u"仙台", 38.2689, 140.8719},
-    {u"東京", 35.6895, 139.6917},
-    {u"名古屋", 35.1803, 136.9067},
-    {u"大阪", 34.6864, 135.5200},
-    {u"福岡", 33.6064, 130.4183},
-    {u"那覇", 26.2125, 127.6811},
-}};
-
-observer::Site siteOf(const City& city)
-{
-    return {{city.latitude, city.longitude}, utf8(u16(city.name))};
-}
 
 }  // namespace
 
@@ -54,18 +33,21 @@ SiteDialog::SiteDialog(const settings::StoredSite& stored, QWidget* parent)
     auto* cities = new QComboBox(this);
     cities->setObjectName("SiteCity");
     cities->addItem(u16(u"都市から選ぶ…"));
-    for (const City& city : Cities)
-        cities->addItem(u16(city.name));
+    for (const observer::City& city : observer::Cities)
+        cities->addItem(QString::fromUtf8(city.name));
     cities->setToolTip(u16(u"都市を選ぶと緯度・経度・名前を入れます（↑↓ キー）"));
-    latitude_ = field("SiteLatitude", u"35.6895", u"観測地の緯度（度、北が正、−90〜90）");
-    longitude_ = field("SiteLongitude", u"139.6917", u"観測地の経度（度、東が正、−180〜180）");
-    name_ = field("SiteName", u"東京", u"一覧と題に出す観測地の名前（なくても可）");
+    const observer::Site home = observer::DefaultSite();
+    const QString defaultName = QString::fromStdString(home.name);
+    latitude_ = field("SiteLatitude", toolkit::numberText(home.place.latitude),
+                      u"観測地の緯度（度、北が正、−90〜90）");
+    longitude_ = field("SiteLongitude", toolkit::numberText(home.place.longitude),
+                       u"観測地の経度（度、東が正、−180〜180）");
+    name_ = field("SiteName", defaultName, u"一覧と題に出す観測地の名前（なくても可）");
     form_->addRow(u16(u"都市"), cities);
     form_->addRow(u16(u"緯度（度、北が正）"), latitude_);
     form_->addRow(u16(u"経度（度、東が正）"), longitude_);
     form_->addRow(u16(u"名前（なくても可）"), name_);
 
-    const QString defaultName = QString::fromStdString(observer::DefaultSite().name);
     reset_->setToolTip(u16(u"既定の観測地（") + defaultName + u16(u"）に戻します"));
 
     const auto fill = [this](const observer::Site& site) {
@@ -75,8 +57,8 @@ SiteDialog::SiteDialog(const settings::StoredSite& stored, QWidget* parent)
     };
     // The first line is the stored site when it is none of the cities: chosen, it comes back.
     connect(cities, &QComboBox::currentIndexChanged, this, [fill, stored](int index) {
-        if (index >= 1 && size_t(index) <= Cities.size())
-            fill(siteOf(Cities[size_t(index - 1)]));
+        if (index >= 1 && size_t(index) <= observer::Cities.size())
+            fill(observer::SiteOf(observer::Cities[size_t(index - 1)]));
         else if (index == 0 && stored.value)
             fill(*stored.value);
     });
@@ -85,10 +67,11 @@ SiteDialog::SiteDialog(const settings::StoredSite& stored, QWidget* parent)
 
     if (stored.value) {
         fill(*stored.value);
-        const auto city = std::find_if(Cities.begin(), Cities.end(),
-                                       [&](const City& c) { return siteOf(c) == *stored.value; });
-        if (city != Cities.end())
-            cities->setCurrentIndex(int(city - Cities.begin()) + 1);
+        const auto city = std::find_if(
+            observer::Cities.begin(), observer::Cities.end(),
+            [&](const observer::City& c) { return observer::SiteOf(c) == *stored.value; });
+        if (city != observer::Cities.end())
+            cities->setCurrentIndex(int(city - observer::Cities.begin()) + 1);
         else
             cities->setItemText(0,
                                 QString::fromStdString(observer::SiteDescription(*stored.value)));

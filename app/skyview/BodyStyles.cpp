@@ -2,26 +2,23 @@
 // times their true size relative to Jupiter.
 
 #include "app/MainForm.h"
+#include "phenomena/GalileanMoons.h"
+#include "phenomena/Geometry.h"
 #include "skyview/DesignSizes.h"
-
-namespace {
-
-// Jupiter's equatorial radius, km; the moons' radii are kept as fractions of it.
-constexpr double JupiterRadiusKm = 71492;
-
-}  // namespace
 
 void MainForm::FillBodyStyles()
 {
     bodyRadius = skyview::BaseRadius;
-    moonRadiusRatio = {0,
-                       1821.6 / JupiterRadiusKm,   // Io
-                       1560.8 / JupiterRadiusKm,   // Europa
-                       2631.2 / JupiterRadiusKm,   // Ganymede
-                       2410.3 / JupiterRadiusKm};  // Callisto
+    // The moons' radii as fractions of Jupiter's equatorial radius, Io to Callisto.
+    using phenomena::JupiterEquatorialRadiusKm;
+    using phenomena::MoonRadiusKm;
+    moonRadiusRatio = {
+        0, MoonRadiusKm[0] / JupiterEquatorialRadiusKm, MoonRadiusKm[1] / JupiterEquatorialRadiusKm,
+        MoonRadiusKm[2] / JupiterEquatorialRadiusKm, MoonRadiusKm[3] / JupiterEquatorialRadiusKm};
     // 0x00BBGGRR: light orange, yellow, white, red, cyan.
     bodyColor = {skyview::JupiterColour, 0x00FFFF, 0xFFFFFF, 0x0000FF, 0xFFFF00};
-    // Jupiter's flattening; the moons are round.
+    // Jupiter's flattening as the original picture rounds it (the spheroid's b/a is 0.935):
+    // the window's pixels are pinned to it. The moons are round.
     bodyAspect = {0.94, 1.0, 1.0, 1.0, 1.0};
     moonLabel = {QString(), QString(QChar(0x2160)), QString(QChar(0x2161)), QString(QChar(0x2162)),
                  QString(QChar(0x2163))};

@@ -7,7 +7,7 @@
 
 #include "app/MainForm.h"
 #include "toolkit/NumberText.h"
-#include "figures/Figures.h"
+#include "numeric/Calendar.h"
 
 #include <QCheckBox>
 
@@ -26,7 +26,7 @@ std::optional<int32_t> MainForm::yearFloor() const
     return year;
 }
 
-void MainForm::setFebruaryFor(int32_t year) { monthDays[2] = figures::MonthDaysOf(year)[2]; }
+void MainForm::setFebruaryFor(int32_t year) { monthDays[2] = numeric::MonthDaysOf(year)[2]; }
 
 bool MainForm::stepField(toolkit::TextField* field, int step)
 {
@@ -64,11 +64,11 @@ void MainForm::Nen_Change()
     // A year past the limit is only reported, so it needs no room for a carry: the largest
     // 32-bit year gets the message too.
     const auto typed = toolkit::readFloor(Nen->text());
-    const auto year = typed && *typed > figures::LastYear ? typed : yearFloor();
+    const auto year = typed && *typed > numeric::LastYear ? typed : yearFloor();
     if (!year)
         return;
     setFebruaryFor(*year);
-    if (*year > figures::LastYear)
+    if (*year > numeric::LastYear)
         result->setCaption(QString::fromUtf16(u"年の最大は８５００年です"));
     else
         Recalc();

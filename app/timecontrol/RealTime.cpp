@@ -13,7 +13,7 @@ void MainForm::Timer1_Timer()
     if (ending())
         return;
     tday_Click();
-    const toolkit::DateTime now = platform_->now();
+    const observer::CivilTime now = platform_->now();
     // A write recalculates and pumps: a close handled there ends the tick.
     const std::pair<toolkit::TextField*, int32_t> times[] = {
         {Jikoku, now.hour}, {Hun, now.minute}, {Byo, now.second}};

@@ -10,7 +10,7 @@ void MainForm::tday_Click()
 {
     if (ending())
         return;
-    const toolkit::DateTime today = platform_->now();
+    const observer::CivilTime today = platform_->now();
     // Each write may recalculate and pump; a close handled there ends the action.
     const std::pair<toolkit::TextField*, int32_t> dates[] = {
         {Nen, today.year}, {tuki, today.month}, {Hi, today.day}};

@@ -31,7 +31,7 @@ using measurements::Measurement;
 using measurements::MeasurementLog;
 
 // The present the window's clock gives, and the same for the command's --at.
-const toolkit::DateTime Present{2027, 2, 1, 21, 0, 0};
+const observer::CivilTime Present{2027, 2, 1, 21, 0, 0};
 const QString PresentText = "2027-02-01T21:00";
 
 // A drift of +2 degrees a month from 352 across 0/360, a row every 6 days from 2026-09-01

@@ -34,7 +34,7 @@ namespace {
 std::unique_ptr<MainForm> programWindow()
 {
     auto form = std::make_unique<MainForm>(
-        std::make_unique<FakePlatform>(toolkit::DateTime{2024, 3, 1, 21, 0, 0}));
+        std::make_unique<FakePlatform>(observer::CivilTime{2024, 3, 1, 21, 0, 0}));
     form->rememberBetweenRuns();
     form->show();
     form->activateWindow();

@@ -12,7 +12,7 @@
 #include <QSlider>
 #include <QTest>
 
-Q_DECLARE_METATYPE(toolkit::DateTime)
+Q_DECLARE_METATYPE(observer::CivilTime)
 
 namespace {
 
@@ -69,41 +69,41 @@ private slots:
     // fault unless the change was meant, and then the pins are taken anew.
     void pinnedAgainstChange_data()
     {
-        QTest::addColumn<toolkit::DateTime>("now");
+        QTest::addColumn<observer::CivilTime>("now");
         QTest::addColumn<bool>("telescope");
         QTest::addColumn<int>("view");  // 0 wide, else the slider's magnification
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("sky");
         QTest::addColumn<QString>("strip");
         QTest::newRow("opening view, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 4 << "698e5e6029cad9ce"
+            << observer::CivilTime{2024, 3, 1, 21, 0, 0} << true << 4 << "698e5e6029cad9ce"
             << "1761f78a7ce502b0"
             << "2f90effc26d8110f";
         QTest::newRow("wide, telescope")
-            << toolkit::DateTime{2024, 3, 1, 21, 0, 0} << true << 0 << "f5658f107371d1f3"
+            << observer::CivilTime{2024, 3, 1, 21, 0, 0} << true << 0 << "f5658f107371d1f3"
             << "5e330c1ddcf5cbbe"
             << "1781ee2a11c436e3";
         QTest::newRow("wide, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 0 << "b95c818ce733eb2b"
+            << observer::CivilTime{2019, 6, 10, 23, 45, 0} << false << 0 << "b95c818ce733eb2b"
             << "36b337888314a7a1"
             << "6b3f6fb849ee9834";
         QTest::newRow("most magnified, binoculars, spot facing us")
-            << toolkit::DateTime{2019, 6, 10, 23, 45, 0} << false << 6 << "70f70ff44e3da5f2"
+            << observer::CivilTime{2019, 6, 10, 23, 45, 0} << false << 6 << "70f70ff44e3da5f2"
             << "e09093995ac0af06"
             << "2029f6f79bc02705";
         QTest::newRow("most magnified, binoculars")
-            << toolkit::DateTime{2031, 11, 5, 3, 17, 0} << false << 6 << "9e0dd74a80a26786"
+            << observer::CivilTime{2031, 11, 5, 3, 17, 0} << false << 6 << "9e0dd74a80a26786"
             << "f7b390ded69ba0dc"
             << "0b91aa0b226ef574";
         QTest::newRow("least magnified, telescope, far past")
-            << toolkit::DateTime{1905, 1, 31, 0, 59, 0} << true << 2 << "0c6706ebdaa900c0"
+            << observer::CivilTime{1905, 1, 31, 0, 59, 0} << true << 2 << "0c6706ebdaa900c0"
             << "2668a76331817c87"
             << "e5f8e513aef58235";
     }
 
     void pinnedAgainstChange()
     {
-        QFETCH(toolkit::DateTime, now);
+        QFETCH(observer::CivilTime, now);
         QFETCH(bool, telescope);
         QFETCH(int, view);
         FormFixture fx(now);

@@ -18,18 +18,18 @@ namespace {
 constexpr int RandomInstants = 300;
 
 struct Case {
-    toolkit::DateTime jst;
+    observer::CivilTime jst;
     QString text;  // the same instant as cm is given it
 };
 
-QDateTime jstDateTime(const toolkit::DateTime& t)
+QDateTime jstDateTime(const observer::CivilTime& t)
 {
     return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second),
                      Qt::OffsetFromUTC, 9 * 3600);
 }
 
 // The instant in a zone `offset` seconds ahead of UT, in one of the ways ISO 8601 allows.
-QString written(const toolkit::DateTime& jst, int offset, bool space, bool withSeconds,
+QString written(const observer::CivilTime& jst, int offset, bool space, bool withSeconds,
                 bool jstBare)
 {
     const QDateTime local = jstDateTime(jst).toOffsetFromUtc(offset);
@@ -65,8 +65,8 @@ std::vector<Case> cases()
     for (int i = 0; i < RandomInstants; ++i) {
         const QDate date =
             QDate(1900, 1, 1).addDays(pick(0, QDate(1900, 1, 1).daysTo(QDate(2100, 12, 31))));
-        const toolkit::DateTime jst{date.year(), date.month(), date.day(),
-                                    pick(0, 23), pick(0, 59),  pick(0, 59)};
+        const observer::CivilTime jst{date.year(), date.month(), date.day(),
+                                      pick(0, 23), pick(0, 59),  pick(0, 59)};
         // Half in JST without a zone, the rest anywhere from -12:00 to +14:00 in quarter hours.
         const bool bare = pick(0, 1) == 0;
         const int offset = bare ? 9 * 3600 : pick(-48, 56) * 900;
@@ -179,7 +179,7 @@ private slots:
 
         FormFixture fx;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const toolkit::DateTime& t = list[i].jst;
+            const observer::CivilTime& t = list[i].jst;
             fx.platform->setNow(t);
             fx.form->Timer1_Timer();  // the clock tick writes the fields and recalculates
             const QStringList window = windowFigures(fx.caption("result"), fx.caption("Taikei"));

@@ -63,7 +63,7 @@ private slots:
                 observing::SuccessiveFigures successive(table);
                 for (int64_t k = 0; k < 300; ++k) {
                     const observer::Instant instant{start.seconds + k * step, start.fraction};
-                    if (observer::JstOf(instant).year > figures::LastYear)
+                    if (observer::JstOf(instant).year > numeric::LastYear)
                         break;
                     QVERIFY2(
                         sameFigures(successive.at(instant), observing::FiguresOf(instant, table)),

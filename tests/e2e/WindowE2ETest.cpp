@@ -6,6 +6,7 @@
 #include "ephemeris/ephemeris.h"
 #include "observing/NightRows.h"
 #include "observer/Site.h"
+#include "toolkit/Utf16.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ bool near(QRgb p, Rgb c, int tolerance = 60)
 
 bool isSkyBlack(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }
 
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+using toolkit::u16;
 
 QString tavorinPath() { return QStringLiteral(TAVORIN_EXECUTABLE); }
 

@@ -33,9 +33,9 @@ TEST_P(RoundHalfEvenTest, RoundsToNearestWithHalvesToEven)
     EXPECT_EQ(ephemeris::RoundHalfEven(GetParam().x), GetParam().want) << "x = " << GetParam().x;
 }
 
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t Int64Min = std::numeric_limits<int64_t>::min();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundHalfEvenTest,
@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{-784352296147.5, -784352296148}, RoundCase{365242199999.5, 365242200000},
         // Beyond the int64 range the result is clamped; NaN gives 0.
         RoundCase{9223372036854774784.0, 9223372036854774784},
-        RoundCase{9223372036854775808.0, kMax}, RoundCase{-9223372036854775808.0, kMin},
-        RoundCase{1e300, kMax}, RoundCase{-1e300, kMin}, RoundCase{kInf, kMax},
-        RoundCase{-kInf, kMin}, RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+        RoundCase{9223372036854775808.0, Int64Max}, RoundCase{-9223372036854775808.0, Int64Min},
+        RoundCase{1e300, Int64Max}, RoundCase{-1e300, Int64Min}, RoundCase{Infinity, Int64Max},
+        RoundCase{-Infinity, Int64Min}, RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
 
 // ---- JulianDay -------------------------------------------------------------------
 
@@ -214,7 +214,7 @@ TEST(ArcSin, OutsideItsDomainGivesTheEndOfTheRange)
     EXPECT_EQ(ephemeris::ArcSin(1.0), std::numbers::pi / 2);
     EXPECT_EQ(ephemeris::ArcSin(-1.0), -std::numbers::pi / 2);
     EXPECT_EQ(ephemeris::ArcSin(3.0), std::numbers::pi / 2);
-    EXPECT_EQ(ephemeris::ArcSin(-kInf), -std::numbers::pi / 2);
+    EXPECT_EQ(ephemeris::ArcSin(-Infinity), -std::numbers::pi / 2);
     EXPECT_TRUE(std::isnan(ephemeris::ArcSin(std::numeric_limits<double>::quiet_NaN())));
 }
 

@@ -75,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Instants, GrsBefore1977Test,
 
 // Each entry holds at noon, 1 January of its year, for every year that the yearly
 // interpolation or the 2013 drift reads.
-constexpr double kYearly[] = {50.0,  52.0,  59.0,  57.0,  55.0,  52.0,  50.0, 34.0, 24.0,  20.0,
-                              19.0,  18.0,  21.0,  30.0,  32.0,  32.0,  38.0, 43.0, 43.0,  49.0,
-                              56.0,  60.0,  61.0,  71.0,  73.0,  80.0,  84.0, 93.0, 102.0, 113.0,
-                              119.0, 125.0, 138.0, 148.0, 166.0, 173.0, 190.0};
+constexpr double Yearly[] = {50.0,  52.0,  59.0,  57.0,  55.0,  52.0,  50.0, 34.0, 24.0,  20.0,
+                             19.0,  18.0,  21.0,  30.0,  32.0,  32.0,  38.0, 43.0, 43.0,  49.0,
+                             56.0,  60.0,  61.0,  71.0,  73.0,  80.0,  84.0, 93.0, 102.0, 113.0,
+                             119.0, 125.0, 138.0, 148.0, 166.0, 173.0, 190.0};
 
 TEST(GrsLongitude, EachYearStartsAtItsTableEntry)
 {
-    for (std::size_t i = 0; i < std::size(kYearly); ++i) {
+    for (std::size_t i = 0; i < std::size(Yearly); ++i) {
         const auto year = static_cast<int32_t>(1977 + i);
         SCOPED_TRACE(testing::Message() << "year " << year);
-        EXPECT_NEAR(Grs({year, 1, 1, 12, 0}), kYearly[i], 1e-4);
+        EXPECT_NEAR(Grs({year, 1, 1, 12, 0}), Yearly[i], 1e-4);
     }
 }
 

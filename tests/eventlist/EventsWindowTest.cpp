@@ -32,7 +32,7 @@ namespace {
 
 // 22 December 2026, 21:00 JST, unless another instant is given.
 struct WithEvents : FormFixture {
-    explicit WithEvents(toolkit::DateTime now = {2026, 12, 22, 21, 0, 0}) : FormFixture(now)
+    explicit WithEvents(observer::CivilTime now = {2026, 12, 22, 21, 0, 0}) : FormFixture(now)
     {
         control<QPushButton>("Events")->click();
         window = form->findChild<eventlist::EventsWindow*>("EventsWindow");

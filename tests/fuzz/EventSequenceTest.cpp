@@ -213,7 +213,7 @@ private:
 
     // Mostly the years observers use, some anywhere in the window's range, some at its edges
     // and at the ends of years and months.
-    toolkit::DateTime randomInstant()
+    observer::CivilTime randomInstant()
     {
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
         // 1799..1800 and 2200..2201: the ends of the years the events are listed for.
@@ -221,7 +221,7 @@ private:
         const int year = r < 0.7 ? pick(1900, 2100) : r < 0.85 ? pick(1, 8500) : choose(edgeYears);
         const int month = pick(1, 12);
         const int days = QDate(year, month, 1).daysInMonth();
-        toolkit::DateTime t{year, month, pick(1, days), pick(0, 23), pick(0, 59), pick(0, 59)};
+        observer::CivilTime t{year, month, pick(1, days), pick(0, 23), pick(0, 59), pick(0, 59)};
         if (chance(0.1))
             t = {year, 12, 31, 23, 59, 59};
         else if (chance(0.1))
@@ -229,8 +229,8 @@ private:
         else if (chance(0.1))
             t = {year, month, days, pick(0, 1) * 23, pick(0, 1) * 59, pick(0, 1) * 59};
         else if (chance(0.03))  // a few nights' steps from an end of the events' years
-            t = pick(0, 1) ? toolkit::DateTime{1800, 1, pick(1, 5), pick(0, 23), 0, 0}
-                           : toolkit::DateTime{2200, 12, pick(26, 31), pick(0, 23), 0, 0};
+            t = pick(0, 1) ? observer::CivilTime{1800, 1, pick(1, 5), pick(0, 23), 0, 0}
+                           : observer::CivilTime{2200, 12, pick(26, 31), pick(0, 23), 0, 0};
         return t;
     }
 
@@ -545,7 +545,7 @@ private:
 
     void moveClock()
     {
-        const toolkit::DateTime t = randomInstant();
+        const observer::CivilTime t = randomInstant();
         note(QStringLiteral("clock to %1").arg(tc::text(t)));
         fx_->platform->setNow(t);
     }

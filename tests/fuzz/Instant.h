@@ -4,6 +4,8 @@
 
 #include "tests/support/FormFixture.h"
 
+#include "numeric/Calendar.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -31,7 +33,8 @@ inline std::optional<qint64> wholeNumber(QString text)
 
 // The fields' date and time as written, JST, when all six hold whole numbers that make a
 // real date and time of day; any year from 1 up to the window's limit.
-inline std::optional<QDateTime> fieldInstant(const FormFixture& fx, qint64 lastYear = 8500)
+inline std::optional<QDateTime> fieldInstant(const FormFixture& fx,
+                                             qint64 lastYear = numeric::LastYear)
 {
     qint64 v[6];
     const char* names[6] = {"Nen", "tuki", "Hi", "Jikoku", "Hun", "Byo"};
@@ -41,7 +44,7 @@ inline std::optional<QDateTime> fieldInstant(const FormFixture& fx, qint64 lastY
             return std::nullopt;
         v[i] = *n;
     }
-    if (v[0] < 1 || v[0] > lastYear)
+    if (v[0] < numeric::FirstYear || v[0] > lastYear)
         return std::nullopt;
     const QDate date{int(v[0]), int(v[1]), int(v[2])};
     const QTime time{int(v[3]), int(v[4]), int(v[5])};

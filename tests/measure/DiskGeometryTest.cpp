@@ -171,7 +171,7 @@ TEST(DiskGeometryTest, ViewOfAnInstant)
     for (const Row& r : {Row{"2026-11-01T04:00", 1}, Row{"2027-05-01T21:00", -1}}) {
         const observer::CivilTime t = observer::JstOf(observer::ReadTime(r.jst).instant);
         const figures::ClockDate ut = figures::JstToUt({t.year, t.month, t.day, t.hour, t.minute},
-                                                       figures::MonthDaysOf(t.year));
+                                                       numeric::MonthDaysOf(t.year));
         const figures::Figures f = figures::FiguresAt(ut, 0, table);
         const View v = measure::ViewAt(f);
         EXPECT_EQ(v.cm, f.geometric);

@@ -22,14 +22,15 @@ TEST_P(RoundHalfEvenTest, KeepsTheWholeDoubleRange)
     EXPECT_EQ(numeric::roundHalfEven(GetParam().x), GetParam().want) << "x = " << GetParam().x;
 }
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEvenTest,
                          testing::Values(RoundCase{-0.5, 0.0}, RoundCase{6.5, 6.0},
                                          RoundCase{7.5, 8.0}, RoundCase{-7.5, -8.0},
                                          // Past 2^53 every double is whole and comes back as it is.
                                          RoundCase{1e300, 1e300}, RoundCase{-1e300, -1e300},
-                                         RoundCase{kInf, kInf}, RoundCase{-kInf, -kInf}));
+                                         RoundCase{Infinity, Infinity},
+                                         RoundCase{-Infinity, -Infinity}));
 
 TEST(RoundHalfEven, NanStaysNan)
 {
@@ -48,7 +49,7 @@ TEST_P(FloorDivTest, RoundsTowardsMinusInfinity)
     EXPECT_EQ(numeric::floorDiv(c.a, c.b), c.want) << c.a << " / " << c.b;
 }
 
-constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t Int64Min = std::numeric_limits<int64_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(Cases, FloorDivTest,
                          testing::Values(DivCase{7, 2, 3}, DivCase{-7, 2, -4}, DivCase{7, -2, -4},
@@ -56,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloorDivTest,
                                          // One second before the epoch is the day before it.
                                          DivCase{-1, 86400, -1}, DivCase{-86400, 86400, -1},
                                          DivCase{-86401, 86400, -2},
-                                         DivCase{kMin, 86400, -106751991167301}));
+                                         DivCase{Int64Min, 86400, -106751991167301}));
 
 }  // namespace

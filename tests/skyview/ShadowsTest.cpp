@@ -187,7 +187,7 @@ struct WindowAt : FormFixture {
         // The window opens at the minute; the second's bar writes the second and recalculates.
         spin("VSsec")->setSpinValue(int16_t(jstOf(jdUt).second));
     }
-    static toolkit::DateTime jstOf(double jdUt)
+    static observer::CivilTime jstOf(double jdUt)
     {
         const observer::CivilTime t = observer::JstOf(observing::NearestSecondOf(jdUt));
         return {t.year, t.month, t.day, t.hour, t.minute, t.second};
@@ -472,7 +472,7 @@ private slots:
         const std::optional<double> at = firstEvent(moon, EventKind(kind), from);
         QVERIFY(at);
         if (!listed.isEmpty()) {
-            const toolkit::DateTime t = WindowAt::jstOf(*at);
+            const observer::CivilTime t = WindowAt::jstOf(*at);
             QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
                                        t.hour, t.minute, t.second),
                      listed);

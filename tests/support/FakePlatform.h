@@ -12,12 +12,12 @@
 
 class FakePlatform : public toolkit::Platform {
 public:
-    explicit FakePlatform(toolkit::DateTime now) : now_(now) {}
+    explicit FakePlatform(observer::CivilTime now) : now_(now) {}
 
-    toolkit::DateTime now() override { return now_; }
+    observer::CivilTime now() override { return now_; }
     void sleep(int milliseconds) override { sleptMs += milliseconds; }
 
-    void setNow(toolkit::DateTime now) { now_ = now; }
+    void setNow(observer::CivilTime now) { now_ = now; }
 
     int pumps = 0;
     long long sleptMs = 0;
@@ -58,5 +58,5 @@ private:
         next();
     }
 
-    toolkit::DateTime now_;
+    observer::CivilTime now_;
 };

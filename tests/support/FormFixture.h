@@ -3,17 +3,17 @@
 
 #include "app/MainForm.h"
 #include "tests/support/FakePlatform.h"
+#include "toolkit/Utf16.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <memory>
 
-// The window's texts are Japanese: literals are written as UTF-16.
-inline QString u16(const char16_t* s) { return QString::fromUtf16(s); }
+using toolkit::u16;
 
 struct FormFixture {
-    explicit FormFixture(toolkit::DateTime now = {2024, 3, 1, 21, 0, 0})
+    explicit FormFixture(observer::CivilTime now = {2024, 3, 1, 21, 0, 0})
     {
         auto fake = std::make_unique<FakePlatform>(now);
         platform = fake.get();

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 using namespace tc;
-using toolkit::DateTime;
+using observer::CivilTime;
 
-Q_DECLARE_METATYPE(toolkit::DateTime)
+Q_DECLARE_METATYPE(observer::CivilTime)
 
 namespace {
 
@@ -41,27 +41,27 @@ class ClockAnimationTest : public QObject {
 private slots:
     void todayChangesOnlyTheDate_data()
     {
-        QTest::addColumn<DateTime>("start");
-        QTest::addColumn<DateTime>("today");
+        QTest::addColumn<CivilTime>("start");
+        QTest::addColumn<CivilTime>("today");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("bars");
         QTest::addColumn<int>("february");
-        QTest::newRow("to a leap day") << DateTime{2023, 5, 10, 14, 25, 17}
-                                       << DateTime{2024, 2, 29, 3, 4, 5} << "2024-2-29 14:25:17"
+        QTest::newRow("to a leap day") << CivilTime{2023, 5, 10, 14, 25, 17}
+                                       << CivilTime{2024, 2, 29, 3, 4, 5} << "2024-2-29 14:25:17"
                                        << "2 29 14 25 17" << 29;
         QTest::newRow("from the 31st to a 30-day month")
-            << DateTime{2023, 1, 31, 14, 25, 17} << DateTime{2023, 4, 30, 3, 4, 5}
+            << CivilTime{2023, 1, 31, 14, 25, 17} << CivilTime{2023, 4, 30, 3, 4, 5}
             << "2023-4-30 14:25:17"
             << "4 30 14 25 17" << 28;
-        QTest::newRow("into the next year") << DateTime{2023, 12, 31, 23, 59, 59}
-                                            << DateTime{2024, 1, 1, 0, 0, 1} << "2024-1-1 23:59:59"
+        QTest::newRow("into the next year") << CivilTime{2023, 12, 31, 23, 59, 59}
+                                            << CivilTime{2024, 1, 1, 0, 0, 1} << "2024-1-1 23:59:59"
                                             << "1 1 23 59 59" << 29;
     }
 
     void todayChangesOnlyTheDate()
     {
-        QFETCH(DateTime, start);
-        QFETCH(DateTime, today);
+        QFETCH(CivilTime, start);
+        QFETCH(CivilTime, today);
         QFETCH(QString, after);
         QFETCH(QString, bars);
         QFETCH(int, february);
@@ -137,27 +137,27 @@ private slots:
     // Each step moves a minute (低速) or an hour (高速); a second click stops it at once.
     void animationSteps_data()
     {
-        QTest::addColumn<DateTime>("start");
+        QTest::addColumn<CivilTime>("start");
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("pauseMs");
         QTest::newRow("slow from 10:58:30")
-            << DateTime{2023, 5, 10, 10, 58, 30} << "Option2"
+            << CivilTime{2023, 5, 10, 10, 58, 30} << "Option2"
             << QStringList{"2023-5-10 10:59:30", "2023-5-10 11:0:30", "2023-5-10 11:1:30"} << 5;
         QTest::newRow("fast from 22:30 on 31 December")
-            << DateTime{2023, 12, 31, 22, 30, 0} << "Option3"
+            << CivilTime{2023, 12, 31, 22, 30, 0} << "Option3"
             << QStringList{"2023-12-31 23:30:0", "2024-1-1 0:30:0", "2024-1-1 1:30:0"} << 50;
         QTest::newRow("slow from 23:59 on 28 February 2023")
-            << DateTime{2023, 2, 28, 23, 59, 0} << "Option2"
+            << CivilTime{2023, 2, 28, 23, 59, 0} << "Option2"
             << QStringList{"2023-3-1 0:0:0", "2023-3-1 0:1:0"} << 5;
         QTest::newRow("fast into a leap day")
-            << DateTime{2024, 2, 28, 23, 15, 0} << "Option3"
+            << CivilTime{2024, 2, 28, 23, 15, 0} << "Option3"
             << QStringList{"2024-2-29 0:15:0", "2024-2-29 1:15:0"} << 50;
     }
 
     void animationSteps()
     {
-        QFETCH(DateTime, start);
+        QFETCH(CivilTime, start);
         QFETCH(QString, speed);
         QFETCH(QStringList, shown);
         QFETCH(int, pauseMs);

@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 
 using namespace tc;
-using toolkit::DateTime;
+using observer::CivilTime;
 
-Q_DECLARE_METATYPE(toolkit::DateTime)
+Q_DECLARE_METATYPE(observer::CivilTime)
 
 class FieldHandlersTest : public QObject {
     Q_OBJECT
@@ -17,7 +17,7 @@ class FieldHandlersTest : public QObject {
 private slots:
     void spinCarriesAndBorrows_data()
     {
-        QTest::addColumn<DateTime>("start");
+        QTest::addColumn<CivilTime>("start");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("after");
@@ -25,67 +25,67 @@ private slots:
         QTest::addColumn<int>("february");
 
         QTest::newRow("second up at the year's last second")
-            << DateTime{2023, 12, 31, 23, 59, 59} << "VSsec" << +1 << "2024-1-1 0:0:0"
+            << CivilTime{2023, 12, 31, 23, 59, 59} << "VSsec" << +1 << "2024-1-1 0:0:0"
             << "1 1 0 0 0" << 29;
         QTest::newRow("second down at the year's first second")
-            << DateTime{2024, 1, 1, 0, 0, 0} << "VSsec" << -1 << "2023-12-31 23:59:59"
+            << CivilTime{2024, 1, 1, 0, 0, 0} << "VSsec" << -1 << "2023-12-31 23:59:59"
             << "12 31 23 59 59" << 28;
         QTest::newRow("day down from 1 March 2024")
-            << DateTime{2024, 3, 1, 12, 0, 0} << "VSday" << -1 << "2024-2-29 12:0:0"
+            << CivilTime{2024, 3, 1, 12, 0, 0} << "VSday" << -1 << "2024-2-29 12:0:0"
             << "2 29 12 0 0" << 29;
         QTest::newRow("day down from 1 March 2023")
-            << DateTime{2023, 3, 1, 12, 0, 0} << "VSday" << -1 << "2023-2-28 12:0:0"
+            << CivilTime{2023, 3, 1, 12, 0, 0} << "VSday" << -1 << "2023-2-28 12:0:0"
             << "2 28 12 0 0" << 28;
         QTest::newRow("day down from 1 March 2000")
-            << DateTime{2000, 3, 1, 12, 0, 0} << "VSday" << -1 << "2000-2-29 12:0:0"
+            << CivilTime{2000, 3, 1, 12, 0, 0} << "VSday" << -1 << "2000-2-29 12:0:0"
             << "2 29 12 0 0" << 29;
         QTest::newRow("day down from 1 March 1900")
-            << DateTime{1900, 3, 1, 12, 0, 0} << "VSday" << -1 << "1900-2-28 12:0:0"
+            << CivilTime{1900, 3, 1, 12, 0, 0} << "VSday" << -1 << "1900-2-28 12:0:0"
             << "2 28 12 0 0" << 28;
         QTest::newRow("day up from 28 February 2023")
-            << DateTime{2023, 2, 28, 12, 0, 0} << "VSday" << +1 << "2023-3-1 12:0:0"
+            << CivilTime{2023, 2, 28, 12, 0, 0} << "VSday" << +1 << "2023-3-1 12:0:0"
             << "3 1 12 0 0" << 28;
         QTest::newRow("day up from 28 February 2024")
-            << DateTime{2024, 2, 28, 12, 0, 0} << "VSday" << +1 << "2024-2-29 12:0:0"
+            << CivilTime{2024, 2, 28, 12, 0, 0} << "VSday" << +1 << "2024-2-29 12:0:0"
             << "2 29 12 0 0" << 29;
         QTest::newRow("day up from 29 February 2024")
-            << DateTime{2024, 2, 29, 12, 0, 0} << "VSday" << +1 << "2024-3-1 12:0:0"
+            << CivilTime{2024, 2, 29, 12, 0, 0} << "VSday" << +1 << "2024-3-1 12:0:0"
             << "3 1 12 0 0" << 29;
         QTest::newRow("day up from 28 February 1900")
-            << DateTime{1900, 2, 28, 12, 0, 0} << "VSday" << +1 << "1900-3-1 12:0:0"
+            << CivilTime{1900, 2, 28, 12, 0, 0} << "VSday" << +1 << "1900-3-1 12:0:0"
             << "3 1 12 0 0" << 28;
         QTest::newRow("day up from 28 February 2000")
-            << DateTime{2000, 2, 28, 12, 0, 0} << "VSday" << +1 << "2000-2-29 12:0:0"
+            << CivilTime{2000, 2, 28, 12, 0, 0} << "VSday" << +1 << "2000-2-29 12:0:0"
             << "2 29 12 0 0" << 29;
         QTest::newRow("month up from 12")
-            << DateTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1 << "2024-1-15 12:0:0"
+            << CivilTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1 << "2024-1-15 12:0:0"
             << "1 15 12 0 0" << 29;
         QTest::newRow("month down from 1")
-            << DateTime{2024, 1, 15, 12, 0, 0} << "VSmon" << -1 << "2023-12-15 12:0:0"
+            << CivilTime{2024, 1, 15, 12, 0, 0} << "VSmon" << -1 << "2023-12-15 12:0:0"
             << "12 15 12 0 0" << 28;
         QTest::newRow("hour up from 23 at a month's end")
-            << DateTime{2023, 5, 31, 23, 10, 0} << "VSh" << +1 << "2023-6-1 0:10:0"
+            << CivilTime{2023, 5, 31, 23, 10, 0} << "VSh" << +1 << "2023-6-1 0:10:0"
             << "6 1 0 10 0" << 28;
         QTest::newRow("hour down from 0 on the 1st")
-            << DateTime{2023, 5, 1, 0, 10, 0} << "VSh" << -1 << "2023-4-30 23:10:0"
+            << CivilTime{2023, 5, 1, 0, 10, 0} << "VSh" << -1 << "2023-4-30 23:10:0"
             << "4 30 23 10 0" << 28;
         QTest::newRow("hour down from 0 on 1 March 2024")
-            << DateTime{2024, 3, 1, 0, 10, 0} << "VSh" << -1 << "2024-2-29 23:10:0"
+            << CivilTime{2024, 3, 1, 0, 10, 0} << "VSh" << -1 << "2024-2-29 23:10:0"
             << "2 29 23 10 0" << 29;
         QTest::newRow("minute up from 10:59")
-            << DateTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1 << "2023-5-10 11:0:0"
+            << CivilTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1 << "2023-5-10 11:0:0"
             << "5 10 11 0 0" << 28;
         QTest::newRow("minute down at the year's first minute")
-            << DateTime{2024, 1, 1, 0, 0, 30} << "VSmin" << -1 << "2023-12-31 23:59:30"
+            << CivilTime{2024, 1, 1, 0, 0, 30} << "VSmin" << -1 << "2023-12-31 23:59:30"
             << "12 31 23 59 30" << 28;
         QTest::newRow("second up inside the minute")
-            << DateTime{2023, 5, 10, 12, 0, 7} << "VSsec" << +1 << "2023-5-10 12:0:8"
+            << CivilTime{2023, 5, 10, 12, 0, 7} << "VSsec" << +1 << "2023-5-10 12:0:8"
             << "5 10 12 0 8" << 28;
     }
 
     void spinCarriesAndBorrows()
     {
-        QFETCH(DateTime, start);
+        QFETCH(CivilTime, start);
         QFETCH(QString, bar);
         QFETCH(int, direction);
         QFETCH(QString, after);
@@ -106,22 +106,22 @@ private slots:
     // The order of the handlers in the nested cascades, and which recalculations show.
     void cascadeOrder_data()
     {
-        QTest::addColumn<DateTime>("start");
+        QTest::addColumn<CivilTime>("start");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QStringList>("trace");
 
         QTest::newRow("minute up at 10:59")
-            << DateTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1
+            << CivilTime{2023, 5, 10, 10, 59, 0} << "VSmin" << +1
             << QStringList{"VSmin=60", "Hun=60",  "Jikoku=11", "VSh=11", "/VSh",
                            "/Jikoku",  "VSmin=0", "Hun=0",     "/Hun",   "Recalc",
                            "/VSmin",   "/Hun",    "Recalc",    "/VSmin"};
         QTest::newRow("month up from 12")
-            << DateTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1
+            << CivilTime{2023, 12, 15, 12, 0, 0} << "VSmon" << +1
             << QStringList{"VSmon=13", "tuki=13", "Nen=2024", "/Nen",  "VSmon=1", "tuki=1",
                            "/tuki",    "Recalc",  "/VSmon",   "/tuki", "Recalc",  "/VSmon"};
         QTest::newRow("second up at 23:59:59 on 31 December")
-            << DateTime{2023, 12, 31, 23, 59, 59} << "VSsec" << +1
+            << CivilTime{2023, 12, 31, 23, 59, 59} << "VSsec" << +1
             << QStringList{"VSsec=60", "Byo=60",   "Hun=60",  "Jikoku=24", "Hi=32",   "tuki=13",
                            "Nen=2024", "/Nen",     "VSmon=1", "tuki=1",    "/tuki",   "/VSmon",
                            "/tuki",    "VSday=1",  "Hi=1",    "/Hi",       "/VSday",  "/Hi",
@@ -129,34 +129,34 @@ private slots:
                            "Hun=0",    "/Hun",     "/VSmin",  "/Hun",      "VSsec=0", "Byo=0",
                            "/Byo",     "Recalc",   "/VSsec",  "/Byo",      "Recalc",  "/VSsec"};
         QTest::newRow("day down from 1 March 2024")
-            << DateTime{2024, 3, 1, 12, 0, 0} << "VSday" << -1
+            << CivilTime{2024, 3, 1, 12, 0, 0} << "VSday" << -1
             << QStringList{"VSday=0", "Hi=0", "tuki=2", "VSmon=2", "/VSmon", "/tuki",  "VSday=29",
                            "Hi=29",   "/Hi",  "Recalc", "/VSday",  "/Hi",    "Recalc", "/VSday"};
         // While a smaller unit's bar stands at -1 the larger one does not recalculate.
         QTest::newRow("minute down at 10:00")
-            << DateTime{2023, 5, 10, 10, 0, 0} << "VSmin" << -1
+            << CivilTime{2023, 5, 10, 10, 0, 0} << "VSmin" << -1
             << QStringList{"VSmin=-1", "Hun=-1",   "Jikoku=9", "VSh=9", "/VSh",
                            "/Jikoku",  "VSmin=59", "Hun=59",   "/Hun",  "Recalc",
                            "/VSmin",   "/Hun",     "Recalc",   "/VSmin"};
         QTest::newRow("hour down at 0:30")
-            << DateTime{2023, 5, 10, 0, 30, 0} << "VSh" << -1
+            << CivilTime{2023, 5, 10, 0, 30, 0} << "VSh" << -1
             << QStringList{"VSh=-1", "Jikoku=-1", "Hi=9",      "VSday=9", "/VSday",
                            "/Hi",    "VSh=23",    "Jikoku=23", "/Jikoku", "Recalc",
                            "/VSh",   "/Jikoku",   "Recalc",    "/VSh"};
         QTest::newRow("second down at 10:30:00")
-            << DateTime{2023, 5, 10, 10, 30, 0} << "VSsec" << -1
+            << CivilTime{2023, 5, 10, 10, 30, 0} << "VSsec" << -1
             << QStringList{"VSsec=-1", "Byo=-1",   "Hun=29", "VSmin=29", "/VSmin",
                            "/Hun",     "VSsec=59", "Byo=59", "/Byo",     "Recalc",
                            "/VSsec",   "/Byo",     "Recalc", "/VSsec"};
         QTest::newRow("month up from December 8500")
-            << DateTime{8500, 12, 15, 12, 0, 0} << "VSmon" << +1
+            << CivilTime{8500, 12, 15, 12, 0, 0} << "VSmon" << +1
             << QStringList{"VSmon=13", "tuki=13", "Nen=8501", "limit", "/Nen",  "VSmon=1",
                            "tuki=1",   "/tuki",   "/VSmon",   "/tuki", "/VSmon"};
     }
 
     void cascadeOrder()
     {
-        QFETCH(DateTime, start);
+        QFETCH(CivilTime, start);
         QFETCH(QString, bar);
         QFETCH(int, direction);
         QFETCH(QStringList, trace);
@@ -230,47 +230,47 @@ private slots:
     // value it already holds still has the field rewritten and the result recalculated.
     void typedEdgeValuesSettle_data()
     {
-        QTest::addColumn<DateTime>("start");
+        QTest::addColumn<CivilTime>("start");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("typed");  // keystroke by keystroke, else written at once
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("bars");
 
-        QTest::newRow("13 into the month in January") << DateTime{2023, 1, 15, 12, 0, 0} << "tuki"
+        QTest::newRow("13 into the month in January") << CivilTime{2023, 1, 15, 12, 0, 0} << "tuki"
                                                       << "13" << true << "2024-1-15 12:0:0"
                                                       << "1 15 12 0 0";
-        QTest::newRow("0 into the month in December") << DateTime{2023, 12, 15, 12, 0, 0} << "tuki"
+        QTest::newRow("0 into the month in December") << CivilTime{2023, 12, 15, 12, 0, 0} << "tuki"
                                                       << "0" << true << "2022-12-15 12:0:0"
                                                       << "12 15 12 0 0";
-        QTest::newRow("60 into the second") << DateTime{2023, 5, 10, 12, 30, 0} << "Byo"
+        QTest::newRow("60 into the second") << CivilTime{2023, 5, 10, 12, 30, 0} << "Byo"
                                             << "60" << true << "2023-5-10 12:31:0"
                                             << "5 10 12 31 0";
-        QTest::newRow("-1 into the second at 0") << DateTime{2023, 5, 10, 12, 30, 0} << "Byo"
+        QTest::newRow("-1 into the second at 0") << CivilTime{2023, 5, 10, 12, 30, 0} << "Byo"
                                                  << "-1" << false << "2023-5-10 12:29:59"
                                                  << "5 10 12 29 59";
         QTest::newRow("32 typed into the day of a 31-day month")
-            << DateTime{2023, 5, 10, 12, 0, 0} << "Hi"
+            << CivilTime{2023, 5, 10, 12, 0, 0} << "Hi"
             << "32" << true << "2023-6-1 12:0:0"
             << "6 1 12 0 0";
         QTest::newRow("32 written into the day on the 1st")
-            << DateTime{2023, 5, 1, 12, 0, 0} << "Hi"
+            << CivilTime{2023, 5, 1, 12, 0, 0} << "Hi"
             << "32" << false << "2023-6-1 12:0:0"
             << "6 1 12 0 0";
-        QTest::newRow("0 into the day on the 31st") << DateTime{2023, 8, 31, 12, 0, 0} << "Hi"
+        QTest::newRow("0 into the day on the 31st") << CivilTime{2023, 8, 31, 12, 0, 0} << "Hi"
                                                     << "0" << true << "2023-7-31 12:0:0"
                                                     << "7 31 12 0 0";
-        QTest::newRow("24 into the hour at 0") << DateTime{2023, 5, 10, 0, 30, 0} << "Jikoku"
+        QTest::newRow("24 into the hour at 0") << CivilTime{2023, 5, 10, 0, 30, 0} << "Jikoku"
                                                << "24" << true << "2023-5-11 0:30:0"
                                                << "5 11 0 30 0";
-        QTest::newRow("-1 into the minute at 59") << DateTime{2023, 5, 10, 12, 59, 0} << "Hun"
+        QTest::newRow("-1 into the minute at 59") << CivilTime{2023, 5, 10, 12, 59, 0} << "Hun"
                                                   << "-1" << true << "2023-5-10 11:59:0"
                                                   << "5 10 11 59 0";
     }
 
     void typedEdgeValuesSettle()
     {
-        QFETCH(DateTime, start);
+        QFETCH(CivilTime, start);
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(bool, typed);
@@ -664,22 +664,22 @@ private slots:
     // At the ends of the 32-bit range the year stops: no carry wraps it round.
     void yearAtTheEndsOfItsRange_data()
     {
-        QTest::addColumn<DateTime>("start");
+        QTest::addColumn<CivilTime>("start");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("shown");
         // The top year is past the limit and says so; the bottom one stays unusable.
-        QTest::newRow("top") << DateTime{2147483646, 12, 15, 12, 0, 0} << +1 << "2147483647"
+        QTest::newRow("top") << CivilTime{2147483646, 12, 15, 12, 0, 0} << +1 << "2147483647"
                              << "1" << limitMessage();
-        QTest::newRow("bottom") << DateTime{-2147483647, 1, 15, 12, 0, 0} << -1 << "-2147483648"
+        QTest::newRow("bottom") << CivilTime{-2147483647, 1, 15, 12, 0, 0} << -1 << "-2147483648"
                                 << "12"
                                 << "sentinel";
     }
 
     void yearAtTheEndsOfItsRange()
     {
-        QFETCH(DateTime, start);
+        QFETCH(CivilTime, start);
         QFETCH(int, direction);
         QFETCH(QString, year);
         QFETCH(QString, month);

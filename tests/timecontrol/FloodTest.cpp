@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 using namespace tc;
-using toolkit::DateTime;
+using observer::CivilTime;
 using toolkit::Platform;
 
-Q_DECLARE_METATYPE(toolkit::DateTime)
+Q_DECLARE_METATYPE(observer::CivilTime)
 
 namespace {
 
@@ -52,24 +52,24 @@ class FloodTest : public QObject {
 private slots:
     void floodEndsAsTheSameClicksGivenSlowly_data()
     {
-        QTest::addColumn<DateTime>("start");
+        QTest::addColumn<CivilTime>("start");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("clicks");
 
         QTest::newRow("minute up into the next day")
-            << DateTime{2024, 3, 1, 21, 0, 0} << "VSmin" << +1 << 200;
+            << CivilTime{2024, 3, 1, 21, 0, 0} << "VSmin" << +1 << 200;
         QTest::newRow("minute down into February")
-            << DateTime{2024, 3, 1, 0, 30, 0} << "VSmin" << -1 << 90;
+            << CivilTime{2024, 3, 1, 0, 30, 0} << "VSmin" << -1 << 90;
         QTest::newRow("day up across two month ends")
-            << DateTime{2023, 1, 20, 12, 0, 0} << "VSday" << +1 << 40;
+            << CivilTime{2023, 1, 20, 12, 0, 0} << "VSday" << +1 << 40;
         QTest::newRow("second up across an hour")
-            << DateTime{2023, 5, 10, 10, 59, 30} << "VSsec" << +1 << 45;
+            << CivilTime{2023, 5, 10, 10, 59, 30} << "VSsec" << +1 << 45;
     }
 
     void floodEndsAsTheSameClicksGivenSlowly()
     {
-        QFETCH(DateTime, start);
+        QFETCH(CivilTime, start);
         QFETCH(QString, bar);
         QFETCH(int, direction);
         QFETCH(int, clicks);

@@ -25,10 +25,10 @@ inline const QString& limitMessage()
 }
 
 // Start-up leaves the second at 0; the second spin bar then brings it to t.second.
-inline std::unique_ptr<FormFixture> startAt(toolkit::DateTime t)
+inline std::unique_ptr<FormFixture> startAt(observer::CivilTime t)
 {
     auto fx = std::make_unique<FormFixture>(
-        toolkit::DateTime{t.year, t.month, t.day, t.hour, t.minute, 0});
+        observer::CivilTime{t.year, t.month, t.day, t.hour, t.minute, 0});
     fx->spin("VSsec")->setSpinValue(t.second);
     return fx;
 }
@@ -55,7 +55,7 @@ inline QString fields(const FormFixture& fx)
              fx.field("Jikoku")->text(), fx.field("Hun")->text(), fx.field("Byo")->text());
 }
 
-inline QString text(toolkit::DateTime t)
+inline QString text(observer::CivilTime t)
 {
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
         .arg(t.year)

@@ -17,7 +17,7 @@ namespace {
 // Counts the pumps and can end the program from inside one, as a close request does.
 class CountingPlatform : public Platform {
 public:
-    DateTime now() override { return {}; }
+    observer::CivilTime now() override { return {}; }
     void sleep(int) override {}
     int pumped = 0;
     bool endWhilePumping = false;
@@ -103,13 +103,17 @@ private:
 
 void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+// The commands' clock stood still, as UT seconds since 1970.
+int64_t presentUt = 0;
+int64_t fixedClock() { return presentUt; }
+
 }  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
-    void japanStandardTime_data();
-    void japanStandardTime();
+    void systemClockIsTheCommandsClockInJst_data();
+    void systemClockIsTheCommandsClockInJst();
     void pumpRunsUntilTheProgramEnds();
     void pumpAnswersFalseWhenEndedInsideIt();
     void systemPumpRunsWaitingHandlers();
@@ -120,7 +124,7 @@ private slots:
     void systemClockIsJapanTimeWhateverTheZone();
 };
 
-void PlatformTest::japanStandardTime_data()
+void PlatformTest::systemClockIsTheCommandsClockInJst_data()
 {
     QTest::addColumn<qint64>("unixSeconds");
     QTest::addColumn<QList<int>>("jst");
@@ -142,12 +146,18 @@ void PlatformTest::japanStandardTime_data()
     QTest::newRow("J2000 noon") << qint64(946728000) << QList<int>{2000, 1, 1, 21, 0, 0};
 }
 
-void PlatformTest::japanStandardTime()
+// The window's present is the one `now` of the commands, so a test that sets that clock
+// sets the window's too.
+void PlatformTest::systemClockIsTheCommandsClockInJst()
 {
     QFETCH(qint64, unixSeconds);
     QFETCH(QList<int>, jst);
-    const DateTime t = toolkit::japanStandardTime(unixSeconds);
+    presentUt = unixSeconds;
+    const observer::Clock previous = observer::SetClock(fixedClock);
+    const observer::CivilTime t = SystemPlatform().now();
+    observer::SetClock(previous);
     QCOMPARE((QList<int>{t.year, t.month, t.day, t.hour, t.minute, t.second}), jst);
+    QCOMPARE(t.fraction, 0.0);
 }
 
 void PlatformTest::pumpRunsUntilTheProgramEnds()
@@ -265,7 +275,7 @@ void PlatformTest::systemClockIsJapanTimeWhateverTheZone()
     SystemPlatform p;
     // Read between two UTC readings, so the second may tick over once but not more.
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
-    const DateTime t = p.now();
+    const observer::CivilTime t = p.now();
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
     const QDateTime got(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::UTC);
     QVERIFY2(got >= before.addMSecs(-before.time().msec()) && got <= after,

@@ -6,20 +6,22 @@
 #include "tests/support/CaptureFiles.h"
 
 #include "capture/CaptureTimes.h"
+#include "numeric/Calendar.h"
 
 namespace fuzzfiles {
 
 namespace {
 
 // The seconds of the first and the last instant of the years a capture may lie in.
-const int64_t FirstSecond = observer::InstantOf({1, 1, 1, 0, 0, 0, 0}).seconds;
-const int64_t LastSecond = observer::InstantOf({8500, 12, 31, 23, 59, 59, 0}).seconds;
+const int64_t FirstSecond = observer::InstantOf({numeric::FirstYear, 1, 1, 0, 0, 0, 0}).seconds;
+const int64_t LastSecond = observer::InstantOf({numeric::LastYear, 12, 31, 23, 59, 59, 0}).seconds;
 
 void checkInstant(const observer::Instant& instant, const char* what)
 {
     if (instant.seconds < FirstSecond || instant.seconds > LastSecond)
-        Broken(std::string("a capture's ") + what +
-               " lies outside the years 1..8500: " + std::to_string(instant.seconds) + " s");
+        Broken(std::string("a capture's ") + what + " lies outside the years " +
+               std::to_string(numeric::FirstYear) + ".." + std::to_string(numeric::LastYear) +
+               ": " + std::to_string(instant.seconds) + " s");
     if (!(instant.fraction >= 0 && instant.fraction < 1))
         Broken(std::string("a capture's ") + what + " has a fraction of a second outside [0, 1)");
 }

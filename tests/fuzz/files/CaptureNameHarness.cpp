@@ -4,6 +4,7 @@
 #include "tests/fuzz/files/Inputs.h"
 
 #include "capture/CaptureName.h"
+#include "numeric/Calendar.h"
 
 namespace fuzzfiles {
 
@@ -15,7 +16,7 @@ void CaptureNameInput(Input bytes)
     if (time->fraction != 0 || time->seconds % 6 != 0)
         Broken("a name's time off the tenths of a minute: " + observer::JstText(*time));
     const int32_t year = observer::JstOf(*time).year;
-    if (year < 1 || year > 8500)
+    if (year < numeric::FirstYear || year > numeric::LastYear)
         Broken("a name's time in the year " + std::to_string(year));
     const std::string name = capture::NameOf(*time);
     const std::optional<observer::Instant> back = capture::NameTime(name).instant;

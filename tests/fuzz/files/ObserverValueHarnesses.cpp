@@ -4,6 +4,7 @@
 
 #include "tests/fuzz/files/Inputs.h"
 
+#include "numeric/Calendar.h"
 #include "observer/Instant.h"
 #include "observer/MeasuredGrs.h"
 #include "observer/Site.h"
@@ -28,7 +29,8 @@ bool sameInstant(const observer::Instant& a, const observer::Instant& b)
 void checkInstant(const observer::Instant& instant, std::string_view text)
 {
     const int32_t year = observer::JstOf(instant).year;
-    if (year < 1 || year > 8500 || !(instant.fraction >= 0 && instant.fraction < 1))
+    if (year < numeric::FirstYear || year > numeric::LastYear ||
+        !(instant.fraction >= 0 && instant.fraction < 1))
         Broken("the time read from '" + std::string(text) + "' is " + observer::JstText(instant));
 }
 
