@@ -75,7 +75,7 @@ std::string flagsText(unsigned flags)
 // "2027-01-04T19:12:57.123+00:00": UT to the millisecond.
 std::string utcText(double jdUt)
 {
-    const double unix = (jdUt - 2440587.5) * numeric::SecondsPerDay;
+    const double unix = (jdUt - numeric::UnixEpochJd) * numeric::SecondsPerDay;
     const double millis = std::round(unix * 1000);
     const auto whole = int64_t(std::floor(millis / 1000));
     // A JST clock reading of the UT seconds is the UT's civil time.

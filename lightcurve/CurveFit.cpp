@@ -1,4 +1,5 @@
 #include "lightcurve/CurveFit.h"
+#include "numeric/Calendar.h"
 
 #include "phenomena/Search.h"
 
@@ -10,7 +11,7 @@ namespace lightcurve {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
+constexpr double SecondsPerDay = numeric::SecondsPerDay;
 constexpr int LeastInside = 8;
 // The step of the derivative of the curve by its shift, seconds.
 constexpr double Slope = 0.5;

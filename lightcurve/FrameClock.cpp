@@ -1,4 +1,5 @@
 #include "lightcurve/FrameClock.h"
+#include "numeric/Calendar.h"
 
 #include "observing/Instants.h"
 
@@ -6,9 +7,7 @@ namespace lightcurve {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
-// The Unix epoch as a UT Julian Day.
-constexpr double UnixEpochJd = 2440587.5;
+constexpr double SecondsPerDay = numeric::SecondsPerDay;
 
 double jdOfTicks(int64_t ticks) { return observing::JdUtOf(capture::InstantOfTicks(ticks)); }
 
@@ -25,7 +24,7 @@ ClockSetting ClockOf(const SerFrames& video, std::optional<double> fps)
     if (fps)
         return {FrameClock(video, FrameClock::Source::Rate, start, 1 / *fps),
                 ClockSetting::Fault::None};
-    const double end = UnixEpochJd + video.modified() / SecondsPerDay;
+    const double end = numeric::UnixEpochJd + video.modified() / SecondsPerDay;
     if (end < start)
         return {std::nullopt, ClockSetting::Fault::EndBeforeStart};
     const int64_t steps = video.frames() - 1;

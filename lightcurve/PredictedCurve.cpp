@@ -1,4 +1,5 @@
 #include "lightcurve/PredictedCurve.h"
+#include "numeric/Calendar.h"
 
 #include "phenomena/MutualGeometry.h"
 
@@ -10,7 +11,7 @@ namespace lightcurve {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
+constexpr double SecondsPerDay = numeric::SecondsPerDay;
 constexpr double SampleSeconds = 1;
 // The moons' visual magnitudes at unit distance and zero phase, V(1,0) (JPL's physical
 // parameters of the planetary satellites): Io, Europa, Ganymede, Callisto.

@@ -1,4 +1,5 @@
 #include "lightcurve/Reduction.h"
+#include "numeric/Calendar.h"
 
 #include "lightcurve/Identify.h"
 #include "phenomena/Phenomena.h"
@@ -11,7 +12,7 @@ namespace lightcurve {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
+constexpr double SecondsPerDay = numeric::SecondsPerDay;
 // The predicted places are sampled this often through the video, linear between: the
 // moons' paths bend little in it.
 constexpr double TrackStepSeconds = 10;

@@ -1,4 +1,6 @@
 #include "log/DriftChart.h"
+#include "numeric/Calendar.h"
+#include "toolkit/Utf16.h"
 
 #include "observer/Instant.h"
 #include "observing/Instants.h"
@@ -15,8 +17,6 @@ namespace drift {
 
 namespace {
 
-constexpr double DaysPerMonth = 30.436875;
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 // Samples along the band, whose width changes along the line.
 constexpr int BandSamples = 120;
 // Degrees beyond the measurements within which the prediction is drawn with them.
@@ -24,8 +24,6 @@ constexpr double PredictionNear = 20;
 
 const QColor Ink(40, 40, 40);
 const QColor Rule(200, 200, 200);
-
-QString u16(const char16_t* text) { return QString::fromUtf16(text); }
 
 const char16_t* const Systems[] = {u"Ⅰ", u"Ⅱ", u"Ⅲ"};
 
@@ -64,13 +62,14 @@ QFont fontOf(const ChartLayout& l, double pixels)
 // The UT civil date of a UT Julian Day, and the UT Julian Day of a UT civil date's 00:00.
 observer::CivilTime utDateOf(double jdUt)
 {
-    return observer::JstOf({observing::NearestSecondOf(jdUt).seconds - JstOffsetSeconds, 0});
+    return observer::JstOf(
+        {observing::NearestSecondOf(jdUt).seconds - numeric::JstOffsetSeconds, 0});
 }
 
 double jdUtOf(int32_t year, int32_t month, int32_t day)
 {
     const observer::Instant jst = observer::InstantOf({year, month, day, 0, 0, 0, 0});
-    return observing::JdUtOf({jst.seconds + JstOffsetSeconds, 0});
+    return observing::JdUtOf({jst.seconds + numeric::JstOffsetSeconds, 0});
 }
 
 // A step of 1, 2 or 5 times a power of ten giving about `wanted` steps over `span`.
@@ -97,7 +96,7 @@ void paintLongitudes(QPainter& p, const ChartLayout& l)
         p.drawText(QRectF(0, y - 10 * l.unit, l.left - 6 * l.unit, 20 * l.unit),
                    Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(std::fabs(turn) < 1e-9 ? 0 : turn, 'f', step < 1 ? 1 : 0) +
-                       u16(u"°"));
+                       toolkit::u16(u"°"));
     }
 }
 
@@ -142,7 +141,7 @@ void paintDates(QPainter& p, const ChartLayout& l)
                        Qt::AlignHCenter | Qt::AlignTop, text);
     }
     p.drawText(QRectF(l.left, l.bottom + 24 * l.unit, l.right - l.left, 18 * l.unit),
-               Qt::AlignHCenter | Qt::AlignTop, u16(u"日付（世界時）"));
+               Qt::AlignHCenter | Qt::AlignTop, toolkit::u16(u"日付（世界時）"));
 }
 
 void paintFit(QPainter& p, const ChartData& d, const ChartLayout& l)
@@ -213,26 +212,26 @@ void paintLegend(QPainter& p, const ChartData& d, const ChartLayout& l)
     p.setPen(QPen(MeasurementColour(), 1.2 * l.unit));
     p.setBrush(MeasurementColour());
     dot(QPointF(x + 10 * l.unit, y));
-    label(u16(u"測定（%1 点）").arg(d.fit.line.used));
+    label(toolkit::u16(u"測定（%1 点）").arg(d.fit.line.used));
     if (!d.fit.rejectedIds.empty()) {
         p.setPen(QPen(MeasurementColour(), 1.2 * l.unit));
         p.setBrush(Qt::NoBrush);
         dot(QPointF(x + 10 * l.unit, y));
-        label(u16(u"外れ値として除外（%1 点）").arg(d.fit.rejectedIds.size()));
+        label(toolkit::u16(u"外れ値として除外（%1 点）").arg(d.fit.rejectedIds.size()));
     }
     p.setPen(QPen(FitColour(), 1.6 * l.unit));
     p.drawLine(QPointF(x, y), QPointF(x + 20 * l.unit, y));
-    label(u16(u"最小二乗の直線と標準誤差の帯"));
+    label(toolkit::u16(u"最小二乗の直線と標準誤差の帯"));
     if (!d.prediction.empty()) {
         QPen pen(PredictionColour(), 1.4 * l.unit);
         pen.setDashPattern({5, 3});
         p.setPen(pen);
         p.drawLine(QPointF(x, y), QPointF(x + 20 * l.unit, y));
         const std::optional<double> off = predictionOffPlot(d, l);
-        label(off ? u16(u"内蔵の予想経度（図の外、最後の測定で %1%2°）")
-                        .arg(*off > 0 ? u16(u"+") : QString())
+        label(off ? toolkit::u16(u"内蔵の予想経度（図の外、最後の測定で %1%2°）")
+                        .arg(*off > 0 ? toolkit::u16(u"+") : QString())
                         .arg(*off, 0, 'f', 1)
-                  : u16(u"内蔵の予想経度"));
+                  : toolkit::u16(u"内蔵の予想経度"));
     }
 }
 
@@ -303,11 +302,11 @@ ChartLayout DriftLayoutOf(const ChartData& d, int width)
 
 QString DriftTitleOf(const ChartData& d)
 {
-    const double perMonth = d.fit.line.perDay * DaysPerMonth;
-    return u16(u"%1　体系%2経度のドリフト　%3 ± %4 度／月（1 か月 = 30.436875 日）")
-        .arg(QString::fromStdString(d.feature), u16(Systems[d.system - 1]))
+    const double perMonth = d.fit.line.perDay * numeric::DaysPerMonth;
+    return toolkit::u16(u"%1　体系%2経度のドリフト　%3 ± %4 度／月（1 か月 = 30.436875 日）")
+        .arg(QString::fromStdString(d.feature), toolkit::u16(Systems[d.system - 1]))
         .arg(perMonth, 0, 'f', 3)
-        .arg(d.fit.line.perDaySe() * DaysPerMonth, 0, 'f', 3);
+        .arg(d.fit.line.perDaySe() * numeric::DaysPerMonth, 0, 'f', 3);
 }
 
 void PaintDriftChart(QPainter& p, const ChartData& d, const ChartLayout& l)

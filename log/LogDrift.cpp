@@ -1,4 +1,5 @@
 #include "log/LogDrift.h"
+#include "numeric/Calendar.h"
 
 #include "observing/InstantFigures.h"
 #include "observing/Instants.h"
@@ -9,8 +10,6 @@
 namespace drift {
 
 namespace {
-
-constexpr double DaysPerMonth = 30.436875;
 
 double turnOf(double degrees) { return degrees - 360 * std::floor(degrees / 360); }
 
@@ -51,7 +50,7 @@ observer::MeasuredGrs MeasuredGrsOf(const Fit& fit)
 {
     const double last = LastUsedDay(fit);
     return {std::round(turnOf(fit.line.at(last)) * 100) / 100, observing::NearestSecondOf(last),
-            std::round(fit.line.perDay * DaysPerMonth * 1000) / 1000};
+            std::round(fit.line.perDay * numeric::DaysPerMonth * 1000) / 1000};
 }
 
 std::vector<std::pair<double, double>> GrsPredictionAcross(double firstDay, double lastDay,

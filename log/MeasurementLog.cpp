@@ -1,4 +1,5 @@
 #include "log/MeasurementLog.h"
+#include "numeric/Calendar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,6 @@ namespace {
 using Kind = LogFault::Kind;
 
 // Instant counts JST clock seconds from 1970-01-01 00:00 JST; the log keeps Unix time.
-constexpr int64_t JstOffsetSeconds = 9 * 3600;
 
 // SQLite's primary result codes, as Qt's driver gives them in nativeErrorCode().
 constexpr int SqliteBusy = 5;
@@ -220,7 +220,7 @@ std::vector<int64_t> MeasurementLog::addAll(const std::vector<Measurement>& rows
             const bool image = m.source.kind == Source::Kind::Image;
             const QVariant none(QMetaType::fromType<QString>());
             insert.addBindValue(text(m.feature));
-            insert.addBindValue(qint64(m.at.seconds - JstOffsetSeconds));
+            insert.addBindValue(qint64(m.at.seconds - numeric::JstOffsetSeconds));
             insert.addBindValue(m.at.fraction);
             insert.addBindValue(m.system);
             insert.addBindValue(m.longitude);
@@ -271,7 +271,7 @@ std::vector<Measurement> MeasurementLog::rows(const std::optional<std::string>& 
         Measurement m;
         m.id = query.value(0).toLongLong();
         m.feature = query.value(1).toString().toStdString();
-        m.at = {query.value(2).toLongLong() + JstOffsetSeconds, query.value(3).toDouble()};
+        m.at = {query.value(2).toLongLong() + numeric::JstOffsetSeconds, query.value(3).toDouble()};
         m.system = query.value(4).toInt();
         m.longitude = query.value(5).toDouble();
         m.latPg = optionalOf(query.value(6));

@@ -10,6 +10,9 @@ namespace numeric {
 
 constexpr int64_t SecondsPerDay = 86400;
 
+// The Julian Day of 1970-01-01 00:00 UT, where Unix time counts from.
+constexpr double UnixEpochJd = 2440587.5;
+
 // JST is UT + 9 h all year: Japan keeps no summer time.
 constexpr int32_t JstOffsetHours = 9;
 constexpr int64_t JstOffsetSeconds = JstOffsetHours * 3600;

@@ -6,21 +6,18 @@
 
 namespace observing {
 
-namespace {
-
-constexpr double UnixEpochJd = 2440587.5;
-
-}  // namespace
+namespace {}  // namespace
 
 double JdUtOf(observer::Instant instant)
 {
-    return UnixEpochJd + (double(instant.seconds - numeric::JstOffsetSeconds) + instant.fraction) /
-                             numeric::SecondsPerDay;
+    return numeric::UnixEpochJd +
+           (double(instant.seconds - numeric::JstOffsetSeconds) + instant.fraction) /
+               numeric::SecondsPerDay;
 }
 
 observer::Instant NearestSecondOf(double jdUt)
 {
-    return {int64_t(std::llround((jdUt - UnixEpochJd) * numeric::SecondsPerDay)) +
+    return {int64_t(std::llround((jdUt - numeric::UnixEpochJd) * numeric::SecondsPerDay)) +
                 numeric::JstOffsetSeconds,
             0};
 }
