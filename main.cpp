@@ -2,6 +2,7 @@
 #include "toolkit/CloseOnSignals.h"
 #include "cli/ChartCommand.h"
 #include "cli/LightcurveCommand.h"
+#include "cli/MeasureCommand.h"
 #include "cli/Commands.h"
 #include "cli/FileNames.h"
 #include "cli/StandardStreams.h"
@@ -143,14 +144,15 @@ int runTheCommand(int argc, char* argv[], Command command)
 int main(int argc, char* argv[])
 {
     identifyApplication();
-    // The charts and the light curve's plot paint text, which needs a QGuiApplication. They
-    // show nothing, so they always take the offscreen platform: they draw the same with no
-    // display at all.
+    // The charts and the light curve's plot paint text, and measure reads and paints images,
+    // which needs a QGuiApplication. They show nothing, so they always take the offscreen
+    // platform: they draw the same with no display at all.
     const bool monthChart = argc > 1 && std::string(argv[1]) == "chart";
     const bool lightCurve = argc > 1 && std::string(argv[1]) == "lightcurve";
+    const bool measuring = argc > 1 && std::string(argv[1]) == "measure";
     const bool driftChart =
         argc > 2 && std::string(argv[1]) == "log" && std::string(argv[2]) == "chart";
-    if (monthChart || lightCurve || driftChart) {
+    if (monthChart || lightCurve || driftChart || measuring) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtsOwnHandler = qInstallMessageHandler(&withoutTheRuntimeFolderNote);
         QGuiApplication app(argc, argv);
@@ -158,6 +160,8 @@ int main(int argc, char* argv[])
             return runTheCommand(argc, argv, chart::RunChartCommand);
         if (lightCurve)
             return runTheCommand(argc, argv, cli::RunLightcurveCommand);
+        if (measuring)
+            return runTheCommand(argc, argv, cli::RunMeasureCommand);
         return runTheCommand(argc, argv, cli::Run);
     }
     // Any other argument asks for the command line, which needs no display.

@@ -107,6 +107,12 @@ Commands:
                                 a mutual event's light curve measured on your own
                                 video, beside its predicted curve, and the fitted
                                 O-C and depth; a plot and the campaign's text form
+  measure IMAGE [--time TIME] [--outline CX,CY,REQ,ANGLE[,mirror]] [--point X,Y ...]
+          [--frame N] [--grid FILE.png] [--csv|--json]
+                                Jupiter's outline on your own image (PNG, TIFF, JPEG,
+                                FITS or a SER video's frame), found or given, and
+                                each point's longitudes I, II, III and latitudes; the
+                                image with its grid as PNG
   log add|list|remove|import|export|fit|chart ...
                                 the observer's measurement log and the drift fitted
                                 from it (fit --apply stores the GRS's as grs set does)
@@ -247,6 +253,8 @@ const Command Commands[] = {
     {"chart", nullptr},
     // Painted too: main() hands it to RunLightcurveCommand.
     {"lightcurve", nullptr},
+    // Reads images through QtGui: main() hands it to RunMeasureCommand.
+    {"measure", nullptr},
     // Its actions have a help of their own: Run hands it to RunLogCommand.
     {"log", nullptr},
 };
