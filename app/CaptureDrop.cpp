@@ -1,21 +1,22 @@
 // A capture dropped on the window: a SER video, a FITS image or any file with a time in its
 // name gives its mid-time, typed into the fields to the second as an activated event's is.
-// Nothing is written; a file without a time leaves the fields as they were.
+// Nothing is written; a file without a time leaves the fields as they were. An image that
+// Qt's plugins read (PNG, TIFF, JPEG) opens in the measuring window instead.
 
 #include "app/MainForm.h"
+#include "app/measure/FileFaults.h"
 #include "capture/CaptureTimes.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 
 namespace {
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // The first local file among the dragged urls.
 QString droppedFile(const QMimeData* data)
@@ -25,42 +26,6 @@ QString droppedFile(const QMimeData* data)
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile())
             return url.toLocalFile();
-    }
-    return {};
-}
-
-QString faultText(const capture::CaptureReading& r)
-{
-    using capture::Fault;
-    const QString d = q(r.detail);
-    switch (r.fault) {
-    case Fault::CannotOpen: return QString::fromUtf8("ファイルを読めません: ") + d;
-    case Fault::Missing: return QString::fromUtf8("ファイルがありません。");
-    case Fault::Folder: return QString::fromUtf8("フォルダーです。撮影ファイルではありません。");
-    case Fault::NotRegular: return QString::fromUtf8("通常のファイルではないため、開きません。");
-    case Fault::SerTooShort:
-        return QString::fromUtf8("SER の 178 バイトのヘッダーより短いファイルです。");
-    case Fault::NotSer:
-        return QString::fromUtf8("LUCAM-RECORDER で始まらず、SER 動画ではありません。");
-    case Fault::SerColour: return QString::fromUtf8("SER の知らない色 ID です: ") + d;
-    case Fault::SerDepth: return QString::fromUtf8("ビット深度が 1 から 16 の外です: ") + d;
-    case Fault::SerSize: return QString::fromUtf8("ヘッダーの大きさが 0 か負です: ") + d;
-    case Fault::SerTruncated:
-        return QString::fromUtf8(
-            "ファイルが途中で切れています。ヘッダーのフレームが収まりません。");
-    case Fault::NotFits: return QString::fromUtf8("SIMPLE で始まらず、FITS ではありません。");
-    case Fault::FitsNoEnd: return QString::fromUtf8("FITS ヘッダーに END がありません。");
-    case Fault::FitsByte:
-        return QString::fromUtf8("FITS ヘッダーに END がなく、ヘッダーにありえないバイトがあり"
-                                 "ます。位置: ") +
-               d;
-    case Fault::FitsTimeSystem:
-        return QString::fromUtf8("時刻が UTC 以外の時系で書かれています: ") + d;
-    case Fault::FitsValue: return QString::fromUtf8("ヘッダーの値を読めません: ") + d;
-    case Fault::FitsRange: return QString::fromUtf8("ヘッダーの値が意味をなす範囲の外です: ") + d;
-    case Fault::NameDate: return QString::fromUtf8("名前の日付か時刻が存在しません: ") + d;
-    case Fault::OutOfYears: return QString::fromUtf8("時刻が 1 年から 8500 年の外です。");
-    case Fault::NoTime: return QString::fromUtf8("ファイルにも名前にも撮影の時刻がありません。");
     }
     return {};
 }
@@ -103,7 +68,13 @@ void MainForm::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    showCapture(path);
+    // An image Qt's plugins read is there to be measured; any other file gives its time.
+    QImageReader image(path);
+    image.setDecideFormatFromContent(true);
+    if (image.canRead())
+        showMeasuring(path);
+    else
+        showCapture(path);
 }
 
 void MainForm::showCapture(const QString& path)
@@ -121,7 +92,7 @@ void MainForm::showCapture(const QString& path)
     };
     if (!reading.times) {
         tell(QMessageBox::Warning,
-             QString::fromUtf8("時刻を読めなかったファイル: ") + name + u'\n' + faultText(reading));
+             QString::fromUtf8("時刻を読めなかったファイル: ") + name + u'\n' + measurewindow::CaptureFaultText(reading));
         return;
     }
     showEventInstant(observer::JstOf(capture::NearestSecond(reading.times->mid)));
