@@ -790,206 +790,6 @@ A log that cannot be read, stays locked by another program beyond a few seconds 
         <translation>標準出力に書き出せませんでした: %1</translation>
     </message>
     <message>
-        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
-instant in Japan Standard Time. Without a command it opens the window; with one it
-prints the observers&apos; tables, with the figures the window shows for each instant.
-
-Commands:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                CM I, II, III (geometric and phase-corrected), the
-                                GRS longitude and the Julian Day for each instant;
-                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
-                                from standard input
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                the same for every step of a range (30s, 10m, 1h, 1d;
-                                at most 10000000 rows)
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                the minutes at which the GRS crosses the central
-                                meridian (CM II), with CM II and the GRS longitude
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                the measured GRS longitude the window, cm, table
-                                and transits use: shown, stored, or forgotten for
-                                the built-in prediction (clear asks first on a
-                                terminal)
-  site [set LAT,LON[,NAME] | clear]
-                                the observer&apos;s site events and night use: shown,
-                                stored, or forgotten for the default, Tokyo
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
-                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
-                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
-                                Sun&apos;s altitude; from 1800-01-01T00:00 to
-                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
-                                the last one&apos;s morning), at most 100 years at once;
-                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
-                                4 Callisto (by number or name); --visible those
-                                that can be seen
-                                (Jupiter 10 deg up, the Sun 6 deg down)
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                the moons&apos; mutual events, one moon occulting
-                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
-                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
-                                second, type, magnitude, drop in light, whether
-                                Jupiter hides them, and the altitudes at maximum;
-                                for about a year around each equinox of Jupiter,
-                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
-  night [DATE] [--site LAT,LON]
-                                the night from 12:00 JST of DATE (the night in
-                                progress without one): sunset, twilights, Jupiter&apos;s
-                                rise, transit and set, sunrise, and the observing
-                                window; the nights of 1800-01-01 to 2200-12-31
-  capture FILE... [--max-span SECONDS]
-                                each SER video&apos;s, FITS image&apos;s or named file&apos;s
-                                mid-time, read from the file, with cm&apos;s figures for
-                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                the month&apos;s chart of the moons: Jupiter a band down
-                                the middle, each moon&apos;s apparent X a curve, a day a
-                                band, the night hours lighter; as SVG, PNG or the
-                                sampled points in CSV; the months of 1800 to 2200
-  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
-             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
-             [--svg FILE | --png FILE] [--campaign FILE]
-                                a mutual event&apos;s light curve measured on your own
-                                video, beside its predicted curve, and the fitted
-                                O-C and depth; a plot and the campaign&apos;s text form
-  log add|list|remove|import|export|fit|chart ...
-                                the observer&apos;s measurement log and the drift fitted
-                                from it (fit --apply stores the GRS&apos;s as grs set does)
-
-Without --grs, cm, table and transits take the stored measurement when there is
-one, as the window does, and the table says so in a line above its header. Without
---site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
-and the table names it in a line above its header.
-
-TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
-2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
-the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
-an aligned table; --csv gives CSV with a header row, --json one object a line,
---utc puts UT before JST.
-
-Examples:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
-
-&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
-        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
-コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
-観測用の表を出力します。
-
-コマンド:
-  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
-                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
-                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
-                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
-                                読みます
-  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
-                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
-                                一覧します（最大 10000000 行）
-  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
-                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
-                                CM Ⅱ と GRS 経度とともに一覧します
-  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
-                                ウィンドウ・cm・table・transits が使う大赤斑の
-                                実測経度を表示・保存し、clear で消去して内蔵の
-                                予想値に戻します（端末では消去の前に確認します）
-  site [set LAT,LON[,NAME] | clear]
-                                events と night が使う観測地を表示・保存し、
-                                clear で既定の東京に戻します
-  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
-                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
-                                木星と太陽の高度とともに一覧します。範囲は
-                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
-                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
-                                100 年まで。--moon は 1 イオ、2 エウロパ、
-                                3 ガニメデ、4 カリストを番号か名前で選び、
-                                --visible は見えるもの（木星の高度 10 度以上、
-                                太陽 −6 度以下）だけにします
-  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
-         [--min-altitude DEG] [--sun-below DEG]
-                                衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
-                                （Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
-                                型、等級、減光、木星に隠されるかどうか、極大での
-                                高度とともに一覧します。木星の分点の前後 1 年
-                                ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
-                                2027 年 2 月 11 日）の季節です
-  night [DATE] [--site LAT,LON]
-                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
-                                日の入り、薄明、木星の出・南中・入り、日の出、
-                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
-  capture FILE... [--max-span SECONDS]
-                                SER 動画・FITS 画像・名前に時刻のあるファイル
-                                ごとに、ファイルから読んだ中央時刻、その時刻の
-                                cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
-                                注意を示します
-  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
-        [--width PX]
-                                衛星の月ごとの図（中央の帯が木星、各衛星の
-                                見かけの X が曲線、1 日が 1 段で、夜の時間は
-                                明るく描きます）を SVG か PNG で、または描いた
-                                点を CSV で出力します。1800〜2200 年の月
-  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
-             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
-             [--svg FILE | --png FILE] [--campaign FILE]
-                                自分で撮った動画から相互現象の光度曲線を測り、
-                                予報の曲線と並べて、当てはめた O−C と減光を
-                                求めます。図と観測キャンペーン向けの文字形式も
-                                書き出します
-  log add|list|remove|import|export|fit|chart ...
-                                観測者の測定記録と、そこから求めるドリフト
-                                （fit --apply は GRS のものを grs set と同じく保存）
-
---grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
-表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
-観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
-示します。
-
-TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
-2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
-00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
-年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
-1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。
-
-例:
-  tavorin cm 2026-12-22T21:30
-  tavorin cm now
-  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
-  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
-  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
-  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
-  tavorin grs set 45.5@2026-12-01T21:00,1.5
-  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
-  tavorin site set 34.69,135.50,大阪
-  tavorin night 2026-12-25
-  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
-  tavorin events --from today --to 2026-12-31 --moon io,ganymede
-  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
-  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
-  tavorin chart --month 2027-02 --svg 2027-02.svg
-  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
-
-各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
-    </message>
-    <message>
         <source>A mutual event&apos;s light curve from your own SER video: the moons found in the first frame (told apart by the predicted configuration, or placed with --at and --reference-at, the file&apos;s own pixels), tracked frame by frame and measured in apertures (the radius from the seeing, or --aperture); each frame&apos;s time from its stamp, else --fps from the header&apos;s start, else spread from the header&apos;s start to the file&apos;s modification time (warned of as no_frame_times). The target&apos;s light over the reference&apos;s, normalised, is fitted to the predicted curve: oc_s, observed minus computed in seconds, with its 1 sigma, and the depth observed beside the predicted one (for an occultation, of the pair&apos;s light). --event CODE@DATE names the event as tavorin mutual prints it, the date that of its maximum in JST (2e3@2027-01-05); CODE alone takes the one nearest the video, none the one the video spans. The columns: frame, utc, jd (UT), target, reference, ratio, normalised, flags (target_lost, reference_lost, saturated, unread); then the fit: oc_s, oc_sigma_s, depth_observed, depth_predicted, chi2.</source>
         <translation>自分で撮った SER 動画から相互現象の光度曲線を求めます。最初のコマの衛星を見つけ（予報の配置で見分けるか、--at と --reference-at でファイルのピクセル位置を与えます）、コマごとに追って開口測光します（半径はシーイングから、または --aperture）。各コマの時刻はタイムスタンプから、なければ --fps でヘッダーの開始時刻から、それもなければヘッダーの開始からファイルの更新時刻までに均等に割り振ります（no_frame_times と警告します）。目標の光と比較星の光の比を正規化し、予報の曲線に当てはめて、oc_s（観測 − 計算、秒）とその 1σ、予報の減光と並べた観測の減光（掩蔽では 2 つの衛星を合わせた光の減光）を求めます。--event CODE@DATE で tavorin mutual が示す現象を、その極大の JST の日付とともに指定します（2e3@2027-01-05）。CODE だけなら動画にいちばん近いもの、省くと動画の間に起きるものです。列は frame、utc、jd（UT）、target、reference、ratio、normalised、flags（target_lost、reference_lost、saturated、unread）で、その後に当てはめの oc_s、oc_sigma_s、depth_observed、depth_predicted、chi2 が続きます。</translation>
     </message>
@@ -1132,6 +932,310 @@ TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&
     <message>
         <source>Writes the campaign&apos;s text form.</source>
         <translation>観測キャンペーン向けの文字形式を書き出します。</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s central meridians, the Great Red Spot and the Galilean moons for an
+instant in Japan Standard Time. Without a command it opens the window; with one it
+prints the observers&apos; tables, with the figures the window shows for each instant.
+
+Commands:
+  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
+                                CM I, II, III (geometric and phase-corrected), the
+                                GRS longitude and the Julian Day for each instant;
+                                with &quot;-&quot;, or no TIME and a pipe, one TIME a line
+                                from standard input
+  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
+                                the same for every step of a range (30s, 10m, 1h, 1d;
+                                at most 10000000 rows)
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                the minutes at which the GRS crosses the central
+                                meridian (CM II), with CM II and the GRS longitude
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
+                                the measured GRS longitude the window, cm, table
+                                and transits use: shown, stored, or forgotten for
+                                the built-in prediction (clear asks first on a
+                                terminal)
+  site [set LAT,LON[,NAME] | clear]
+                                the observer&apos;s site events and night use: shown,
+                                stored, or forgotten for the default, Tokyo
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons&apos; transits (Tr.I, Tr.E), occultations (Oc.D,
+                                Oc.R), shadow transits (Sh.I, Sh.E) and eclipses
+                                (Ec.D, Ec.R) to the second, with Jupiter&apos;s and the
+                                Sun&apos;s altitude; from 1800-01-01T00:00 to
+                                2201-01-01T12:00 JST (the nights of 1800 to 2200 to
+                                the last one&apos;s morning), at most 100 years at once;
+                                --moon keeps moons 1 Io, 2 Europa, 3 Ganymede,
+                                4 Callisto (by number or name); --visible those
+                                that can be seen
+                                (Jupiter 10 deg up, the Sun 6 deg down)
+  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                the moons&apos; mutual events, one moon occulting
+                                another (Ⅱ→Ⅰ 掩蔽, 2o1) or eclipsing it with its
+                                shadow (Ⅲ→Ⅱ 食, 3e2): begin, maximum and end to the
+                                second, type, magnitude, drop in light, whether
+                                Jupiter hides them, and the altitudes at maximum;
+                                for about a year around each equinox of Jupiter,
+                                now that of 17 Dec 2026 (opposition 11 Feb 2027)
+  night [DATE] [--site LAT,LON]
+                                the night from 12:00 JST of DATE (the night in
+                                progress without one): sunset, twilights, Jupiter&apos;s
+                                rise, transit and set, sunrise, and the observing
+                                window; the nights of 1800-01-01 to 2200-12-31
+  capture FILE... [--max-span SECONDS]
+                                each SER video&apos;s, FITS image&apos;s or named file&apos;s
+                                mid-time, read from the file, with cm&apos;s figures for
+                                it, its name as YYYY-MM-DD-HHMM_T and its warnings
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                the month&apos;s chart of the moons: Jupiter a band down
+                                the middle, each moon&apos;s apparent X a curve, a day a
+                                band, the night hours lighter; as SVG, PNG or the
+                                sampled points in CSV; the months of 1800 to 2200
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                a mutual event&apos;s light curve measured on your own
+                                video, beside its predicted curve, and the fitted
+                                O-C and depth; a plot and the campaign&apos;s text form
+  measure IMAGE [--time TIME] [--outline CX,CY,REQ,ANGLE[,mirror]] [--point X,Y ...]
+          [--frame N] [--grid FILE.png] [--csv|--json]
+                                Jupiter&apos;s outline on your own image (PNG, TIFF, JPEG,
+                                FITS or a SER video&apos;s frame), found or given, and
+                                each point&apos;s longitudes I, II, III and latitudes; the
+                                image with its grid as PNG
+  log add|list|remove|import|export|fit|chart ...
+                                the observer&apos;s measurement log and the drift fitted
+                                from it (fit --apply stores the GRS&apos;s as grs set does)
+
+Without --grs, cm, table and transits take the stored measurement when there is
+one, as the window does, and the table says so in a line above its header. Without
+--site, events and night take the stored site, else Tokyo (35.6895 N, 139.6917 E),
+and the table names it in a line above its header.
+
+TIME is ISO 8601: 2026-12-22T21:30, &quot;2026-12-22 21:30:15&quot;, 2026-12-22T12:30Z,
+2026-12-22T07:30-05:00; JST when no zone is given; a bare date is 00:00 JST; now is
+the present to the second and today 00:00 JST of today. Years 1 to 8500. Output is
+an aligned table; --csv gives CSV with a header row, --json one object a line,
+--utc puts UT before JST.
+
+Examples:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         (the time stamps of a night&apos;s images)
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin capture --csv *.ser &gt; night.csv   (a night&apos;s videos, for a spreadsheet)
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
+
+&apos;tavorin COMMAND --help&apos; tells more of a command.</source>
+        <translation>日本標準時（JST）の日時について、木星の中央経度、大赤斑（GRS）、４大衛星を求めます。
+コマンドなしではウィンドウを開き、コマンドを付けると、時刻ごとにウィンドウと同じ値で
+観測用の表を出力します。
+
+コマンド:
+  cm [--grs LONGITUDE@TIME[,DRIFT]] TIME...
+                                各時刻の CM Ⅰ・Ⅱ・Ⅲ（陰を含む値と輝面の値）、
+                                GRS 経度、ユリウス日。&quot;-&quot; を指定するか、TIME なしで
+                                パイプから渡すと、標準入力から 1 行に 1 つの TIME を
+                                読みます
+  table --from TIME --to TIME --step STEP [--grs LONGITUDE@TIME[,DRIFT]]
+                                範囲を STEP（30s、10m、1h、1d）ごとに同じ値で
+                                一覧します（最大 10000000 行）
+  transits --from TIME --to TIME [--grs LONGITUDE@TIME[,DRIFT]]
+                                大赤斑が中央子午線（CM Ⅱ）を通過する分を、
+                                CM Ⅱ と GRS 経度とともに一覧します
+  grs [set LONGITUDE@TIME[,DRIFT] | clear [--yes]]
+                                ウィンドウ・cm・table・transits が使う大赤斑の
+                                実測経度を表示・保存し、clear で消去して内蔵の
+                                予想値に戻します（端末では消去の前に確認します）
+  site [set LAT,LON[,NAME] | clear]
+                                events と night が使う観測地を表示・保存し、
+                                clear で既定の東京に戻します
+  events --from TIME --to TIME [--moon MOON[,MOON...]] [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                衛星の経過（Tr.I、Tr.E）、掩蔽（Oc.D、Oc.R）、
+                                影の経過（Sh.I、Sh.E）、食（Ec.D、Ec.R）を秒まで、
+                                木星と太陽の高度とともに一覧します。範囲は
+                                1800-01-01T00:00 から 2201-01-01T12:00 JST まで
+                                （1800〜2200 年の夜と最後の夜の朝まで）、一度に
+                                100 年まで。--moon は 1 イオ、2 エウロパ、
+                                3 ガニメデ、4 カリストを番号か名前で選び、
+                                --visible は見えるもの（木星の高度 10 度以上、
+                                太陽 −6 度以下）だけにします
+  mutual --from TIME --to TIME [--site LAT,LON] [--visible]
+         [--min-altitude DEG] [--sun-below DEG]
+                                衛星同士の相互掩蔽（Ⅱ→Ⅰ 掩蔽、2o1）と相互食
+                                （Ⅲ→Ⅱ 食、3e2）の始め・極大・終わりを秒まで、
+                                型、等級、減光、木星に隠されるかどうか、極大での
+                                高度とともに一覧します。木星の分点の前後 1 年
+                                ほど起こり、今は 2026 年 12 月 17 日の分点（衝は
+                                2027 年 2 月 11 日）の季節です
+  night [DATE] [--site LAT,LON]
+                                DATE の 12:00 JST からの夜（DATE なしでは今の夜）の
+                                日の入り、薄明、木星の出・南中・入り、日の出、
+                                観測できる時間帯。1800-01-01 から 2200-12-31 の夜
+  capture FILE... [--max-span SECONDS]
+                                SER 動画・FITS 画像・名前に時刻のあるファイル
+                                ごとに、ファイルから読んだ中央時刻、その時刻の
+                                cm と同じ値、YYYY-MM-DD-HHMM_T の形の名前、
+                                注意を示します
+  chart --month YYYY-MM [--view upright|inverted] (--svg FILE | --png FILE | --csv)
+        [--width PX]
+                                衛星の月ごとの図（中央の帯が木星、各衛星の
+                                見かけの X が曲線、1 日が 1 段で、夜の時間は
+                                明るく描きます）を SVG か PNG で、または描いた
+                                点を CSV で出力します。1800〜2200 年の月
+  lightcurve VIDEO.ser [--event CODE@DATE] [--target N --reference N]
+             [--at X,Y --reference-at X,Y] [--aperture R] [--fps F] [--csv|--json]
+             [--svg FILE | --png FILE] [--campaign FILE]
+                                自分で撮った動画から相互現象の光度曲線を測り、
+                                予報の曲線と並べて、当てはめた O−C と減光を
+                                求めます。図と観測キャンペーン向けの文字形式も
+                                書き出します
+  measure IMAGE [--time TIME] [--outline CX,CY,REQ,ANGLE[,mirror]] [--point X,Y ...]
+          [--frame N] [--grid FILE.png] [--csv|--json]
+                                自分で撮った画像（PNG・TIFF・JPEG・FITS、または
+                                SER 動画のフレーム）の木星の輪郭を求めるか与えて、
+                                各点の経度Ⅰ・Ⅱ・Ⅲと緯度を求めます。経緯線を
+                                描いた画像を PNG で書き出します
+  log add|list|remove|import|export|fit|chart ...
+                                観測者の測定記録と、そこから求めるドリフト
+                                （fit --apply は GRS のものを grs set と同じく保存）
+
+--grs がなければ、cm・table・transits はウィンドウと同じく保存した実測値を使い、
+表の見出しの上の 1 行でそう示します。--site がなければ、events と night は保存した
+観測地、なければ東京（35.6895 N、139.6917 E）を使い、表の見出しの上の 1 行で
+示します。
+
+TIME は ISO 8601 で書きます: 2026-12-22T21:30、&quot;2026-12-22 21:30:15&quot;、
+2026-12-22T12:30Z、2026-12-22T07:30-05:00。時間帯がなければ JST、日付だけなら
+00:00 JST です。now は今の時刻（秒まで）、today は今日の 00:00 JST です。
+年は 1〜8500。出力は桁をそろえた表で、--csv で見出し行付きの CSV、--json で
+1 行に 1 つの JSON オブジェクト、--utc で UT を JST の前に出します。
+
+例:
+  tavorin cm 2026-12-22T21:30
+  tavorin cm now
+  tavorin cm --csv &lt; stamps.txt         （一晩の画像の撮影時刻）
+  tavorin table --from 2026-12-22T20:00 --to 2026-12-23T04:00 --step 10m
+  tavorin transits --from &quot;$(date +%F)&quot; --to &quot;$(date -d +7days +%F)&quot;
+  tavorin transits --from 2026-12-22 --to 2026-12-29 --grs 45.5@2026-12-01,1.5
+  tavorin grs set 45.5@2026-12-01T21:00,1.5
+  tavorin events --from &quot;$(date +%F)T18:00&quot; --to &quot;$(date -d +1day +%F)T06:00&quot;
+  tavorin site set 34.69,135.50,大阪
+  tavorin night 2026-12-25
+  tavorin events --from 2026-12-01 --to 2027-01-01 --visible
+  tavorin events --from today --to 2026-12-31 --moon io,ganymede
+  tavorin mutual --from 2027-01-01 --to 2027-02-01 --visible
+  tavorin capture --csv *.ser &gt; night.csv   （一晩の動画を表計算ソフト向けに）
+  tavorin chart --month 2027-02 --svg 2027-02.svg
+  tavorin lightcurve 2027-01-05-0410_0.ser --event 2e3@2027-01-05 --png 2e3.png
+
+各コマンドの詳細は &apos;tavorin COMMAND --help&apos; で表示します。</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s outline on your own image and the longitude and latitude of its pixels. IMAGE is a PNG, TIFF or JPEG (8 or 16 bits, grey or colour), a FITS 2-D image (shown as FITS viewers show it, its first row at the bottom) or a frame of a SER video (the middle one, or --frame N, 0 the first). Pixels: (0, 0) is the centre of the top-left pixel, x to the right, y downward. The time is the file&apos;s, as tavorin capture reads it (a video frame&apos;s own stamp first), or --time. The outline is found from the limb (where the brightness falls fastest) and, where the ellipse cannot tell it, the belts; its angle is then known only modulo 180 degrees and the mirror not at all, so give them with --outline CX,CY,REQ,ANGLE[,mirror]: the centre and equatorial radius in pixels, the position angle of the north pole in degrees counter-clockwise from the image&apos;s up (0 north up, 180 south up), mirror for an image reversed left to right. The outline&apos;s row: outline (found or given), cx, cy, req, angle, mirror, rms_px (the limb&apos;s RMS distance from the found outline), ut, cm1, cm2, cm3 (geometric) and de; then one row for each --point: x, y, off_disk, lon1, lon2, lon3 (Systems I, II, III), lat_pg (planetographic), lat_pc (planetocentric) and mu (the cosine of the emission angle), empty off the disk. --grid writes the image with the outline, the CM and lines every 10 degrees of System II longitude and of latitude drawn on it.</source>
+        <translation>自分で撮った画像の木星の輪郭と、そのピクセルの経度と緯度を求めます。IMAGE は PNG・TIFF・JPEG（8 ビットか 16 ビット、モノクロかカラー）、FITS の 2 次元画像（FITS ビューアーと同じく最初の行を下にして表示）、または SER 動画のフレーム（中央のもの、または --frame N、0 が最初）です。ピクセルは左上のピクセルの中心が (0, 0)、x は右へ、y は下へ増えます。時刻は tavorin capture と同じくファイルから読み（動画のフレームはそれ自身のタイムスタンプを先に）、または --time で与えます。輪郭は縁（明るさがいちばん急に落ちる所）から、楕円で決まらないときは縞から求めます。そのため向きは 180 度の違いを区別できず、鏡像かどうかも分からないので、--outline CX,CY,REQ,ANGLE[,mirror] で与えてください: 中心と赤道半径（ピクセル）、北極の位置角（画像の上から反時計回りの度、0 は北が上、180 は南が上）、左右が裏返った画像なら mirror。輪郭の行: outline（found 求めた、given 与えた）、cx、cy、req、angle、mirror、rms_px（求めた輪郭からの縁の点の RMS 距離）、ut、cm1、cm2、cm3（陰を含む値）、de。続いて --point ごとに 1 行: x、y、off_disk、lon1、lon2、lon3（体系Ⅰ・Ⅱ・Ⅲ）、lat_pg（面緯度）、lat_pc（心緯度）、mu（視線と面の法線のなす角の余弦）。円盤の外では空です。--grid は輪郭、中央子午線、体系Ⅱの経度と緯度の 10 度ごとの線を描いた画像を書き出します。</translation>
+    </message>
+    <message>
+        <source>--outline: %1 is no outline (write it like --outline 200.5,198,120,0 or 200.5,198,120,180,mirror: the centre, the equatorial radius above 0, the north&apos;s angle)</source>
+        <translation>--outline: %1 は輪郭ではありません（--outline 200.5,198,120,0 や 200.5,198,120,180,mirror のように、中心、0 より大きい赤道半径、北の向きを書きます）</translation>
+    </message>
+    <message>
+        <source>--point: %1 is no position (write it like --point 120.5,84)</source>
+        <translation>--point: %1 は位置ではありません（--point 120.5,84 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--frame: %1 is no frame number (0 the first)</source>
+        <translation>--frame: %1 はフレームの番号ではありません（0 が最初）</translation>
+    </message>
+    <message>
+        <source>%1 is no image this program reads (PNG, TIFF, JPEG, FITS, or a SER video named .ser)</source>
+        <translation>%1 は読める画像ではありません（PNG・TIFF・JPEG・FITS、または名前が .ser の SER 動画）</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 は壊れています: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no 2-D image: its axes are %2</source>
+        <translation>%1 には 2 次元の画像がありません。軸: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to measure: %2 pixels, above 64 million</source>
+        <translation>%1 は大きすぎて測れません: %2 ピクセル（6400 万を超えます）</translation>
+    </message>
+    <message>
+        <source>--frame: %1 is no SER video</source>
+        <translation>--frame: %1 は SER 動画ではありません</translation>
+    </message>
+    <message>
+        <source>--frame: %1 holds frames 0 to %2, not %3</source>
+        <translation>--frame: %1 のフレームは 0 から %2 までで、%3 はありません</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 cannot be read</source>
+        <translation>%2 のフレーム %1 を読めません</translation>
+    </message>
+    <message>
+        <source>no disk stands out of the sky: give the outline with --outline</source>
+        <translation>空から浮かぶ円盤が見つかりません。--outline で輪郭を与えてください</translation>
+    </message>
+    <message>
+        <source>the disk is under %1 pixels in radius, too small to measure</source>
+        <translation>円盤の半径が %1 ピクセル未満で、小さすぎて測れません</translation>
+    </message>
+    <message>
+        <source>too little of the limb lies inside the image, with sky beyond it: give the outline with --outline</source>
+        <translation>縁が画像に十分に入っていないか、縁の外に空がありません。--outline で輪郭を与えてください</translation>
+    </message>
+    <message>
+        <source>no image named (write tavorin measure IMAGE)</source>
+        <translation>画像の指定がありません（tavorin measure IMAGE と書きます）</translation>
+    </message>
+    <message>
+        <source> (give the image&apos;s time with --time)</source>
+        <translation>（画像の時刻を --time で与えてください）</translation>
+    </message>
+    <message>
+        <source>The image: PNG, TIFF, JPEG, FITS or a SER video.</source>
+        <translation>画像: PNG・TIFF・JPEG・FITS、または SER 動画。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s time, when the file gives none or another.</source>
+        <translation>画像の時刻。ファイルにないとき、または別の時刻にするとき。</translation>
+    </message>
+    <message>
+        <source>The outline: centre, equatorial radius (pixels), the north&apos;s angle (degrees counter-clockwise from up) and mirror when reversed left to right.</source>
+        <translation>輪郭: 中心と赤道半径（ピクセル）、北の向き（上から反時計回りの度）、左右が裏返っていれば mirror。</translation>
+    </message>
+    <message>
+        <source>A pixel to measure; give it again for more.</source>
+        <translation>測るピクセル。繰り返すと複数を測ります。</translation>
+    </message>
+    <message>
+        <source>The SER video&apos;s frame, 0 the first (the middle one if left out).</source>
+        <translation>SER 動画のフレーム。0 が最初（省くと中央のフレーム）。</translation>
+    </message>
+    <message>
+        <source>Writes the image with the outline and its grid as PNG.</source>
+        <translation>輪郭と経緯線を描いた画像を PNG で書き出します。</translation>
+    </message>
+    <message>
+        <source>Prints JSON, one object a line.</source>
+        <translation>JSON を 1 行に 1 オブジェクトで出力します。</translation>
     </message>
 </context>
 <context>
