@@ -91,8 +91,8 @@ void MainForm::showCapture(const QString& path)
         box->open();
     };
     if (!reading.times) {
-        tell(QMessageBox::Warning,
-             QString::fromUtf8("時刻を読めなかったファイル: ") + name + u'\n' + measurewindow::CaptureFaultText(reading));
+        tell(QMessageBox::Warning, QString::fromUtf8("時刻を読めなかったファイル: ") + name +
+                                       u'\n' + measurewindow::CaptureFaultText(reading));
         return;
     }
     showEventInstant(observer::JstOf(capture::NearestSecond(reading.times->mid)));

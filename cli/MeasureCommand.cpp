@@ -127,8 +127,8 @@ std::optional<int64_t> frameOption(const QCommandLineParser& parser)
     bool ok = false;
     const qlonglong frame = text.trimmed().toLongLong(&ok);
     if (!ok || frame < 0)
-        throw Misuse{utf8(
-            Words::tr("--frame: %1 is no frame number (0 the first)").arg(quoted(text)))};
+        throw Misuse{
+            utf8(Words::tr("--frame: %1 is no frame number (0 the first)").arg(quoted(text)))};
     return int64_t(frame);
 }
 
@@ -138,7 +138,8 @@ std::string imageFaultText(const QString& name, const measure::ImageReading& r)
     const QString detail = QString::fromStdString(r.detail);
     switch (r.fault) {
     case ImageFault::CannotOpen: return utf8(Words::tr("%1 cannot be read: %2").arg(name, detail));
-    case ImageFault::NotFile: return utf8(Words::tr("%1 is no regular file: it is not opened").arg(name));
+    case ImageFault::NotFile:
+        return utf8(Words::tr("%1 is no regular file: it is not opened").arg(name));
     case ImageFault::NotImage:
         return utf8(Words::tr("%1 is no image this program reads (PNG, TIFF, JPEG, FITS, or a SER "
                               "video named .ser)")
@@ -147,8 +148,8 @@ std::string imageFaultText(const QString& name, const measure::ImageReading& r)
     case ImageFault::NotFlat:
         return utf8(Words::tr("%1 holds no 2-D image: its axes are %2").arg(name, detail));
     case ImageFault::TooLarge:
-        return utf8(Words::tr("%1 is too large to measure: %2 pixels, above 64 million")
-                        .arg(name, detail));
+        return utf8(
+            Words::tr("%1 is too large to measure: %2 pixels, above 64 million").arg(name, detail));
     }
     return {};
 }
@@ -170,7 +171,8 @@ measure::MeasuredFile readFile(const QString& argument, std::optional<int64_t> f
                               .arg(file.frame.frames - 1)
                               .arg(file.frame.frame))};
     if (file.video && file.frame.fault == Fault::Unread)
-        throw Failure{utf8(Words::tr("frame %1 of %2 cannot be read").arg(file.frame.frame).arg(name))};
+        throw Failure{
+            utf8(Words::tr("frame %1 of %2 cannot be read").arg(file.frame.frame).arg(name))};
     if (!file.image.image)
         throw Failure{imageFaultText(name, file.image)};
     return file;
@@ -319,7 +321,8 @@ int RunMeasureCommand(const QStringList& arguments, const Streams& s)
                                  Words::tr("The image: PNG, TIFF, JPEG, FITS or a SER video."),
                                  QStringLiteral("IMAGE"));
     parser.addOptions({
-        {QStringLiteral("time"), Words::tr("The image's time, when the file gives none or another."),
+        {QStringLiteral("time"),
+         Words::tr("The image's time, when the file gives none or another."),
          QStringLiteral("TIME")},
         {QStringLiteral("outline"),
          Words::tr("The outline: centre, equatorial radius (pixels), the north's angle (degrees "
@@ -327,10 +330,12 @@ int RunMeasureCommand(const QStringList& arguments, const Streams& s)
          QStringLiteral("CX,CY,REQ,ANGLE[,mirror]")},
         {QStringLiteral("point"), Words::tr("A pixel to measure; give it again for more."),
          QStringLiteral("X,Y")},
-        {QStringLiteral("frame"), Words::tr("The SER video's frame, 0 the first (the middle one "
-                                            "if left out)."),
+        {QStringLiteral("frame"),
+         Words::tr("The SER video's frame, 0 the first (the middle one "
+                   "if left out)."),
          QStringLiteral("N")},
-        {QStringLiteral("grid"), Words::tr("Writes the image with the outline and its grid as PNG."),
+        {QStringLiteral("grid"),
+         Words::tr("Writes the image with the outline and its grid as PNG."),
          QStringLiteral("FILE.png")},
         {QStringLiteral("csv"), Words::tr("Prints CSV.")},
         {QStringLiteral("json"), Words::tr("Prints JSON, one object a line.")},

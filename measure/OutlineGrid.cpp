@@ -11,7 +11,7 @@ namespace measure {
 
 namespace {
 
-constexpr double GridStep = 10;  // degrees between the grid's lines
+constexpr double GridStep = 10;   // degrees between the grid's lines
 constexpr double SampleStep = 1;  // degrees between the points along a line
 const QColor LimbColour(80, 255, 120);
 const QColor CmColour(255, 70, 70);

@@ -20,9 +20,9 @@ struct SerFrameReading {
     // it), the frame asked for is not in it, or its bytes cannot be mapped.
     enum class Fault { None, NotOpened, NoSuchFrame, Unread };
     Fault fault = Fault::None;
-    capture::CaptureReading video;  // for NotOpened
-    int64_t frame = 0;              // the frame read (0 the first), or asked for
-    int64_t frames = 0;             // the video's count, once it opens
+    capture::CaptureReading video;           // for NotOpened
+    int64_t frame = 0;                       // the frame read (0 the first), or asked for
+    int64_t frames = 0;                      // the video's count, once it opens
     std::optional<observer::Instant> stamp;  // the frame's own UTC stamp, when the video has them
 };
 

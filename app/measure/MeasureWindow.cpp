@@ -37,8 +37,8 @@ QString u16(const char16_t* text) { return QString::fromUtf16(text); }
 
 // The features offered; any other name may be typed.
 const char16_t* const Features[] = {u"GRS", u"BA", u"NEB", u"SEB", u"NTB", u"STB"};
-const char16_t* const Columns[] = {u"模様",   u"x",       u"y",       u"経度Ⅰ",  u"経度Ⅱ",
-                                   u"経度Ⅲ", u"面緯度", u"心緯度", u"μ",      u"記録"};
+const char16_t* const Columns[] = {u"模様",  u"x",      u"y",      u"経度Ⅰ", u"経度Ⅱ",
+                                   u"経度Ⅲ", u"面緯度", u"心緯度", u"μ",     u"記録"};
 // The keys' steps: pixels, pixels with Shift, pixels of radius, degrees of turn.
 constexpr double Step = 1, ShiftStep = 10, SizeStep = 1, TurnStep = 1;
 
@@ -292,11 +292,10 @@ bool MeasureWindow::openFile(const QString& path)
     canvas_->show(measure::ShownImage(*image_));
     outline_.reset();
     rmsPx_.reset();
-    const QString frame =
-        file.video ? QString::fromUtf16(u"（%1 フレーム中の %2）")
-                         .arg(file.frame.frames)
-                         .arg(file.frame.frame)
-                   : QString();
+    const QString frame = file.video ? QString::fromUtf16(u"（%1 フレーム中の %2）")
+                                           .arg(file.frame.frames)
+                                           .arg(file.frame.frame)
+                                     : QString();
     if (file.time) {
         time_->setText(jstText(*file.time));
         readTime();
@@ -385,8 +384,8 @@ void MeasureWindow::showOutline()
     if (rmsPx_)
         text += QString::fromUtf16(u"  残差 %1 ピクセル").arg(fixed(*rmsPx_, 2));
     if (view_)
-        text += QString::fromUtf16(u"   CM Ⅱ %1°  DE %2°").arg(fixed(view_->cm[1], 2),
-                                                             fixed(view_->de, 2));
+        text += QString::fromUtf16(u"   CM Ⅱ %1°  DE %2°")
+                    .arg(fixed(view_->cm[1], 2), fixed(view_->de, 2));
     outlineText_->setText(text);
 }
 
@@ -420,8 +419,8 @@ void MeasureWindow::measureAt(double x, double y)
         rows_->setItem(row, c, item);
     }
     rows_->scrollToBottom();
-    QString said = QString::fromUtf16(u"%1: 経度Ⅱ %2°、面緯度 %3°")
-                       .arg(cells[0], cells[4], cells[6]);
+    QString said =
+        QString::fromUtf16(u"%1: 経度Ⅱ %2°、面緯度 %3°").arg(cells[0], cells[4], cells[6]);
     if (toLog_->isChecked()) {
         if (const std::optional<int64_t> id = logRow(p->lon[1], p->latPg, p->mu)) {
             rows_->item(row, int(std::size(cells)) - 1)->setText(QString::number(*id));
@@ -466,8 +465,7 @@ std::optional<int64_t> MeasureWindow::logRow(double lon2, double latPg, double m
                                          measurements::MeasurementLog::Access::Change);
         return log.add(m);
     } catch (const measurements::LogFault& f) {
-        say(u16(u"測定記録に入れられませんでした: ") + f.path + u16(u"（") + f.detail +
-            u16(u"）"));
+        say(u16(u"測定記録に入れられませんでした: ") + f.path + u16(u"（") + f.detail + u16(u"）"));
         return std::nullopt;
     }
 }

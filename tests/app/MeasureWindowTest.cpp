@@ -70,7 +70,8 @@ class MeasureWindowTest : public QObject {
                                   canvas->height() / double(scene_.height));
         const double left = (canvas->width() - scene_.width * s) / 2;
         const double top = (canvas->height() - scene_.height * s) / 2;
-        return QPoint(int(std::lround(left + (x + 0.5) * s)), int(std::lround(top + (y + 0.5) * s)));
+        return QPoint(int(std::lround(left + (x + 0.5) * s)),
+                      int(std::lround(top + (y + 0.5) * s)));
     }
 
 private slots:
@@ -91,8 +92,8 @@ private slots:
         scene_.spotLon2 = view_.cm[1] - 9;
         scene_.subsamples = 3;
         image_ = dir_.filePath("2026-12-25-1620_5-Jup.png");
-        QVERIFY(syntheticdisk::toImage(syntheticdisk::render(scene_), scene_.width,
-                                       scene_.height, QImage::Format_RGB32)
+        QVERIFY(syntheticdisk::toImage(syntheticdisk::render(scene_), scene_.width, scene_.height,
+                                       QImage::Format_RGB32)
                     .save(image_));
     }
 
@@ -120,9 +121,9 @@ private slots:
             QTest::keyClick(canvas, Qt::Key_T);
         QVERIFY(std::abs(std::remainder(w->outline()->angle - scene_.angle, 360.0)) < 1);
 
-        const measure::ImagePoint spot = measure::PixelOf(
-            {scene_.cx, scene_.cy, scene_.req, scene_.angle}, view_, 1, scene_.spotLon2,
-            scene_.spotLat);
+        const measure::ImagePoint spot =
+            measure::PixelOf({scene_.cx, scene_.cy, scene_.req, scene_.angle}, view_, 1,
+                             scene_.spotLon2, scene_.spotLat);
         QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas(canvas, spot.x, spot.y));
         auto* rows = w->findChild<QTableWidget*>("MeasureRows");
         QCOMPARE(rows->rowCount(), 1);
@@ -155,7 +156,8 @@ private slots:
         QCOMPARE(rows->rowCount(), 1);
 
         QTest::mouseClick(w->findChild<QPushButton*>("MeasureCopy"), Qt::LeftButton);
-        const QStringList copied = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        const QStringList copied =
+            QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(copied.size(), 2);
         QVERIFY(copied[0].startsWith(u16(u"模様\tx\ty")));
         QVERIFY(copied[1].startsWith(u16(u"GRS\t")));
@@ -178,9 +180,9 @@ private slots:
             double dx, dy, dReq, dAngle;
         };
         const Case cases[] = {
-            {Qt::Key_Left, {}, -1, 0, 0, 0},     {Qt::Key_Right, Qt::ShiftModifier, 10, 0, 0, 0},
-            {Qt::Key_Up, {}, 0, -1, 0, 0},       {Qt::Key_Down, {}, 0, 1, 0, 0},
-            {Qt::Key_PageUp, {}, 0, 0, 1, 0},    {Qt::Key_PageDown, {}, 0, 0, -1, 0},
+            {Qt::Key_Left, {}, -1, 0, 0, 0},       {Qt::Key_Right, Qt::ShiftModifier, 10, 0, 0, 0},
+            {Qt::Key_Up, {}, 0, -1, 0, 0},         {Qt::Key_Down, {}, 0, 1, 0, 0},
+            {Qt::Key_PageUp, {}, 0, 0, 1, 0},      {Qt::Key_PageDown, {}, 0, 0, -1, 0},
             {Qt::Key_BracketLeft, {}, 0, 0, 0, 1}, {Qt::Key_BracketRight, {}, 0, 0, 0, -1},
             {Qt::Key_T, {}, 0, 0, 0, 180},
         };

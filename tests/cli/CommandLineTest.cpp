@@ -36,8 +36,9 @@ private slots:
     // of its own.
     void everyCommandListedIsOne()
     {
-        const QStringList commands{"cm",  "table", "transits", "events", "mutual",     "night",
-                                   "grs", "site",  "capture",  "chart",  "lightcurve", "log"};
+        const QStringList commands{"cm",         "table",   "transits", "events",  "mutual",
+                                   "night",      "grs",     "site",     "capture", "chart",
+                                   "lightcurve", "measure", "log"};
         const QString help = tavorin({"--help"}).out.simplified();
         const QString misuse = tavorin({"moons"}).err;
         QVERIFY2(

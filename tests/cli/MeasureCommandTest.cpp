@@ -28,8 +28,7 @@ measure::View viewAt(int year, int month, int day, int hour, int minute, int sec
 {
     ephemeris::GrsTable table;
     ephemeris::FillGrsTable(table);
-    const observer::Instant jst =
-        observer::InstantOf({year, month, day, hour, minute, second, 0});
+    const observer::Instant jst = observer::InstantOf({year, month, day, hour, minute, second, 0});
     return measure::ViewAt(observing::FiguresOf(jst, table).figures);
 }
 
@@ -128,8 +127,9 @@ private slots:
     {
         const measure::ImagePoint spot =
             measure::PixelOf(known(), view_, 1, scene_.spotLon2, scene_.spotLat);
-        const CliRun r = run({image_, "--csv", "--point",
-                              QStringLiteral("%1,%2").arg(spot.x, 0, 'f', 2).arg(spot.y, 0, 'f', 2)});
+        const CliRun r =
+            run({image_, "--csv", "--point",
+                 QStringLiteral("%1,%2").arg(spot.x, 0, 'f', 2).arg(spot.y, 0, 'f', 2)});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const Csv csv = csvOf(r.out);
@@ -148,12 +148,12 @@ private slots:
         // Told the tilt's half, the spot is where it was drawn.
         const double angle = csv.outline["angle"].toDouble();
         const double turned = std::abs(std::remainder(angle - scene_.angle, 360.0)) > 90 ? 180 : 0;
-        const CliRun told = run({image_, "--csv", "--outline",
-                                 QStringLiteral("%1,%2,%3,%4")
-                                     .arg(csv.outline["cx"], csv.outline["cy"], csv.outline["req"])
-                                     .arg(angle + turned),
-                                 "--point",
-                                 QStringLiteral("%1,%2").arg(spot.x, 0, 'f', 2).arg(spot.y, 0, 'f', 2)});
+        const CliRun told =
+            run({image_, "--csv", "--outline",
+                 QStringLiteral("%1,%2,%3,%4")
+                     .arg(csv.outline["cx"], csv.outline["cy"], csv.outline["req"])
+                     .arg(angle + turned),
+                 "--point", QStringLiteral("%1,%2").arg(spot.x, 0, 'f', 2).arg(spot.y, 0, 'f', 2)});
         QCOMPARE(told.status, 0);
         const QMap<QString, QString> p = csvOf(told.out).points.value(0);
         QVERIFY2(angleGap(p["lon2"].toDouble(), scene_.spotLon2) < 0.3, qPrintable(told.out));
@@ -167,9 +167,8 @@ private slots:
     {
         for (const double angle : {0.0, 180.0, 57.0}) {
             for (const bool mirror : {false, true}) {
-                const QString outline = QStringLiteral("180,160,100,%1%2")
-                                            .arg(angle)
-                                            .arg(mirror ? ",mirror" : "");
+                const QString outline =
+                    QStringLiteral("180,160,100,%1%2").arg(angle).arg(mirror ? ",mirror" : "");
                 // Left of the centre along the equator, as the image shows it.
                 const double a = angle * std::numbers::pi / 180;
                 const QString left = QStringLiteral("%1,%2")
@@ -190,8 +189,8 @@ private slots:
                                      view_.cm[size_t(system)]) < 0.01);
                 QVERIFY(std::abs(centre["lat_pc"].toDouble() - view_.de) < 0.01);
                 QVERIFY(std::abs(centre["mu"].toDouble() - 1) < 0.001);
-                const double east = std::remainder(csv.points[1]["lon2"].toDouble() - view_.cm[1],
-                                                   360.0);
+                const double east =
+                    std::remainder(csv.points[1]["lon2"].toDouble() - view_.cm[1], 360.0);
                 QVERIFY2(mirror ? east < -20 : east > 20, qPrintable(r.out));
                 QCOMPARE(csv.points[2]["off_disk"], "true");
                 for (const char* key : {"lon1", "lon2", "lon3", "lat_pg", "lat_pc", "mu"})
@@ -202,9 +201,8 @@ private slots:
 
     void jsonIsOneObjectALine()
     {
-        const CliRun r =
-            run({image_, "--json", "--outline", "180,160,100,0", "--point", "180,160", "--point",
-                 "1,1"});
+        const CliRun r = run({image_, "--json", "--outline", "180,160,100,0", "--point", "180,160",
+                              "--point", "1,1"});
         QCOMPARE(r.status, 0);
         const QStringList lines = r.outLines();
         QCOMPARE(lines.size(), 3);
