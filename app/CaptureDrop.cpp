@@ -1,6 +1,7 @@
 // A capture dropped on the window: a SER video, a FITS image or any file with a time in its
 // name gives its mid-time, typed into the fields to the second as an activated event's is.
-// Nothing is written; a file without a time leaves the fields as they were.
+// Nothing is written; a file without a time leaves the fields as they were. An image that
+// Qt's plugins read (PNG, TIFF, JPEG) opens in the measuring window instead.
 
 #include "app/MainForm.h"
 #include "capture/CaptureMessages.h"
@@ -11,6 +12,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
@@ -43,7 +45,13 @@ void MainForm::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    showCapture(path);
+    // An image Qt's plugins read is there to be measured; any other file gives its time.
+    QImageReader image(path);
+    image.setDecideFormatFromContent(true);
+    if (image.canRead())
+        showMeasuring(path);
+    else
+        showCapture(path);
 }
 
 void MainForm::showCapture(const QString& path)

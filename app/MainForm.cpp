@@ -4,6 +4,7 @@
 #include "toolkit/Color.h"
 #include "toolkit/Twips.h"
 #include "app/events/EventsWindow.h"
+#include "app/measure/MeasureWindow.h"
 #include "app/interaction/ZoomCaptions.h"
 #include "app/timecontrol/AnimationCaptions.h"
 
@@ -207,6 +208,12 @@ void MainForm::createControls()
     Events = button(this, "Events", u"衛星現象", 10260, 1935, 1140, 375);
     Events->setToolTip(QString::fromUtf16(u"表示している日の 12 時から翌日 12 時（日本標準時）"
                                           u"までの衛星現象の一覧を開きます。"));
+    // In the free space right of the animation's frame and left of the zoom button, which
+    // no layout moves anything into.
+    MeasureImage = button(this, "MeasureImage", u"画像を測る…", 5880, 1935, 1380, 375);
+    MeasureImage->setToolTip(QString::fromUtf16(
+        u"撮った画像（PNG・TIFF・JPEG・FITS、SER 動画）を開き、木星の輪郭を合わせて、模様の"
+        u"経度と緯度を測ります。画像をウィンドウにドロップしても開きます。"));
 }
 
 void MainForm::connectHandlers()
@@ -237,6 +244,7 @@ void MainForm::connectHandlers()
     connect(Check1, &QCheckBox::stateChanged, this, &MainForm::Check1_Click);
     connect(Shadows, &QCheckBox::stateChanged, this, &MainForm::Shadows_Click);
     connect(Events, &QPushButton::clicked, this, &MainForm::Events_Click);
+    connect(MeasureImage, &QPushButton::clicked, this, &MainForm::MeasureImage_Click);
     connect(Copysel, &QPushButton::clicked, this, &MainForm::Copysel_Click);
     connect(GrsSetting, &QPushButton::clicked, this, &MainForm::GrsSetting_Click);
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &MainForm::Picture1_MouseDown);
@@ -254,7 +262,8 @@ void MainForm::setReadingTabOrder()
         Cexit,
         Nen, tuki, VSmon, Hi, VSday, tday,
         Jikoku, VSh, Hun, VSmin, Byo, VSsec,
-        RTime, Command1, Option2, Option3, Command2, Check1, Shadows, Events, GrsSetting, Slider1,
+        RTime, Command1, Option2, Option3, MeasureImage, Command2, Check1, Shadows, Events,
+        GrsSetting, Slider1,
         Copysel,
         Picture1,
         Option1[0], Option1[1],
@@ -362,6 +371,8 @@ void MainForm::Form_Unload(bool& cancel)
         storeRemembered();
     if (eventsWindow_)
         eventsWindow_->close();
+    if (measureWindow_)
+        measureWindow_->close();
     QCoreApplication::quit();
 }
 

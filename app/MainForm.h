@@ -28,6 +28,7 @@
 //   Label10     the note that sizes are enlarged     Shadows     影と食: shadows and eclipses
 //   Events      衛星現象: opens EventsWindow, the night's phenomena in a window of their own
 //   GrsSetting  GRS…: the measured GRS longitude, beside the GRS figure in Taikei
+//   MeasureImage 画像を測る…: an image to measure in MeasureWindow, between Frame1 and Command2
 //
 // The handlers and routines, and the file each lives in:
 //   Form_Load                                     app/FormLoad.cpp
@@ -50,6 +51,7 @@
 //   Shadows_Click                                 skyview/Shadows.cpp
 //   Events_Click                                  eventlist/EventsHandlers.cpp
 //   dragEnterEvent, dropEvent, showCapture        app/CaptureDrop.cpp
+//   MeasureImage_Click, showMeasuring             measure/MeasureHandlers.cpp
 //   DrawBand, Picture1_MouseDown, _MouseMove,
 //   _MouseUp, _KeyDown                            interaction/Selection.cpp
 //   Slider1_Change, Command2_Click                interaction/Zoom.cpp
@@ -83,6 +85,9 @@ class QSlider;
 class QTimer;
 namespace eventlist {
 class EventsWindow;
+}
+namespace measurewindow {
+class MeasureWindow;
 }
 
 class MainForm : public QWidget, public FormState {
@@ -139,6 +144,9 @@ public:
 
     // The night's phenomena.
     void Events_Click();
+
+    // An image to measure: chosen in a file dialog, then shown in the measuring window.
+    void MeasureImage_Click();
 
     // View interaction.
     void DrawBand(int32_t cornerX, int32_t cornerY);
@@ -232,6 +240,8 @@ private:
     // A capture's mid-time in the fields, as an event's; a message when it gives none, or
     // when its times are doubtful.
     void showCapture(const QString& path);
+    // The measuring window, made when first needed, showing the file at path.
+    void showMeasuring(const QString& path);
 
     std::unique_ptr<toolkit::Platform> platform_;
     bool loaded_ = false;
@@ -292,6 +302,8 @@ private:
     QCheckBox* Shadows;
     QPushButton* Events;
     eventlist::EventsWindow* eventsWindow_ = nullptr;  // made when first opened
+    QPushButton* MeasureImage;
+    measurewindow::MeasureWindow* measureWindow_ = nullptr;  // made when first opened
     // The phenomena library's state at phenomenaJdUt_, none before the first.
     double phenomenaJdUt_ = std::numeric_limits<double>::quiet_NaN();
     std::optional<std::array<phenomena::MoonState, 4>> phenomenaState_;

@@ -18,6 +18,7 @@ namespace cli {
     ROW(CaptureCommand)                                                                            \
     ROW(ChartCommand)                                                                              \
     ROW(LightcurveCommand)                                                                         \
+    ROW(MeasureCommand)                                                                            \
     ROW(LogCommand)                                                                                \
     /* the table's end */
 

@@ -1206,6 +1206,112 @@ event), Jupiter up and the Sun down all the while</source>
 か衛星が木星面にある、相互現象）がすべてそろい、
 その間ずっと木星が高く太陽が低い時間</translation>
     </message>
+    <message>
+        <source>Jupiter&apos;s outline on your own image and the longitude and latitude of its pixels. IMAGE is a PNG, TIFF or JPEG (8 or 16 bits, grey or colour), a FITS 2-D image (shown as FITS viewers show it, its first row at the bottom) or a frame of a SER video (the middle one, or --frame N, 0 the first). Pixels: (0, 0) is the centre of the top-left pixel, x to the right, y downward. The time is the file&apos;s, as tavorin capture reads it (a video frame&apos;s own stamp first), or --time. The outline is found from the limb (where the brightness falls fastest) and, where the ellipse cannot tell it, the belts; its angle is then known only modulo 180 degrees and the mirror not at all, so give them with --outline CX,CY,REQ,ANGLE[,mirror]: the centre and equatorial radius in pixels, the position angle of the north pole in degrees counter-clockwise from the image&apos;s up (0 north up, 180 south up), mirror for an image reversed left to right. The outline&apos;s row: outline (found or given), cx, cy, req, angle, mirror, rms_px (the limb&apos;s RMS distance from the found outline), ut, cm1, cm2, cm3 (geometric) and de; then one row for each --point: x, y, off_disk, lon1, lon2, lon3 (Systems I, II, III), lat_pg (planetographic), lat_pc (planetocentric) and mu (the cosine of the emission angle), empty off the disk. --grid writes the image with the outline, the CM and lines every 10 degrees of System II longitude and of latitude drawn on it.</source>
+        <translation>自分で撮った画像の木星の輪郭と、そのピクセルの経度と緯度を求めます。IMAGE は PNG・TIFF・JPEG（8 ビットか 16 ビット、モノクロかカラー）、FITS の 2 次元画像（FITS ビューアーと同じく最初の行を下にして表示）、または SER 動画のフレーム（中央のもの、または --frame N、0 が最初）です。ピクセルは左上のピクセルの中心が (0, 0)、x は右へ、y は下へ増えます。時刻は tavorin capture と同じくファイルから読み（動画のフレームはそれ自身のタイムスタンプを先に）、または --time で与えます。輪郭は縁（明るさがいちばん急に落ちる所）から、楕円で決まらないときは縞から求めます。そのため向きは 180 度の違いを区別できず、鏡像かどうかも分からないので、--outline CX,CY,REQ,ANGLE[,mirror] で与えてください: 中心と赤道半径（ピクセル）、北極の位置角（画像の上から反時計回りの度、0 は北が上、180 は南が上）、左右が裏返った画像なら mirror。輪郭の行: outline（found 求めた、given 与えた）、cx、cy、req、angle、mirror、rms_px（求めた輪郭からの縁の点の RMS 距離）、ut、cm1、cm2、cm3（陰を含む値）、de。続いて --point ごとに 1 行: x、y、off_disk、lon1、lon2、lon3（体系Ⅰ・Ⅱ・Ⅲ）、lat_pg（面緯度）、lat_pc（心緯度）、mu（視線と面の法線のなす角の余弦）。円盤の外では空です。--grid は輪郭、中央子午線、体系Ⅱの経度と緯度の 10 度ごとの線を描いた画像を書き出します。</translation>
+    </message>
+    <message>
+        <source>--outline: %1 is no outline (write it like --outline 200.5,198,120,0 or 200.5,198,120,180,mirror: the centre, the equatorial radius above 0, the north&apos;s angle)</source>
+        <translation>--outline: %1 は輪郭ではありません（--outline 200.5,198,120,0 や 200.5,198,120,180,mirror のように、中心、0 より大きい赤道半径、北の向きを書きます）</translation>
+    </message>
+    <message>
+        <source>--point: %1 is no position (write it like --point 120.5,84)</source>
+        <translation>--point: %1 は位置ではありません（--point 120.5,84 のように書きます）</translation>
+    </message>
+    <message>
+        <source>--frame: %1 is no frame number (0 the first)</source>
+        <translation>--frame: %1 はフレームの番号ではありません（0 が最初）</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file: it is not opened</source>
+        <translation>%1 は通常のファイルではありません。開きません</translation>
+    </message>
+    <message>
+        <source>%1 is no image this program reads (PNG, TIFF, JPEG, FITS, or a SER video named .ser)</source>
+        <translation>%1 は読める画像ではありません（PNG・TIFF・JPEG・FITS、または名前が .ser の SER 動画）</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 は壊れています: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no 2-D image: its axes are %2</source>
+        <translation>%1 には 2 次元の画像がありません。軸: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to measure: %2 pixels, above 64 million</source>
+        <translation>%1 は大きすぎて測れません: %2 ピクセル（6400 万を超えます）</translation>
+    </message>
+    <message>
+        <source>--frame: %1 is no SER video</source>
+        <translation>--frame: %1 は SER 動画ではありません</translation>
+    </message>
+    <message>
+        <source>--frame: %1 holds frames 0 to %2, not %3</source>
+        <translation>--frame: %1 のフレームは 0 から %2 までで、%3 はありません</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 cannot be read</source>
+        <translation>%2 のフレーム %1 を読めません</translation>
+    </message>
+    <message>
+        <source>no disk stands out of the sky: give the outline with --outline</source>
+        <translation>空から浮かぶ円盤が見つかりません。--outline で輪郭を与えてください</translation>
+    </message>
+    <message>
+        <source>the disk is under %1 pixels in radius, too small to measure</source>
+        <translation>円盤の半径が %1 ピクセル未満で、小さすぎて測れません</translation>
+    </message>
+    <message>
+        <source>too little of the limb lies inside the image, with sky beyond it: give the outline with --outline</source>
+        <translation>縁が画像に十分に入っていないか、縁の外に空がありません。--outline で輪郭を与えてください</translation>
+    </message>
+    <message>
+        <source>no image named (write tavorin measure IMAGE)</source>
+        <translation>画像の指定がありません（tavorin measure IMAGE と書きます）</translation>
+    </message>
+    <message>
+        <source> (give the image&apos;s time with --time)</source>
+        <translation>（画像の時刻を --time で与えてください）</translation>
+    </message>
+    <message>
+        <source>The image: PNG, TIFF, JPEG, FITS or a SER video.</source>
+        <translation>画像: PNG・TIFF・JPEG・FITS、または SER 動画。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s time, when the file gives none or another.</source>
+        <translation>画像の時刻。ファイルにないとき、または別の時刻にするとき。</translation>
+    </message>
+    <message>
+        <source>The outline: centre, equatorial radius (pixels), the north&apos;s angle (degrees counter-clockwise from up) and mirror when reversed left to right.</source>
+        <translation>輪郭: 中心と赤道半径（ピクセル）、北の向き（上から反時計回りの度）、左右が裏返っていれば mirror。</translation>
+    </message>
+    <message>
+        <source>A pixel to measure; give it again for more.</source>
+        <translation>測るピクセル。繰り返すと複数を測ります。</translation>
+    </message>
+    <message>
+        <source>The SER video&apos;s frame, 0 the first (the middle one if left out).</source>
+        <translation>SER 動画のフレーム。0 が最初（省くと中央のフレーム）。</translation>
+    </message>
+    <message>
+        <source>Writes the image with the outline and its grid as PNG.</source>
+        <translation>輪郭と経緯線を描いた画像を PNG で書き出します。</translation>
+    </message>
+    <message>
+        <source>Prints JSON, one object a line.</source>
+        <translation>JSON を 1 行に 1 オブジェクトで出力します。</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s outline on your own image (PNG, TIFF, JPEG,
+FITS or a SER video&apos;s frame), found or given, and
+each point&apos;s longitudes I, II, III and latitudes; the
+image with its grid as PNG</source>
+        <translation>自分で撮った画像（PNG・TIFF・JPEG・FITS、または
+SER 動画のフレーム）の木星の輪郭を求めるか与えて、
+各点の経度Ⅰ・Ⅱ・Ⅲと緯度を求めます。経緯線を
+描いた画像を PNG で書き出します</translation>
+    </message>
 </context>
 <context>
     <name>capture</name>

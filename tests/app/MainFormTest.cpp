@@ -130,10 +130,11 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != start && visited.size() < 100);
         const QStringList reading = {
-            "Cexit",      "Nen",     "tuki",    "VSmon",    "Hi",         "VSday",      "tday",
-            "Jikoku",     "VSh",     "Hun",     "VSmin",    "Byo",        "VSsec",      "RTime",
-            "Command1",   "Option2", "Option3", "Command2", "Check1",     "Shadows",    "Events",
-            "GrsSetting", "Slider1", "Copysel", "Picture1", "Option1(0)", "Option1(1)",
+            "Cexit",    "Nen",      "tuki",       "VSmon",      "Hi",         "VSday",
+            "tday",     "Jikoku",   "VSh",        "Hun",        "VSmin",      "Byo",
+            "VSsec",    "RTime",    "Command1",   "Option2",    "Option3",    "MeasureImage",
+            "Command2", "Check1",   "Shadows",    "Events",     "GrsSetting", "Slider1",
+            "Copysel",  "Picture1", "Option1(0)", "Option1(1)",
         };
         QCOMPARE(visited, reading);
         QCOMPARE(fx.control("Picture2")->focusPolicy(), Qt::NoFocus);

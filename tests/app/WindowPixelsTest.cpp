@@ -114,11 +114,13 @@ private slots:
             fx.wideView();
         else
             fx.control<QSlider>("Slider1")->setValue(view);
-        // The pins were taken before the window had its shadows box, events button and GRS
-        // button: with those hidden and the box unticked, the window must be as it was.
+        // The pins were taken before the window had its shadows box, events button, GRS
+        // button and measuring button: with those hidden and the box unticked, the window
+        // must be as it was.
         fx.control("Shadows")->hide();
         fx.control("Events")->hide();
         fx.control("GrsSetting")->hide();
+        fx.control("MeasureImage")->hide();
         settle();
 
         const QString window = checksum(fx.form->grab().toImage());

@@ -38,7 +38,7 @@ private slots:
     {
         const QStringList commands{"cm",    "table",      "transits", "events", "mutual",
                                    "night", "plan",       "grs",      "site",   "capture",
-                                   "chart", "lightcurve", "log"};
+                                   "chart", "lightcurve", "measure",  "log"};
         const QString help = tavorin({"--help"}).out.simplified();
         const QString misuse = tavorin({"moons"}).err;
         QVERIFY2(
