@@ -1,13 +1,14 @@
 #include "app/MainForm.h"
-#include "toolkit/CloseOnSignals.h"
 #include "cli/Commands.h"
 #include "cli/FileNames.h"
 #include "cli/StandardStreams.h"
 #include "cli/Words.h"
+#include "toolkit/CloseOnSignals.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>

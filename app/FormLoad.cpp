@@ -3,10 +3,10 @@
 // read what earlier ones set.
 
 #include "app/MainForm.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/Twips.h"
 #include "settings/ObserverSettings.h"
 #include "skyview/SceneMath.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QPushButton>

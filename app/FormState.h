@@ -2,9 +2,9 @@
 // The state the window's handlers share, with the types the computations rely on:
 // Long = int32_t, Single = float, Double = double.
 
-#include "observer/MeasuredGrs.h"
 #include "ephemeris/ephemeris.h"
 #include "numeric/Calendar.h"
+#include "observer/MeasuredGrs.h"
 #include "skyview/DesignSizes.h"
 
 #include <QString>

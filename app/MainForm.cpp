@@ -1,12 +1,12 @@
 #include "app/MainForm.h"
 
 #include "app/DesignFonts.h"
+#include "app/events/EventsWindow.h"
+#include "app/interaction/ZoomCaptions.h"
+#include "app/measure/MeasureWindow.h"
+#include "app/timecontrol/AnimationCaptions.h"
 #include "toolkit/Color.h"
 #include "toolkit/Twips.h"
-#include "app/events/EventsWindow.h"
-#include "app/measure/MeasureWindow.h"
-#include "app/interaction/ZoomCaptions.h"
-#include "app/timecontrol/AnimationCaptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -59,17 +59,18 @@
 //   SelectionRect, CopySelection, Copysel_Click   interaction/Copy.cpp
 
 #include "app/FormState.h"
+#include "observer/Instant.h"
+#include "phenomena/Phenomena.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Platform.h"
 #include "toolkit/SpinBar.h"
 #include "toolkit/TextField.h"
-#include "observer/Instant.h"
-#include "phenomena/Phenomena.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+
 #include <array>
 #include <limits>
 #include <memory>

@@ -4,12 +4,13 @@
 // Unusable input returns before anything is written.
 
 #include "app/MainForm.h"
-#include "toolkit/NumberText.h"
 #include "figures/Figures.h"
 #include "numeric/Calendar.h"
+#include "toolkit/NumberText.h"
 #include "toolkit/Utf16.h"
 
 #include <QChar>
+
 #include <cmath>
 
 using toolkit::u16;

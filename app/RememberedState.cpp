@@ -5,10 +5,10 @@
 // beside the window.
 
 #include "app/MainForm.h"
-#include "settings/WindowMemory.h"
-#include "toolkit/Twips.h"
 #include "app/events/EventsWindow.h"
+#include "settings/WindowMemory.h"
 #include "toolkit/BesideWindow.h"
+#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

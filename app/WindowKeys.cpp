@@ -1,8 +1,8 @@
 // The keys every desktop program answers: the platform's Quit key (Ctrl+Q) ends the program
 // as 終了 does, and F1 opens the About box, from the main window and the night's list alike.
 
-#include "app/dialogs/AboutDialog.h"
 #include "app/MainForm.h"
+#include "app/dialogs/AboutDialog.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -3,16 +3,15 @@
 // `tavorin capture` of a 4 GB SER (its frames a hole on disk) beside `tavorin cm` of one
 // instant; and the peak memory of SERs whose headers claim billions of frames or whose
 // trailers hold a million stamps. The files are written under a temporary folder removed at the end.
-#include <benchmark/benchmark.h>
+#include "capture/CaptureTimes.h"
+#include "cli/Commands.h"
+#include "tests/support/CaptureFiles.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include "capture/CaptureTimes.h"
-#include "cli/Commands.h"
-#include "tests/support/CaptureFiles.h"
 
 namespace {
 

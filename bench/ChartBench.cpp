@@ -2,14 +2,13 @@
 // the default width and the widest) beside its floor, measured in the same run: the
 // library's state at each instant of the month's grid alone. The ratio counter is the
 // month's time over the floor's.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
 #include "chart/ChartLayout.h"
 #include "chart/MonthSamples.h"
 #include "observer/Site.h"
 #include "phenomena/Phenomena.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 

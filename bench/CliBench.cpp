@@ -1,16 +1,15 @@
 // `tavorin table` for a year of minutes beside its floor, measured in the same run: the
 // ephemeris alone for the same instants, and writing the same bytes to /dev/null from a
 // buffer already filled. The ratio counter is the table's time over the floor's.
-#include <benchmark/benchmark.h>
+#include "cli/Commands.h"
+#include "numeric/Calendar.h"
+#include "observing/InstantFigures.h"
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "cli/Commands.h"
-#include "numeric/Calendar.h"
-#include "observing/InstantFigures.h"
 
 namespace {
 

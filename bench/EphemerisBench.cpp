@@ -1,11 +1,10 @@
 // Cost of the ephemeris for one instant: what every recalculation and redraw pays. The
 // instants spread over 1900-2100, so no one branch or argument range is favoured.
-#include <benchmark/benchmark.h>
+#include "ephemeris/ephemeris.h"
 
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdint>
-
-#include "ephemeris/ephemeris.h"
 
 namespace {
 

@@ -3,11 +3,10 @@
 // the peak memory of the reduction, for videos of half and whole gigabytes: the memory must
 // not grow with the file. The videos, 640x480 of 16 bits, are written under a temporary
 // folder removed at the end.
-#include <benchmark/benchmark.h>
-
 #include "lightcurve/Reduction.h"
 #include "tests/lightcurve/SyntheticVideo.h"
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>

@@ -2,16 +2,15 @@
 // measured in the same run: a 16-bit grey PNG (deflate) and an uncompressed 16-bit TIFF, the
 // disk 800 px in radius with belts, a spot, seeing and noise. The files are written under a
 // temporary folder removed at the end.
-#include <benchmark/benchmark.h>
-
-#include <QImageWriter>
-
-#include <filesystem>
-#include <unistd.h>
-
 #include "measure/ImageFile.h"
 #include "measure/OutlineFit.h"
 #include "tests/measure/SyntheticDisk.h"
+
+#include <QImageWriter>
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 

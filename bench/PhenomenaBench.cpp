@@ -3,15 +3,14 @@
 // evaluations of the four moons' positions by the library's theory, some seven per event,
 // where a one-minute scan of the year would take 525,600. The ratio counter is the search's
 // time over the floor's. A century of events with their altitudes beside its search alone.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
 #include "observer/Site.h"
 #include "observing/Visibility.h"
 #include "phenomena/GalileanMoons.h"
 #include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 

@@ -2,7 +2,6 @@
 // the two captions' own layout once.
 #include "support/BenchForm.h"
 #include "support/RasterFloor.h"
-
 #include "toolkit/TextField.h"
 
 #include <benchmark/benchmark.h>

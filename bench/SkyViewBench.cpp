@@ -5,6 +5,7 @@
 #include "support/ShowInstant.h"
 
 #include <QCheckBox>
+
 #include <benchmark/benchmark.h>
 
 namespace {

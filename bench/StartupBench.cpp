@@ -7,8 +7,6 @@
 #include "app/DesignFonts.h"
 #include "app/MainForm.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,12 +14,12 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <sys/resource.h>
-
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 

@@ -2,14 +2,13 @@
 #include "support/BenchForm.h"
 #include "support/RasterFloor.h"
 #include "support/ShowInstant.h"
-
 #include "toolkit/SpinBar.h"
 #include "toolkit/TextField.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCheckBox>
 #include <QPushButton>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include "toolkit/Utf16.h"
 
 #include <QFont>
-#include <algorithm>
-#include <array>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
+#include <array>
 
 namespace chart {
 

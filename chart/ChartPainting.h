@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QString>
+
 #include <optional>
 
 class QPainter;

@@ -1,9 +1,9 @@
 #include "chart/MonthSamples.h"
 
-#include "observing/Instants.h"
 #include "numeric/Arithmetic.h"
 #include "numeric/Calendar.h"
 #include "observer/Instant.h"
+#include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
 #include "phenomena/Planets.h"
 #include "phenomena/RiseSet.h"

@@ -1,6 +1,7 @@
 #include "chart/WholeFile.h"
 
 #include <QRandomGenerator>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

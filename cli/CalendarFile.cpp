@@ -4,9 +4,9 @@
 #include "cli/EventRows.h"
 #include "cli/MutualRows.h"
 #include "cli/Words.h"
+#include "observer/Instant.h"
 #include "observing/Instants.h"
 #include "observing/Terms.h"
-#include "observer/Instant.h"
 
 #include <string>
 

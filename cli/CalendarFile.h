@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>

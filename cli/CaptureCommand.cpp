@@ -10,10 +10,11 @@
 #include "cli/FileNames.h"
 #include "cli/SmallTable.h"
 #include "cli/Words.h"
-#include "numeric/DecimalText.h"
 #include "numeric/Calendar.h"
+#include "numeric/DecimalText.h"
 
 #include <QFile>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

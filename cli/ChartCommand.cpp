@@ -14,6 +14,7 @@
 #include "phenomena/Phenomena.h"
 
 #include <QRegularExpression>
+
 #include <cstdio>
 #include <string>
 

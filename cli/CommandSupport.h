@@ -16,6 +16,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 
 #include <QCommandLineParser>
+
 #include <span>
 
 namespace cli {

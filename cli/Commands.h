@@ -4,6 +4,7 @@
 // QGuiApplication for one that paints.
 
 #include <QStringList>
+
 #include <cstdio>
 #include <string_view>
 

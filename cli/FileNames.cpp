@@ -3,6 +3,7 @@
 #include "observer/Message.h"
 
 #include <QFile>
+
 #include <string_view>
 
 namespace cli {

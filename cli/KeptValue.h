@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+
 #include <functional>
 #include <optional>
 #include <string>

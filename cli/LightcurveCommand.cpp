@@ -2,9 +2,9 @@
 // observer's own video, its predicted curve and the fitted O-C, as a table, CSV or JSON, a
 // plot and the campaign's text form. The plot paints text, so it runs on a QGuiApplication.
 
+#include "capture/CaptureMessages.h"
 #include "cli/CommandSupport.h"
 #include "cli/CommandTable.h"
-#include "capture/CaptureMessages.h"
 #include "cli/FileNames.h"
 #include "cli/LightcurvePlot.h"
 #include "cli/Words.h"
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+
 #include <cmath>
 #include <cstdio>
 #include <string>

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
 #include <algorithm>
 #include <cmath>
 

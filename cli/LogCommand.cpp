@@ -2,17 +2,15 @@
 // drift fitted from it (fit, chart), the fit stored as the GRS setting on request. Its chart
 // paints text, so it runs on a QGuiApplication.
 
-#include "cli/CommandTable.h"
-
-#include "cli/FileNames.h"
-
-#include "cli/SmallTable.h"
 #include "chart/ChartFiles.h"
+#include "cli/CommandTable.h"
+#include "cli/FileNames.h"
+#include "cli/SmallTable.h"
 #include "cli/Words.h"
 #include "log/DriftChart.h"
 #include "log/DriftFit.h"
-#include "log/LogDrift.h"
 #include "log/LogCsv.h"
+#include "log/LogDrift.h"
 #include "log/MeasurementLog.h"
 #include "numeric/Calendar.h"
 #include "numeric/DecimalText.h"
@@ -24,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+
 #include <cmath>
 #include <cstdio>
 #include <optional>

@@ -3,12 +3,12 @@
 // the outline and its grid drawn on it written as PNG. The image is read through QtGui, so it
 // runs on a QGuiApplication.
 
-#include "cli/CommandSupport.h"
-#include "cli/CommandTable.h"
 #include "capture/CaptureMessages.h"
 #include "chart/ChartFiles.h"
-#include "cli/SmallTable.h"
+#include "cli/CommandSupport.h"
+#include "cli/CommandTable.h"
 #include "cli/FileNames.h"
+#include "cli/SmallTable.h"
 #include "cli/Words.h"
 #include "measure/DiskGeometry.h"
 #include "measure/InstantView.h"
@@ -21,6 +21,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QPainter>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>

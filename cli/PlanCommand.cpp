@@ -6,8 +6,8 @@
 #include "cli/FileNames.h"
 #include "cli/SmallTable.h"
 #include "cli/Words.h"
-#include "observer/Instant.h"
 #include "numeric/DecimalText.h"
+#include "observer/Instant.h"
 #include "observing/Instants.h"
 
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "observing/Planner.h"
 
 #include <QByteArray>
+
 #include <optional>
 
 namespace cli {

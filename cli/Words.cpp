@@ -3,6 +3,7 @@
 #include "translations/Translation.h"
 
 #include <QTranslator>
+
 #include <cstdlib>
 
 namespace cli {

@@ -1,10 +1,10 @@
+#include "ephemeris/ephemeris.h"
+#include "numeric/Arithmetic.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
-
-#include "ephemeris/ephemeris.h"
-#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 

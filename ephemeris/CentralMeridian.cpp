@@ -1,11 +1,11 @@
+#include "ephemeris/Internal.h"
+#include "ephemeris/ephemeris.h"
+#include "numeric/Arithmetic.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-
-#include "ephemeris/Internal.h"
-#include "ephemeris/ephemeris.h"
-#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 

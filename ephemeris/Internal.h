@@ -3,9 +3,9 @@
 // look at the very values the results are built from.
 #pragma once
 
-#include <array>
-
 #include "ephemeris/ephemeris.h"
+
+#include <array>
 
 namespace ephemeris::detail {
 

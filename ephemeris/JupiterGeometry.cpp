@@ -1,8 +1,8 @@
-#include <cmath>
-
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
 #include "numeric/Arithmetic.h"
+
+#include <cmath>
 
 namespace ephemeris {
 

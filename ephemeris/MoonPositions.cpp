@@ -1,9 +1,9 @@
-#include <cmath>
-#include <cstddef>
-
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
 #include "numeric/Arithmetic.h"
+
+#include <cmath>
+#include <cstddef>
 
 namespace ephemeris {
 

@@ -3,10 +3,10 @@
 // angles in degrees; nothing here knows about the window.
 #pragma once
 
+#include "numeric/Arithmetic.h"
+
 #include <array>
 #include <cstdint>
-
-#include "numeric/Arithmetic.h"
 
 namespace ephemeris {
 

@@ -1,6 +1,6 @@
 #include "lightcurve/CurveFit.h"
-#include "numeric/Calendar.h"
 
+#include "numeric/Calendar.h"
 #include "phenomena/Search.h"
 
 #include <algorithm>

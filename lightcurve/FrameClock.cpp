@@ -1,6 +1,6 @@
 #include "lightcurve/FrameClock.h"
-#include "numeric/Calendar.h"
 
+#include "numeric/Calendar.h"
 #include "observing/Instants.h"
 
 namespace lightcurve {

@@ -1,6 +1,6 @@
 #include "lightcurve/PredictedCurve.h"
-#include "numeric/Calendar.h"
 
+#include "numeric/Calendar.h"
 #include "phenomena/MutualGeometry.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "lightcurve/Reduction.h"
-#include "numeric/Calendar.h"
 
 #include "lightcurve/Identify.h"
+#include "numeric/Calendar.h"
 #include "phenomena/Phenomena.h"
 
 #include <algorithm>

@@ -1,14 +1,15 @@
 #include "log/DriftChart.h"
-#include "numeric/Calendar.h"
-#include "toolkit/Utf16.h"
 
+#include "numeric/Calendar.h"
 #include "observer/Instant.h"
 #include "observing/Instants.h"
+#include "toolkit/Utf16.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+
 #include <string>
 #include <utility>
 #include <vector>

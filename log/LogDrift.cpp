@@ -1,6 +1,6 @@
 #include "log/LogDrift.h"
-#include "numeric/Calendar.h"
 
+#include "numeric/Calendar.h"
 #include "observing/InstantFigures.h"
 #include "observing/Instants.h"
 

@@ -1,4 +1,5 @@
 #include "log/MeasurementLog.h"
+
 #include "numeric/Calendar.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+
 #include <atomic>
 
 namespace measurements {

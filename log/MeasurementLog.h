@@ -11,6 +11,7 @@
 #include "log/Measurement.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>

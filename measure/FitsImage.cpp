@@ -1,10 +1,9 @@
 #include "measure/FitsImage.h"
 
-#include <fitsio.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fitsio.h>
 #include <limits>
 #include <memory>
 

@@ -2,9 +2,9 @@
 // The figures of one instant for the observers' commands, computed as the window
 // computes them from its JST fields.
 
+#include "figures/Figures.h"
 #include "observer/Instant.h"
 #include "observer/MeasuredGrs.h"
-#include "figures/Figures.h"
 
 #include <optional>
 

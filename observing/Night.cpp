@@ -1,8 +1,8 @@
 #include "observing/Night.h"
 
-#include "observing/Instants.h"
 #include "numeric/Arithmetic.h"
 #include "numeric/Calendar.h"
+#include "observing/Instants.h"
 #include "phenomena/RiseSet.h"
 
 #include <algorithm>

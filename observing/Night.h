@@ -3,8 +3,8 @@
 // Sun's and Jupiter's crossings for the site in time order, then the observing window, when
 // Jupiter stands high enough with the Sun far enough down.
 
-#include "observing/Visibility.h"
 #include "observer/Instant.h"
+#include "observing/Visibility.h"
 #include "phenomena/Phenomena.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #include "observing/NightRows.h"
 
+#include "numeric/Calendar.h"
 #include "observing/Instants.h"
-#include "observing/Visibility.h"
 #include "observing/Night.h"
 #include "observing/Transits.h"
-#include "numeric/Calendar.h"
+#include "observing/Visibility.h"
 
 #include <algorithm>
 

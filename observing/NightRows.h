@@ -6,10 +6,10 @@
 // the mutual events at their maximum as `tavorin mutual` gives them, and the GRS's transits
 // at the minutes `tavorin transits` gives.
 
-#include "observing/Visibility.h"
+#include "ephemeris/ephemeris.h"
 #include "observer/Instant.h"
 #include "observer/MeasuredGrs.h"
-#include "ephemeris/ephemeris.h"
+#include "observing/Visibility.h"
 #include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
 

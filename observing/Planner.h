@@ -5,10 +5,10 @@
 // read from the search its own command uses (Transits, FindEvents, FindMutualEvents,
 // SeeingSpans); instants are UT Julian Days.
 
-#include "observing/Visibility.h"
+#include "ephemeris/ephemeris.h"
 #include "observer/Instant.h"
 #include "observer/MeasuredGrs.h"
-#include "ephemeris/ephemeris.h"
+#include "observing/Visibility.h"
 #include "phenomena/Mutual.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // Transits of the Great Red Spot: the whole minutes at which System II's geometric
 // central meridian reaches the spot's longitude.
 
-#include "observing/InstantFigures.h"
 #include "observer/MeasuredGrs.h"
+#include "observing/InstantFigures.h"
 
 #include <optional>
 #include <vector>

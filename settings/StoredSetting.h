@@ -8,6 +8,7 @@
 // of it is read, and the next value written replaces it.
 
 #include <QString>
+
 #include <optional>
 
 namespace settings {

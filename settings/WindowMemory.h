@@ -6,6 +6,7 @@
 // written here: the observer's values in it wait for the observer.
 
 #include <QString>
+
 #include <optional>
 
 class QWidget;

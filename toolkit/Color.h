@@ -2,6 +2,7 @@
 // Colours cross the form's interfaces as 0x00BBGGRR values: red in the low byte.
 
 #include <QColor>
+
 #include <cstdint>
 
 namespace toolkit {

@@ -8,6 +8,7 @@
 #include "toolkit/PlainTextLayout.h"
 
 #include <QLabel>
+
 #include <memory>
 
 namespace toolkit {

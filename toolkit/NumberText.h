@@ -4,6 +4,7 @@
 #include "numeric/NumberWriter.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <optional>
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+
 #include <cstdint>
 #include <memory>
 #include <optional>

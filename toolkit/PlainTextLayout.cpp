@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTextLine>
 #include <QtMath>
+
 #include <algorithm>
 
 namespace toolkit {

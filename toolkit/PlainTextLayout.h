@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QString>
 #include <QTextLayout>
+
 #include <memory>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+
 #include <chrono>
 #include <deque>
 #include <thread>

@@ -3,6 +3,7 @@
 #include "toolkit/FocusFrame.h"
 
 #include <QPainter>
+
 #include <algorithm>
 
 namespace toolkit {

@@ -3,6 +3,7 @@
 // arrow, the Up key and the track above the thumb add 1.
 
 #include <QScrollBar>
+
 #include <cstdint>
 
 namespace toolkit {

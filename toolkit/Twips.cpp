@@ -1,6 +1,7 @@
 #include "toolkit/Twips.h"
 
 #include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,6 +3,7 @@
 // Qt works in logical pixels; this is the one place that converts.
 
 #include <QWidget>
+
 #include <optional>
 
 namespace toolkit {

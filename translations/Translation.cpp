@@ -1,6 +1,7 @@
 #include "translations/Translation.h"
 
 #include <QCoreApplication>
+
 #include <string>
 #include <vector>
 

@@ -1,12 +1,11 @@
 #include "app/chart/ChartWindow.h"
 
-#include "toolkit/CloseOnEscape.h"
-#include "toolkit/Utf16.h"
-
 #include "chart/ChartPainting.h"
+#include "numeric/Arithmetic.h"
 #include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
-#include "numeric/Arithmetic.h"
+#include "toolkit/CloseOnEscape.h"
+#include "toolkit/Utf16.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "observer/Instant.h"
 
 #include <QWidget>
+
 #include <optional>
 
 class QLabel;

@@ -2,11 +2,11 @@
 
 #include "app/MainForm.h"
 #include "app/dialogs/DriftWindow.h"
+#include "app/events/EventsWindow.h"
 #include "log/LogDrift.h"
 #include "log/MeasurementLog.h"
-#include "observing/Instants.h"
-#include "app/events/EventsWindow.h"
 #include "numeric/Calendar.h"
+#include "observing/Instants.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Utf16.h"
 
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <cmath>
 
 namespace {

@@ -5,12 +5,13 @@
 // back; the log's drift chart in a window of its own. It stores before it closes; what it
 // stored is read back by chosen().
 
-#include "settings/ObserverSettings.h"
 #include "app/dialogs/SettingDialog.h"
 #include "log/DriftFit.h"
 #include "observer/Instant.h"
+#include "settings/ObserverSettings.h"
 
 #include <QPointer>
+
 #include <optional>
 
 class DriftWindow;

@@ -1,25 +1,25 @@
 #include "app/events/EventsWindow.h"
 
 #include "app/chart/ChartWindow.h"
-#include "chart/WholeFile.h"
-#include "observing/ICalendar.h"
-#include "observing/Instants.h"
-#include "observing/Terms.h"
-#include "observing/Night.h"
-#include "toolkit/CloseOnEscape.h"
 #include "app/events/MutualTexts.h"
 #include "app/events/SiteDialog.h"
-#include "toolkit/BesideWindow.h"
+#include "chart/WholeFile.h"
 #include "numeric/Arithmetic.h"
+#include "observing/ICalendar.h"
+#include "observing/Instants.h"
+#include "observing/Night.h"
+#include "observing/Terms.h"
 #include "phenomena/RiseSet.h"
+#include "toolkit/BesideWindow.h"
+#include "toolkit/CloseOnEscape.h"
 #include "toolkit/Utf16.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>

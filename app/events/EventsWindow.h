@@ -8,10 +8,10 @@
 // moons, which hands back the instant of a click the same way; カレンダーに書き出す… writes
 // the rows listed to an iCalendar file.
 
-#include "observing/NightRows.h"
+#include "ephemeris/ephemeris.h"
 #include "observer/MeasuredGrs.h"
 #include "observer/Site.h"
-#include "ephemeris/ephemeris.h"
+#include "observing/NightRows.h"
 
 #include <QWidget>
 

@@ -4,8 +4,8 @@
 // line alike, or the default site back. It stores before it closes; what it stored is read
 // back by chosen().
 
-#include "settings/ObserverSettings.h"
 #include "app/dialogs/SettingDialog.h"
+#include "settings/ObserverSettings.h"
 
 #include <optional>
 

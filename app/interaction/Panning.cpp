@@ -2,9 +2,9 @@
 // and redraws, so the drawing follows the pointer; the magnified view keeps the new centre.
 
 #include "app/MainForm.h"
-#include "toolkit/Twips.h"
 #include "interaction/ViewMath.h"
 #include "skyview/SceneMath.h"
+#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 

@@ -2,11 +2,11 @@
 // the slider's 2 to 6 times around Jupiter; the slider only chooses for the next zoom.
 
 #include "app/MainForm.h"
+#include "app/interaction/ZoomCaptions.h"
+#include "interaction/ViewMath.h"
+#include "skyview/SceneMath.h"
 #include "toolkit/LineBreaks.h"
 #include "toolkit/Twips.h"
-#include "interaction/ViewMath.h"
-#include "app/interaction/ZoomCaptions.h"
-#include "skyview/SceneMath.h"
 
 #include <QPushButton>
 #include <QSlider>

@@ -3,10 +3,11 @@
 // the strip under the sky, an eclipsed one as its outline.
 
 #include "app/MainForm.h"
-#include "toolkit/Twips.h"
 #include "skyview/SceneMath.h"
+#include "toolkit/Twips.h"
 
 #include <QRadioButton>
+
 #include <cmath>
 
 namespace {

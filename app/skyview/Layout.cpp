@@ -2,9 +2,9 @@
 // and the zoom. Each step stands alone: a size the window system refuses skips that step.
 
 #include "app/MainForm.h"
-#include "toolkit/Twips.h"
 #include "app/interaction/ZoomCaptions.h"
 #include "skyview/SceneMath.h"
+#include "toolkit/Twips.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -6,8 +6,8 @@
 // value runs the bar's handler even where the bar holds it.
 
 #include "app/MainForm.h"
-#include "toolkit/NumberText.h"
 #include "numeric/Calendar.h"
+#include "toolkit/NumberText.h"
 
 #include <QCheckBox>
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
+
 #include <utility>
 
 void MainForm::Timer1_Timer()

@@ -2,10 +2,9 @@
 // headless unless a display is chosen. The window goes before the application.
 #include "support/BenchForm.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 

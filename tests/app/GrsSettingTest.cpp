@@ -3,12 +3,12 @@
 // settings file is ignored with a note. The settings live in a folder of this test's own.
 
 #include "app/dialogs/GrsDialog.h"
-#include "toolkit/Color.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/Twips.h"
 #include "settings/ObserverSettings.h"
 #include "skyview/DesignSizes.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/Color.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Twips.h"
 
 #include <QDir>
 #include <QFile>

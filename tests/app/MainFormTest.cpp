@@ -1,7 +1,7 @@
 // The window as start-up leaves it, the orientation buttons, and closing.
 
-#include "toolkit/Twips.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/Twips.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -5,9 +5,9 @@
 
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/GrsDialog.h"
-#include "settings/StoredSetting.h"
 #include "app/events/EventsWindow.h"
 #include "app/events/SiteDialog.h"
+#include "settings/StoredSetting.h"
 #include "tests/support/FormFixture.h"
 
 #include <QAbstractButton>

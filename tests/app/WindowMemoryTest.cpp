@@ -4,8 +4,8 @@
 // whose rectangles give a frame below nothing or beyond any title bar, however large their
 // corners (the stored-settings fuzzer's find: QRect::height() overflowed on them).
 
-#include "settings/WindowMemory.h"
 #include "settings/StoredSetting.h"
+#include "settings/WindowMemory.h"
 
 #include <QTemporaryDir>
 #include <QTest>

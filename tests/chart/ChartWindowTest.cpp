@@ -3,10 +3,10 @@
 // within it and followed when it leaves, a click typing its day and hour into the fields,
 // and Esc closing it.
 
-#include "chart/ChartLayout.h"
 #include "app/chart/ChartWindow.h"
-#include "observing/Instants.h"
+#include "chart/ChartLayout.h"
 #include "observer/Instant.h"
+#include "observing/Instants.h"
 #include "tests/support/FormFixture.h"
 
 #include <QApplication>

@@ -8,9 +8,8 @@
 #include "phenomena/Phenomena.h"
 #include "phenomena/RiseSet.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {

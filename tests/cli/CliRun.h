@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 
 #include <QStringList>
+
 #include <cstdio>
 #include <string>
 

@@ -1,9 +1,9 @@
 // The real executable from outside, as a shell runs it: help, version, misuse, standard
 // input, and no display needed for any of it.
 
+#include "observer/Site.h"
 #include "observing/Instants.h"
 #include "observing/NightRows.h"
-#include "observer/Site.h"
 #include "tests/support/TavorinProcess.h"
 
 #include <QDate>
@@ -14,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <memory>
 #include <vector>
 

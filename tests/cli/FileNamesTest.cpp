@@ -4,6 +4,7 @@
 #include "cli/FileNames.h"
 
 #include <QTest>
+
 #include <random>
 
 class FileNamesTest : public QObject {

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>

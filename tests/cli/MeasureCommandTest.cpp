@@ -3,7 +3,6 @@
 // left when north is up), CSV and JSON, the grid's PNG written whole, a SER video's frame, and
 // the command's errors.
 #include "cli/Commands.h"
-
 #include "measure/DiskGeometry.h"
 #include "measure/InstantView.h"
 #include "observing/InstantFigures.h"
@@ -16,6 +15,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cmath>
 #include <fstream>
 

@@ -5,6 +5,7 @@
 #include "tests/cli/CliRun.h"
 
 #include <QTest>
+
 #include <cmath>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "observing/InstantFigures.h"
 
 #include <QTest>
+
 #include <bit>
 #include <random>
 

@@ -4,8 +4,8 @@
 
 #include "XDesktop.h"
 #include "ephemeris/ephemeris.h"
-#include "observing/NightRows.h"
 #include "observer/Site.h"
+#include "observing/NightRows.h"
 #include "toolkit/Utf16.h"
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <cmath>
 #include <csignal>
 #include <optional>

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "PrintedValue.h"
+#include "ephemeris/ephemeris.h"
 
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
 #include <numbers>
-
-#include "PrintedValue.h"
-#include "ephemeris/ephemeris.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-
 #include "PrintedValue.h"
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "ephemeris/ephemeris.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "ephemeris/ephemeris.h"
 
 namespace {
 

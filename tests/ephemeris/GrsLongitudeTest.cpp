@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "PrintedValue.h"
+#include "ephemeris/ephemeris.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "PrintedValue.h"
-#include "ephemeris/ephemeris.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "PrintedValue.h"
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

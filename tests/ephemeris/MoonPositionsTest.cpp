@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstddef>
-#include <string>
-
 #include "PrintedValue.h"
 #include "ephemeris/Internal.h"
 #include "ephemeris/ephemeris.h"
+
+#include <cmath>
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

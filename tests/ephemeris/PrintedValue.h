@@ -3,9 +3,8 @@
 // several figures sit right on a rounding boundary.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 

@@ -4,12 +4,12 @@
 // night followed; a row activated by Enter or a double click typed into the six fields; and
 // closed with the main window.
 
-#include "cli/Commands.h"
-#include "observing/Instants.h"
-#include "observing/Terms.h"
-#include "observing/Night.h"
 #include "app/events/EventsWindow.h"
+#include "cli/Commands.h"
 #include "observer/Site.h"
+#include "observing/Instants.h"
+#include "observing/Night.h"
+#include "observing/Terms.h"
 #include "tests/support/FormFixture.h"
 
 #include <QCheckBox>

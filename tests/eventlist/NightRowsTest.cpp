@@ -3,11 +3,11 @@
 // search between the ends, as the command lists them, with the mutual events at their
 // maximum; the nights of a year together list what the year holds.
 
-#include "ephemeris/ephemeris.h"
 #include "cli/Commands.h"
+#include "ephemeris/ephemeris.h"
+#include "observer/Site.h"
 #include "observing/Instants.h"
 #include "observing/NightRows.h"
-#include "observer/Site.h"
 
 #include <QTest>
 

@@ -15,38 +15,37 @@
 // run from seed TAVORIN_FUZZ_FIRST (default 1), TAVORIN_FUZZ_ACTIONS actions each. A long
 // run goes in processes of a batch each (tests/fuzz/run-batches.sh, `make fuzz`).
 
+#include "app/chart/ChartWindow.h"
+#include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/GrsDialog.h"
+#include "app/events/EventsWindow.h"
+#include "app/events/SiteDialog.h"
+#include "capture/CaptureTimes.h"
+#include "settings/StoredSetting.h"
 #include "tests/fuzz/Drops.h"
 #include "tests/fuzz/Instant.h"
 #include "tests/fuzz/Night.h"
 #include "tests/interaction/SkyMouse.h"
 #include "tests/timecontrol/TimeControlSupport.h"
-
-#include "app/dialogs/GrsDialog.h"
 #include "toolkit/Twips.h"
-#include "app/events/EventsWindow.h"
-#include "app/dialogs/AboutDialog.h"
-#include "settings/StoredSetting.h"
-#include "capture/CaptureTimes.h"
-#include "app/chart/ChartWindow.h"
-#include "app/events/SiteDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QScrollArea>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QDir>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>

@@ -2,9 +2,8 @@
 // The instant the six fields hold, read and converted with Qt's own date arithmetic, so the
 // window's calendar code is checked against an independent one.
 
-#include "tests/support/FormFixture.h"
-
 #include "numeric/Calendar.h"
+#include "tests/support/FormFixture.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

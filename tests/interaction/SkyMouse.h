@@ -2,8 +2,8 @@
 // The sky view under a test's mouse and keyboard: points are given in pixels of the sky's
 // drawing area (inside its border), so that at the origin 0, 0 a pixel p is the twip 15 p.
 
-#include "toolkit/PictureBox.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/PictureBox.h"
 
 #include <QTest>
 

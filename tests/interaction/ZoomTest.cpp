@@ -3,14 +3,15 @@
 // Offscreen the window has no frame: it opens 13100 twips wide with a base height of 4890,
 // so the wide sky is 12100 x 856 twips.
 
+#include "tests/interaction/SkyMouse.h"
 #include "toolkit/Color.h"
 #include "toolkit/Twips.h"
-#include "tests/interaction/SkyMouse.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
 #include <algorithm>
 #include <numbers>
 

@@ -1,7 +1,6 @@
 // `tavorin lightcurve` on a video made here: the frames' table, the fit after it, one JSON
 // document, the plot and the campaign's file written whole, and the command's errors.
 #include "cli/Commands.h"
-
 #include "tests/cli/CliRun.h"
 #include "tests/lightcurve/SyntheticVideo.h"
 
@@ -12,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cstdio>
 
 namespace {

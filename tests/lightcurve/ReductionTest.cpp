@@ -1,7 +1,6 @@
 // Videos of mutual events made here, reduced: the O-C and the depth they were made with come
 // back, with stamps or without, mono or Bayer, through a lost or saturated frame.
 #include "lightcurve/Reduction.h"
-
 #include "phenomena/Mutual.h"
 #include "tests/lightcurve/SyntheticVideo.h"
 

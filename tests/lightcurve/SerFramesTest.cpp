@@ -1,8 +1,7 @@
 // A SER's frames as luminance: each colour form's cells summed as the format lays out its
 // samples, any box the same cells as the whole frame, and the files a reader must refuse.
-#include "lightcurve/SerFrames.h"
-
 #include "lightcurve/FrameClock.h"
+#include "lightcurve/SerFrames.h"
 #include "tests/support/CaptureFiles.h"
 
 #include <filesystem>

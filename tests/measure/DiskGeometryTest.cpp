@@ -5,9 +5,8 @@
 #include "measure/InstantView.h"
 #include "observer/Instant.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <random>
 

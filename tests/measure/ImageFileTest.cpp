@@ -7,14 +7,13 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 

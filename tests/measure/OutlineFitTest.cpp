@@ -6,9 +6,8 @@
 #include "measure/OutlineFit.h"
 #include "tests/measure/SyntheticDisk.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

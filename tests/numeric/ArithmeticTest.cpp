@@ -3,10 +3,9 @@
 
 #include "numeric/Arithmetic.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {

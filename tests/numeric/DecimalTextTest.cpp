@@ -4,7 +4,6 @@
 #include "numeric/DecimalText.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 

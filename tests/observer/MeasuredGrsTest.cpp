@@ -4,7 +4,6 @@
 #include "observer/MeasuredGrs.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {

@@ -4,7 +4,6 @@
 #include "observer/Message.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 

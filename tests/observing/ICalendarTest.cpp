@@ -1,13 +1,12 @@
 // The calendar files: every line within 75 octets and ending in CRLF, no UTF-8 character cut
 // by a fold, whatever the text; and a file read back by a real iCalendar parser (Python's
 // icalendar, skipped where it is missing) with its texts, instants, UIDs and alarms whole.
-#include <gtest/gtest.h>
-
 #include "observing/ICalendar.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>

@@ -2,8 +2,6 @@
 // by hand from `events` and `night`, and, over random ranges of the 2026-27 season and random
 // choices of conditions, every span holding each condition at its start, middle and end and
 // one failing just outside, with a range split anywhere giving the same spans.
-#include <gtest/gtest.h>
-
 #include "observing/Instants.h"
 #include "observing/Night.h"
 #include "observing/Planner.h"
@@ -11,6 +9,7 @@
 #include "phenomena/Phenomena.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {

@@ -1,11 +1,10 @@
 // The altitudes every listing prints, from the sampled places, against the full computation
 // of each instant, at random instants of 1800 to 2200 and random sites.
-#include <gtest/gtest.h>
-
 #include "observing/Visibility.h"
 #include "phenomena/RiseSet.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {

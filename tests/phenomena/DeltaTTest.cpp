@@ -1,10 +1,9 @@
 // Delta T against the published figures it is built from, and without jumps where its
 // pieces meet.
-#include <gtest/gtest.h>
-
 #include "phenomena/DeltaT.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The search over ranges: every event of a year is listed by ranges of any length that end
 // a minute after it or begin a minute before it, wherever the range begins; and a range split
 // at any second lists in its two parts together what it lists whole.
-#include <gtest/gtest.h>
-
 #include "phenomena/Phenomena.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <sstream>

@@ -1,9 +1,8 @@
 // Event times against published tables, and the state at an instant against the events.
-#include <gtest/gtest.h>
-
 #include "phenomena/Phenomena.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <span>
 #include <string>
 

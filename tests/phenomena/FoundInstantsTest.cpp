@@ -1,14 +1,13 @@
 // The instants the three searches find (the moons' events, the mutual events, rise and set)
 // pinned to 0.01 s, so that a change of their root finder or minimiser cannot move a printed
 // second unnoticed. The values are the searches' own, taken to the last digit.
-#include <gtest/gtest.h>
-
 #include "phenomena/Mutual.h"
 #include "phenomena/Phenomena.h"
 #include "phenomena/RiseSet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,11 +1,10 @@
 // Sidereal time, nutation, the apparent places and the horizon against Meeus's worked
 // examples (Astronomical Algorithms, 2nd ed.), each with the tolerance its method allows.
-#include <gtest/gtest.h>
-
 #include "phenomena/Horizon.h"
 #include "phenomena/Nutation.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace {

@@ -1,8 +1,8 @@
 // The moons' apparent places against Meeus's worked example 44.b (Astronomical Algorithms,
 // 2nd ed., p. 313): 1992 December 16 at 0h UT, JDE 2448972.50068, by the E5 method.
-#include <gtest/gtest.h>
-
 #include "phenomena/Geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

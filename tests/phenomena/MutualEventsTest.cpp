@@ -1,12 +1,11 @@
 // The mutual events against published lists of an earlier season, the shape of the seasons
 // over twenty years, and ranges split anywhere.
-#include <gtest/gtest.h>
-
 #include "phenomena/Mutual.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

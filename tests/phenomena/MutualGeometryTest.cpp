@@ -1,8 +1,8 @@
 // The geometry of a contact on small constructed cases worked by hand: distances of a few
 // units, where the disks' and the shadow's radii follow from similar triangles.
-#include <gtest/gtest.h>
-
 #include "phenomena/MutualGeometry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Rise, transit, set and twilight against published almanacs, and the searches' properties:
 // the altitude at every crossing found, the order of a night, spans split anywhere, and the
 // polar day and night.
-#include <gtest/gtest.h>
-
 #include "phenomena/RiseSet.h"
 
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -1,12 +1,11 @@
 // The sampled places against the full computation: any cubic read back whole, and the
 // crossings of the horizon and the twilights found on them within a second of those found
 // on VSOP87 itself, at random sites and nights of 1800 to 2200.
-#include <gtest/gtest.h>
-
 #include "phenomena/CubicSamples.h"
 #include "phenomena/SampledTrack.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {

@@ -1,12 +1,11 @@
 // The root finder and the minimiser on functions of the shapes the searches meet (a limb
 // crossing's curve, a contact's kink, a crossing at the bracket's end) at Julian Days of the
 // years they answer for, where a day's last digits are few.
-#include <gtest/gtest.h>
-
 #include "phenomena/Search.h"
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 

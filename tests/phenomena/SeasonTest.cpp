@@ -1,9 +1,8 @@
 // The structure of the moons' seasons over years: every opening event has its closing one,
 // Io is eclipsed once each synodic period, and Callisto's eclipses stop for years.
-#include <gtest/gtest.h>
-
 #include "phenomena/Phenomena.h"
 
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {

@@ -2,13 +2,14 @@
 // orientations, a moon's disk and its numeral in the strip. Pixels are read well inside
 // each shape, away from the antialiased edges.
 
-#include "toolkit/Color.h"
-#include "toolkit/Twips.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/Color.h"
+#include "toolkit/Twips.h"
 
 #include <QRadioButton>
 #include <QTest>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,13 +1,14 @@
 // The whole scene: the pump before anything else, the instant read after it, the offsets
 // for each orientation, and nearer bodies painted over farther ones.
 
-#include "toolkit/Color.h"
 #include "skyview/SceneMath.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/Color.h"
 
 #include <QRadioButton>
 #include <QTest>
+
 #include <cmath>
 #include <optional>
 

@@ -1,9 +1,9 @@
 // The layout pass at several window widths: scale, forced height, the two pictures, radii,
 // drawing centre, the controls around the sky, the zoomed origin, and refused sizes.
 
-#include "toolkit/Twips.h"
 #include "skyview/SceneMath.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/Twips.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -4,6 +4,7 @@
 #include "skyview/SceneMath.h"
 
 #include <QTest>
+
 #include <cmath>
 #include <numbers>
 

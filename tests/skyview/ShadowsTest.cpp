@@ -5,17 +5,18 @@
 // transit or occultation and behind the disk when occulted; and the box refused outside the
 // library's years.
 
-#include "toolkit/Color.h"
 #include "observing/Instants.h"
 #include "phenomena/Phenomena.h"
 #include "skyview/SceneMath.h"
 #include "tests/skyview/SkyPixel.h"
 #include "tests/support/FormFixture.h"
+#include "toolkit/Color.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -5,6 +5,7 @@
 #include "toolkit/Twips.h"
 
 #include <QImage>
+
 #include <cmath>
 
 // The pixel under a point given in the picture's twips; an invalid colour outside the image.

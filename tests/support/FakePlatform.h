@@ -6,6 +6,7 @@
 #include "toolkit/Platform.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 #include <deque>
 #include <functional>

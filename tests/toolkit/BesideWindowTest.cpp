@@ -5,6 +5,7 @@
 #include "toolkit/BesideWindow.h"
 
 #include <QTest>
+
 #include <random>
 
 using toolkit::besideFrame;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QTest>
 #include <QWidget>
+
 #include <csignal>
 
 using namespace toolkit;

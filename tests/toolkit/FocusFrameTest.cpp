@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
 #include <functional>
 
 using namespace toolkit;

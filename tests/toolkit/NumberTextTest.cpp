@@ -1,6 +1,7 @@
 #include "toolkit/NumberText.h"
 
 #include <QTest>
+
 #include <cfloat>
 #include <cmath>
 #include <limits>

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
 #include <cstdlib>
 #include <ctime>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "toolkit/SpinBar.h"
 #include "tests/support/SpinBarParts.h"
+#include "toolkit/SpinBar.h"
 
 #include <QApplication>
 #include <QStyle>

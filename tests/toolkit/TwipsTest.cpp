@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 #include <QTest>
+
 #include <cmath>
 #include <functional>
 #include <limits>

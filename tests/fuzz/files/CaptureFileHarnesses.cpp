@@ -2,11 +2,10 @@
 // and a drop on the window read them: the bytes become a file whose name carries a time of
 // its own, so the name's check against the file's time is reached as well.
 
-#include "tests/fuzz/files/Inputs.h"
-#include "tests/support/CaptureFiles.h"
-
 #include "capture/CaptureTimes.h"
 #include "numeric/Calendar.h"
+#include "tests/fuzz/files/Inputs.h"
+#include "tests/support/CaptureFiles.h"
 
 namespace fuzzfiles {
 

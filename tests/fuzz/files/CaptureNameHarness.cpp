@@ -1,10 +1,9 @@
 // The imagers' naming of a capture, read from any text: a time read from a name lies on a
 // tenth of a minute within the years computed, and the name written for it reads back as it.
 
-#include "tests/fuzz/files/Inputs.h"
-
 #include "capture/CaptureName.h"
 #include "numeric/Calendar.h"
+#include "tests/fuzz/files/Inputs.h"
 
 namespace fuzzfiles {
 

@@ -4,9 +4,8 @@
 
 #include "tests/fuzz/files/Harnesses.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>

@@ -2,12 +2,12 @@
 // UTF-8 and the UTF-16 reading agree, a number read is written back as text that reads as the
 // same double, and the field's whole-number readers agree with the number read.
 
-#include "tests/fuzz/files/Inputs.h"
-
-#include "toolkit/NumberText.h"
 #include "numeric/DecimalText.h"
+#include "tests/fuzz/files/Inputs.h"
+#include "toolkit/NumberText.h"
 
 #include <QString>
+
 #include <cmath>
 #include <cstring>
 #include <limits>

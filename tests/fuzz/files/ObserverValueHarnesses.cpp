@@ -2,12 +2,11 @@
 // settings give them: whatever is read lies in its documented range, and the text written
 // for it reads back as the very same value.
 
-#include "tests/fuzz/files/Inputs.h"
-
 #include "numeric/Calendar.h"
 #include "observer/Instant.h"
 #include "observer/MeasuredGrs.h"
 #include "observer/Site.h"
+#include "tests/fuzz/files/Inputs.h"
 
 #include <cmath>
 

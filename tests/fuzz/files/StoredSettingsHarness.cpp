@@ -3,18 +3,18 @@
 // A value taken from the file lies in its range, and a geometry restored puts the window on a
 // screen.
 
-#include "tests/fuzz/files/Inputs.h"
-
 #include "settings/ObserverSettings.h"
 #include "settings/WindowMemory.h"
+#include "tests/fuzz/files/Inputs.h"
 
 #include <QApplication>
 #include <QWidget>
+
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace fuzzfiles {
