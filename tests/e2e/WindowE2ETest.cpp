@@ -413,20 +413,26 @@ class WindowE2ETest : public QObject {
     // once the window stands there and its height, which follows the width, has settled.
     bool moveAndWiden(Tavorin& app, QPoint to, int clientWidth) const
     {
-        desktop->run("xdotool", {"windowsize", app.window(), QString::number(clientWidth),
-                                 QString::number(app.client().height())});
-        desktop->run("xdotool", {"windowmove", app.window(), QString::number(to.x()),
-                                 QString::number(to.y())});
-        QRect previous;
-        return XDesktop::waitFor(
-            [&] {
-                const QRect seen = app.readGeometry() ? app.frame() : QRect();
-                const bool settled = seen == previous;
-                previous = seen;
-                return settled && app.client().width() == clientWidth &&
-                       (seen.topLeft() == to || app.client().topLeft() == to);
-            },
-            10000);
+        // A window manager busy with the window's first frame may drop a request, so one
+        // that has not taken after a while is made again, as a user drags once more.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            desktop->run("xdotool", {"windowsize", app.window(), QString::number(clientWidth),
+                                     QString::number(app.client().height())});
+            desktop->run("xdotool", {"windowmove", app.window(), QString::number(to.x()),
+                                     QString::number(to.y())});
+            QRect previous;
+            if (XDesktop::waitFor(
+                    [&] {
+                        const QRect seen = app.readGeometry() ? app.frame() : QRect();
+                        const bool settled = seen == previous;
+                        previous = seen;
+                        return settled && app.client().width() == clientWidth &&
+                               (seen.topLeft() == to || app.client().topLeft() == to);
+                    },
+                    10000))
+                return true;
+        }
+        return false;
     }
 
     // True once the window's frame is the one expected.
