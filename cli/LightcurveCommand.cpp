@@ -439,17 +439,9 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
     return status;
 }
 
-// The command reads its arguments itself, its --help too.
-int runArguments(const QStringList& arguments, const Streams& s)
+void arguments(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Words::tr(Description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Words::tr("Shows this help."));
-    parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("lightcurve"), Words::tr("The command."),
-                                 QStringLiteral("lightcurve"));
+    AddCommandName(parser, "lightcurve");
     parser.addPositionalArgument(QStringLiteral("video"), Words::tr("The SER video."),
                                  QStringLiteral("VIDEO.ser"));
     parser.addOptions({
@@ -477,19 +469,12 @@ int runArguments(const QStringList& arguments, const Streams& s)
         {QStringLiteral("campaign"), Words::tr("Writes the campaign's text form."),
          QStringLiteral("FILE")},
     });
-    if (!parser.parse(arguments.mid(1)))
-        return fault(s,
-                     Utf8(Words::tr("%1 See tavorin %2 --help.")
-                              .arg(parser.errorText(), QStringLiteral("lightcurve"))),
-                     Misused);
-    if (parser.isSet(help)) {
-        Write(s.out, Utf8(parser.helpText()));
-        return Done;
-    }
+}
+
+int run(const QCommandLineParser& parser, const Streams& s)
+{
     try {
         return lightcurveCommand(parser, s);
-    } catch (const Misuse& m) {
-        return fault(s, m.message, Misused);
     } catch (const Failure& f) {
         return fault(s, f.message, Failed);
     }
@@ -509,10 +494,9 @@ Command LightcurveCommand()
                                    "video, beside its predicted curve, and the fitted\n"
                                    "O-C and depth; a plot and the campaign's text form"),
         Description,
-        nullptr,
-        nullptr,
+        arguments,
+        run,
         Application::Gui,
-        runArguments,
     };
 }
 

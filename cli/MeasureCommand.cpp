@@ -307,17 +307,9 @@ int measureCommand(const QCommandLineParser& parser, const Streams& s)
     return fault(s, Utf8(Words::tr("could not write %1: %2").arg(quoted(grid), why)), Failed);
 }
 
-// The command reads its arguments itself, its --help too.
-int runArguments(const QStringList& arguments, const Streams& s)
+void arguments(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Words::tr(Description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Words::tr("Shows this help."));
-    parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("measure"), Words::tr("The command."),
-                                 QStringLiteral("measure"));
+    AddCommandName(parser, "measure");
     parser.addPositionalArgument(QStringLiteral("image"),
                                  Words::tr("The image: PNG, TIFF, JPEG, FITS or a SER video."),
                                  QStringLiteral("IMAGE"));
@@ -341,19 +333,12 @@ int runArguments(const QStringList& arguments, const Streams& s)
         {QStringLiteral("csv"), Words::tr("Prints CSV.")},
         {QStringLiteral("json"), Words::tr("Prints JSON, one object a line.")},
     });
-    if (!parser.parse(arguments.mid(1)))
-        return fault(s,
-                     Utf8(Words::tr("%1 See tavorin %2 --help.")
-                              .arg(parser.errorText(), QStringLiteral("measure"))),
-                     Misused);
-    if (parser.isSet(help)) {
-        Write(s.out, Utf8(parser.helpText()));
-        return Done;
-    }
+}
+
+int run(const QCommandLineParser& parser, const Streams& s)
+{
     try {
         return measureCommand(parser, s);
-    } catch (const Misuse& m) {
-        return fault(s, m.message, Misused);
     } catch (const Failure& f) {
         return fault(s, f.message, Failed);
     }
@@ -373,10 +358,9 @@ Command MeasureCommand()
                                    "each point's longitudes I, II, III and latitudes; the\n"
                                    "image with its grid as PNG"),
         Description,
-        nullptr,
-        nullptr,
+        arguments,
+        run,
         Application::Gui,
-        runArguments,
     };
 }
 
