@@ -6,8 +6,8 @@
 #include "cli/CommandSupport.h"
 #include "cli/CommandTable.h"
 #include "cli/FileNames.h"
-#include "cli/LightcurvePlot.h"
 #include "cli/Words.h"
+#include "lightcurve/LightcurvePlot.h"
 #include "lightcurve/Reduction.h"
 #include "numeric/Calendar.h"
 #include "observer/Instant.h"
@@ -421,7 +421,7 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
                 QString::fromStdString(number(reduction.fit ? reduction.fit->depthObserved : 0, 3)),
                 QString::fromStdString(number(curve.depth(), 3)));
     if (svg || png) {
-        const QString why = WriteLightcurvePlot(plot, svg, reduction, curve, title);
+        const QString why = lightcurve::WriteLightcurvePlot(plot, svg, reduction, curve, title);
         if (!why.isEmpty()) {
             Write(s.err, "tavorin: lightcurve: " +
                              Utf8(Words::tr("could not write %1: %2").arg(plot, why)) + "\n");

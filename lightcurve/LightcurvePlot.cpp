@@ -1,4 +1,4 @@
-#include "cli/LightcurvePlot.h"
+#include "lightcurve/LightcurvePlot.h"
 
 #include "numeric/Calendar.h"
 
@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace cli {
+namespace lightcurve {
 
 namespace {
 
-constexpr int Width = 900, Height = 520;
+constexpr int Width = LightcurvePlotSize.width(), Height = LightcurvePlotSize.height();
 constexpr int Left = 70, Right = 20, Top = 40, Bottom = 50;
 constexpr double MinutesPerDay = 1440;
 // Steps of the curves drawn, minutes.
@@ -33,14 +33,21 @@ struct Scale {
     }
 };
 
-void paint(QPainter& painter, const lightcurve::Reduction& r,
-           const lightcurve::PredictedCurve& curve, const QString& title)
+QString opened(QSaveFile& file)
+{
+    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
+}
+
+}  // namespace
+
+void PaintLightcurvePlot(QPainter& painter, const Reduction& r, const PredictedCurve& curve,
+                         const QString& title)
 {
     const double maxJd = curve.event().maxJdUt;
     const double level = r.fit ? r.fit->level : 1;
     const double shift = r.fit ? r.fit->ocSeconds : 0;
     Scale s{INFINITY, -INFINITY, 1 - std::max(curve.depth(), 0.05) - 0.08, 1.08};
-    for (const lightcurve::FrameRow& row : r.rows) {
+    for (const FrameRow& row : r.rows) {
         const double m = (row.jdUt - maxJd) * MinutesPerDay;
         s.fromMinutes = std::min(s.fromMinutes, m);
         s.toMinutes = std::max(s.toMinutes, m);
@@ -80,7 +87,7 @@ void paint(QPainter& painter, const lightcurve::Reduction& r,
     painter.setClipRect(QRectF(Left, Top, Width - Left - Right, Height - Top - Bottom));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 90, 200));
-    for (const lightcurve::FrameRow& row : r.rows) {
+    for (const FrameRow& row : r.rows) {
         if (row.flags != 0)
             continue;
         painter.drawEllipse(
@@ -107,15 +114,8 @@ void paint(QPainter& painter, const lightcurve::Reduction& r,
     painter.drawPath(curveAt(shift));
 }
 
-QString opened(QSaveFile& file)
-{
-    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
-}
-
-}  // namespace
-
-QString WriteLightcurvePlot(const QString& path, bool svg, const lightcurve::Reduction& reduction,
-                            const lightcurve::PredictedCurve& curve, const QString& title)
+QString WriteLightcurvePlot(const QString& path, bool svg, const Reduction& reduction,
+                            const PredictedCurve& curve, const QString& title)
 {
     QSaveFile file(path);
     if (QString why = opened(file); !why.isEmpty())
@@ -132,13 +132,13 @@ QString WriteLightcurvePlot(const QString& path, bool svg, const lightcurve::Red
             file.cancelWriting();
             return QStringLiteral("the SVG could not be started");
         }
-        paint(painter, reduction, curve, title);
+        PaintLightcurvePlot(painter, reduction, curve, title);
         painter.end();
     } else {
         QImage image(Width, Height, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            paint(painter, reduction, curve, title);
+            PaintLightcurvePlot(painter, reduction, curve, title);
         }
         if (!image.save(&file, "PNG")) {
             file.cancelWriting();
@@ -148,4 +148,4 @@ QString WriteLightcurvePlot(const QString& path, bool svg, const lightcurve::Red
     return file.commit() ? QString() : file.errorString();
 }
 
-}  // namespace cli
+}  // namespace lightcurve
