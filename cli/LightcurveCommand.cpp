@@ -410,16 +410,7 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
                          reductionFault(reduction.fault, reduction.plan, event) + "\n");
         status = Failed;
     }
-    const QString title =
-        QStringLiteral("%1  %2 JST   O-C %3 ± %4 s   depth %5 (predicted %6)")
-            .arg(
-                QString::fromStdString(phenomena::CodeOf(event)),
-                QString::fromStdString(observing::JstStampOf(event.maxJdUt).substr(0, 19)),
-                QString::fromStdString(number(reduction.fit ? reduction.fit->ocSeconds : 0, 1)),
-                QString::fromStdString(
-                    number(reduction.fit ? reduction.fit->ocSigmaSeconds : 0, 1)),
-                QString::fromStdString(number(reduction.fit ? reduction.fit->depthObserved : 0, 3)),
-                QString::fromStdString(number(curve.depth(), 3)));
+    const QString title = lightcurve::LightcurvePlotTitle(reduction, curve);
     if (svg || png) {
         const QString why = lightcurve::WriteLightcurvePlot(plot, svg, reduction, curve, title);
         if (!why.isEmpty()) {

@@ -1,6 +1,8 @@
 #include "lightcurve/LightcurvePlot.h"
 
 #include "numeric/Calendar.h"
+#include "observing/Instants.h"
+#include "phenomena/Phenomena.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace lightcurve {
 
@@ -38,7 +41,24 @@ QString opened(QSaveFile& file)
     return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
 }
 
+QString fixed(double value, int decimals)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return QString::fromLatin1(text);
+}
+
 }  // namespace
+
+QString LightcurvePlotTitle(const Reduction& r, const PredictedCurve& curve)
+{
+    const phenomena::MutualEvent& event = curve.event();
+    return QStringLiteral("%1  %2 JST   O-C %3 ± %4 s   depth %5 (predicted %6)")
+        .arg(QString::fromStdString(phenomena::CodeOf(event)),
+             QString::fromStdString(observing::JstStampOf(event.maxJdUt).substr(0, 19)),
+             fixed(r.fit ? r.fit->ocSeconds : 0, 1), fixed(r.fit ? r.fit->ocSigmaSeconds : 0, 1),
+             fixed(r.fit ? r.fit->depthObserved : 0, 3), fixed(curve.depth(), 3));
+}
 
 void PaintLightcurvePlot(QPainter& painter, const Reduction& r, const PredictedCurve& curve,
                          const QString& title)

@@ -16,6 +16,9 @@ namespace lightcurve {
 // The plot's size, the painter's units.
 constexpr QSize LightcurvePlotSize(900, 520);
 
+// The plot's title: the event, its predicted maximum (JST), the O-C and the depths.
+QString LightcurvePlotTitle(const Reduction& reduction, const PredictedCurve& curve);
+
 // The plot painted over (0, 0) to LightcurvePlotSize.
 void PaintLightcurvePlot(QPainter& painter, const Reduction& reduction, const PredictedCurve& curve,
                          const QString& title);
