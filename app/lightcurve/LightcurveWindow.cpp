@@ -354,19 +354,25 @@ void LightcurveWindow::pickAt(lightcurve::Point cell)
     showPicks();
 }
 
+bool LightcurveWindow::isDefaultReference() const
+{
+    return referenceAt_ && defaultReferenceAt_ && defaultReference_ != 0 &&
+           std::hypot(defaultReferenceAt_->x - referenceAt_->x,
+                      defaultReferenceAt_->y - referenceAt_->y) < 1;
+}
+
 void LightcurveWindow::showPicks()
 {
     const auto where = [](std::optional<lightcurve::Point> p) {
         return p ? QStringLiteral("(%1, %2)").arg(fixed(p->x, 1), fixed(p->y, 1)) : u16(u"未選択");
     };
-    picks_->setText(u16(u"目標 %1 %2　比較 %3 %4%5")
-                        .arg(QString::fromUtf8(observing::MoonNameOf(event_.passive)),
-                             where(targetAt_),
-                             referenceAt_ && defaultReference_ && !picked_
-                                 ? QString::fromUtf8(observing::MoonNameOf(defaultReference_))
-                                 : QString(),
-                             where(referenceAt_),
-                             picked_ ? u16(u"（クリックで選択）") : u16(u"（予報の配置から）")));
+    picks_->setText(
+        u16(u"目標 %1 %2　比較 %3 %4%5")
+            .arg(QString::fromUtf8(observing::MoonNameOf(event_.passive)), where(targetAt_),
+                 isDefaultReference() ? QString::fromUtf8(observing::MoonNameOf(defaultReference_))
+                                      : QString(),
+                 where(referenceAt_),
+                 picked_ ? u16(u"（クリックで選択）") : u16(u"（予報の配置から）")));
     frame_->mark(spots_, targetAt_, referenceAt_);
     measure_->setEnabled(video_ && targetAt_ && referenceAt_);
 }
@@ -385,8 +391,7 @@ bool LightcurveWindow::measureVideo()
         request.referenceAt =
             lightcurve::Point{referenceAt_->x * cell + half, referenceAt_->y * cell + half};
         // The configuration's reference where it is the one clicked.
-        if (defaultReferenceAt_ && std::hypot(defaultReferenceAt_->x - referenceAt_->x,
-                                              defaultReferenceAt_->y - referenceAt_->y) < 1)
+        if (isDefaultReference())
             request.reference = defaultReference_;
     }
     const int64_t frames = video_->frames();

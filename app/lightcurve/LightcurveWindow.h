@@ -50,6 +50,8 @@ public:
 private:
     void chooseVideo();
     void showPicks();
+    // The reference picked is the one the configuration tells apart, its moon known.
+    bool isDefaultReference() const;
     void say(const QString& text);
 
     phenomena::MutualEvent event_;
