@@ -6,8 +6,8 @@
 #include "cli/CommandSupport.h"
 #include "cli/CommandTable.h"
 #include "cli/FileNames.h"
-#include "cli/LightcurvePlot.h"
 #include "cli/Words.h"
+#include "lightcurve/LightcurvePlot.h"
 #include "lightcurve/Reduction.h"
 #include "numeric/Calendar.h"
 #include "observer/Instant.h"
@@ -410,18 +410,9 @@ int lightcurveCommand(const QCommandLineParser& parser, const Streams& s)
                          reductionFault(reduction.fault, reduction.plan, event) + "\n");
         status = Failed;
     }
-    const QString title =
-        QStringLiteral("%1  %2 JST   O-C %3 ± %4 s   depth %5 (predicted %6)")
-            .arg(
-                QString::fromStdString(phenomena::CodeOf(event)),
-                QString::fromStdString(observing::JstStampOf(event.maxJdUt).substr(0, 19)),
-                QString::fromStdString(number(reduction.fit ? reduction.fit->ocSeconds : 0, 1)),
-                QString::fromStdString(
-                    number(reduction.fit ? reduction.fit->ocSigmaSeconds : 0, 1)),
-                QString::fromStdString(number(reduction.fit ? reduction.fit->depthObserved : 0, 3)),
-                QString::fromStdString(number(curve.depth(), 3)));
+    const QString title = lightcurve::LightcurvePlotTitle(reduction, curve);
     if (svg || png) {
-        const QString why = WriteLightcurvePlot(plot, svg, reduction, curve, title);
+        const QString why = lightcurve::WriteLightcurvePlot(plot, svg, reduction, curve, title);
         if (!why.isEmpty()) {
             Write(s.err, "tavorin: lightcurve: " +
                              Utf8(Words::tr("could not write %1: %2").arg(plot, why)) + "\n");

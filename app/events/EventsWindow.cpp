@@ -3,6 +3,7 @@
 #include "app/chart/ChartWindow.h"
 #include "app/events/MutualTexts.h"
 #include "app/events/SiteDialog.h"
+#include "app/lightcurve/LightcurveWindow.h"
 #include "chart/WholeFile.h"
 #include "numeric/Arithmetic.h"
 #include "observing/ICalendar.h"
@@ -209,6 +210,9 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     exportButton_ = windowButton(this, "ExportCalendar", u"カレンダーに書き出す…",
                                  u"一覧の現象を iCalendar ファイル（.ics）に書き出し、"
                                  u"カレンダーに取り込めるようにします");
+    lightcurveButton_ = windowButton(this, "Lightcurve", u"光度曲線…",
+                                     u"選んだ相互現象を撮った動画から光度曲線と O−C を求めます");
+    lightcurveButton_->setEnabled(false);
     list_ = new QTreeWidget(this);
     list_->setObjectName("EventsList");
     list_->setAccessibleName(u16(u"衛星現象の一覧"));
@@ -232,6 +236,7 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* choices = new QHBoxLayout;
     choices->addWidget(visibleOnly_);
     choices->addStretch();
+    choices->addWidget(lightcurveButton_);
     choices->addWidget(exportButton_);
     choices->addWidget(chartButton_);
     choices->addWidget(siteButton_);
@@ -243,7 +248,8 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setTabOrder(previous_, next_);
     setTabOrder(next_, sky_);
     setTabOrder(sky_, visibleOnly_);
-    setTabOrder(visibleOnly_, exportButton_);
+    setTabOrder(visibleOnly_, lightcurveButton_);
+    setTabOrder(lightcurveButton_, exportButton_);
     setTabOrder(exportButton_, chartButton_);
     setTabOrder(chartButton_, siteButton_);
     setTabOrder(siteButton_, list_);
@@ -264,6 +270,12 @@ EventsWindow::EventsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(siteButton_, &QPushButton::clicked, this, &EventsWindow::editSite);
     connect(chartButton_, &QPushButton::clicked, this, &EventsWindow::openChart);
     connect(exportButton_, &QPushButton::clicked, this, &EventsWindow::exportCalendar);
+    connect(lightcurveButton_, &QPushButton::clicked, this, &EventsWindow::openLightcurve);
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        const int index = item ? list_->indexOfTopLevelItem(item) : -1;
+        lightcurveButton_->setEnabled(index >= 0 && size_t(index) < rows_.size() &&
+                                      rows_[size_t(index)].mutual);
+    });
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int index = list_->indexOfTopLevelItem(item);
         if (index < 0 || size_t(index) >= rows_.size())
@@ -435,6 +447,16 @@ void EventsWindow::writeCalendar(const QString& file)
     box->setObjectName("ExportCalendarFault");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void EventsWindow::openLightcurve()
+{
+    const int index = list_->indexOfTopLevelItem(list_->currentItem());
+    if (index < 0 || size_t(index) >= rows_.size() || !rows_[size_t(index)].mutual)
+        return;
+    auto* window = new lightcurvewindow::LightcurveWindow(*rows_[size_t(index)].mutual, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void EventsWindow::editSite()

@@ -6,7 +6,8 @@
 // buttons for the night before and after and for the site, and a row activated
 // (double-click or Enter) hands its instant back. 月間図… opens the month's chart of the
 // moons, which hands back the instant of a click the same way; カレンダーに書き出す… writes
-// the rows listed to an iCalendar file.
+// the rows listed to an iCalendar file; 光度曲線… opens the light-curve window of the mutual
+// event of the current row.
 
 #include "ephemeris/ephemeris.h"
 #include "observer/MeasuredGrs.h"
@@ -63,6 +64,8 @@ private:
     // rows listed written whole to the file chosen.
     void exportCalendar();
     void writeCalendar(const QString& file);
+    // 光度曲線…: the light-curve window of the current row's mutual event.
+    void openLightcurve();
 
     QLabel* title_;
     QPushButton* previous_;
@@ -72,6 +75,7 @@ private:
     QPushButton* siteButton_;
     QPushButton* chartButton_;
     QPushButton* exportButton_;
+    QPushButton* lightcurveButton_;
     chart::ChartWindow* chart_ = nullptr;
     bool telescope_ = true;
     double followedJdUt_ = 0;

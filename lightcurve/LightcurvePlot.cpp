@@ -1,6 +1,8 @@
-#include "cli/LightcurvePlot.h"
+#include "lightcurve/LightcurvePlot.h"
 
 #include "numeric/Calendar.h"
+#include "observing/Instants.h"
+#include "phenomena/Phenomena.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,12 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-namespace cli {
+namespace lightcurve {
 
 namespace {
 
-constexpr int Width = 900, Height = 520;
+constexpr int Width = LightcurvePlotSize.width(), Height = LightcurvePlotSize.height();
 constexpr int Left = 70, Right = 20, Top = 40, Bottom = 50;
 constexpr double MinutesPerDay = 1440;
 // Steps of the curves drawn, minutes.
@@ -33,14 +36,38 @@ struct Scale {
     }
 };
 
-void paint(QPainter& painter, const lightcurve::Reduction& r,
-           const lightcurve::PredictedCurve& curve, const QString& title)
+QString opened(QSaveFile& file)
+{
+    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
+}
+
+QString fixed(double value, int decimals)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+QString LightcurvePlotTitle(const Reduction& r, const PredictedCurve& curve)
+{
+    const phenomena::MutualEvent& event = curve.event();
+    return QStringLiteral("%1  %2 JST   O-C %3 ± %4 s   depth %5 (predicted %6)")
+        .arg(QString::fromStdString(phenomena::CodeOf(event)),
+             QString::fromStdString(observing::JstStampOf(event.maxJdUt).substr(0, 19)),
+             fixed(r.fit ? r.fit->ocSeconds : 0, 1), fixed(r.fit ? r.fit->ocSigmaSeconds : 0, 1),
+             fixed(r.fit ? r.fit->depthObserved : 0, 3), fixed(curve.depth(), 3));
+}
+
+void PaintLightcurvePlot(QPainter& painter, const Reduction& r, const PredictedCurve& curve,
+                         const QString& title)
 {
     const double maxJd = curve.event().maxJdUt;
     const double level = r.fit ? r.fit->level : 1;
     const double shift = r.fit ? r.fit->ocSeconds : 0;
     Scale s{INFINITY, -INFINITY, 1 - std::max(curve.depth(), 0.05) - 0.08, 1.08};
-    for (const lightcurve::FrameRow& row : r.rows) {
+    for (const FrameRow& row : r.rows) {
         const double m = (row.jdUt - maxJd) * MinutesPerDay;
         s.fromMinutes = std::min(s.fromMinutes, m);
         s.toMinutes = std::max(s.toMinutes, m);
@@ -80,7 +107,7 @@ void paint(QPainter& painter, const lightcurve::Reduction& r,
     painter.setClipRect(QRectF(Left, Top, Width - Left - Right, Height - Top - Bottom));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 90, 200));
-    for (const lightcurve::FrameRow& row : r.rows) {
+    for (const FrameRow& row : r.rows) {
         if (row.flags != 0)
             continue;
         painter.drawEllipse(
@@ -107,15 +134,8 @@ void paint(QPainter& painter, const lightcurve::Reduction& r,
     painter.drawPath(curveAt(shift));
 }
 
-QString opened(QSaveFile& file)
-{
-    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
-}
-
-}  // namespace
-
-QString WriteLightcurvePlot(const QString& path, bool svg, const lightcurve::Reduction& reduction,
-                            const lightcurve::PredictedCurve& curve, const QString& title)
+QString WriteLightcurvePlot(const QString& path, bool svg, const Reduction& reduction,
+                            const PredictedCurve& curve, const QString& title)
 {
     QSaveFile file(path);
     if (QString why = opened(file); !why.isEmpty())
@@ -132,13 +152,13 @@ QString WriteLightcurvePlot(const QString& path, bool svg, const lightcurve::Red
             file.cancelWriting();
             return QStringLiteral("the SVG could not be started");
         }
-        paint(painter, reduction, curve, title);
+        PaintLightcurvePlot(painter, reduction, curve, title);
         painter.end();
     } else {
         QImage image(Width, Height, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            paint(painter, reduction, curve, title);
+            PaintLightcurvePlot(painter, reduction, curve, title);
         }
         if (!image.save(&file, "PNG")) {
             file.cancelWriting();
@@ -148,4 +168,4 @@ QString WriteLightcurvePlot(const QString& path, bool svg, const lightcurve::Red
     return file.commit() ? QString() : file.errorString();
 }
 
-}  // namespace cli
+}  // namespace lightcurve
