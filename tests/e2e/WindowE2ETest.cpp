@@ -946,8 +946,16 @@ private slots:
         QVERIFY(app.waitShown());
         if (listFirst) {
             QVERIFY2(openTheNightsList(app), "the events window did not open");
-            if (!key.isEmpty())
+            // The key goes to the list, brought in front again first: a busy window manager
+            // may still be settling the focus it gave the list; a press that found another
+            // window in front is made again, as a user would.
+            for (int attempt = 0; attempt < 3 && !key.isEmpty(); ++attempt) {
+                desktop->run("xdotool", {"search", "--onlyvisible", "--name", cameFrom,
+                                         "windowactivate", "--sync"});
                 desktop->run("xdotool", {"key", key});
+                if (activeBecomes(opened))
+                    break;
+            }
         } else {
             app.pressInWindow(key);
         }
