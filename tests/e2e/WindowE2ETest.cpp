@@ -950,9 +950,13 @@ private slots:
             // may still be settling the focus it gave the list; a press that found another
             // window in front is made again, as a user would.
             for (int attempt = 0; attempt < 3 && !key.isEmpty(); ++attempt) {
-                desktop->run("xdotool", {"search", "--onlyvisible", "--name", cameFrom,
-                                         "windowactivate", "--sync"});
-                desktop->run("xdotool", {"key", key});
+                // A window the key opened that the focus did not follow is brought in front,
+                // not opened twice.
+                const bool open = anyWindowNamed(opened);
+                desktop->run("xdotool", {"search", "--onlyvisible", "--name",
+                                         open ? opened : cameFrom, "windowactivate", "--sync"});
+                if (!open)
+                    desktop->run("xdotool", {"key", key});
                 if (activeBecomes(opened))
                     break;
             }
