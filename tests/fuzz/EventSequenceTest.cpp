@@ -27,6 +27,7 @@
 #include "tests/fuzz/Night.h"
 #include "tests/interaction/SkyMouse.h"
 #include "tests/timecontrol/TimeControlSupport.h"
+#include "toolkit/NumberText.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -1200,7 +1201,15 @@ private:
         // Typing may end without a recalculation (a valid second; a keystroke's own cascade
         // recalculates before the next one lands); then the result stays behind until
         // something recalculates.
-        const bool fieldsKept = tc::fieldList(*fx_) == fieldsBefore;
+        // Kept: the same number in every field, whatever spaces its text gained or lost (a
+        // field rewritten with its own value, as 今日の日付 does, recalculates nothing).
+        const QStringList fieldsNow = tc::fieldList(*fx_);
+        const bool fieldsKept =
+            fieldsNow.size() == fieldsBefore.size() &&
+            std::equal(fieldsNow.begin(), fieldsNow.end(), fieldsBefore.begin(),
+                       [](const QString& a, const QString& b) {
+                           return toolkit::readNumber(a) == toolkit::readNumber(b);
+                       });
         if (typed_ || (resultLags_ && fieldsKept && shown == resultBefore)) {
             resultLags_ = true;
             return {};
