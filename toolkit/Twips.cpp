@@ -32,6 +32,10 @@ double readBack(const QWidget* w, const char* key, int pixels)
 
 bool isValidSize(double twips) { return twips >= 0 && std::isfinite(twips); }
 
+// A window keeps at least a pixel inside its frame, as window systems do: Qt cannot paint
+// into a window with no width or height (its backing store has no image to paint on).
+constexpr int LeastClientPixels = 1;
+
 bool isMinimizedOrMaximized(const QWidget* window)
 {
     return (window->windowState() &
@@ -161,7 +165,7 @@ bool setWindowWidth(QWidget* window, double twips)
         return false;
     const int frame = window->frameGeometry().width() - window->width();
     window->setProperty(OuterWidthKey, twips);
-    window->resize(std::max(0, toPixels(twips) - frame), window->height());
+    window->resize(std::max(LeastClientPixels, toPixels(twips) - frame), window->height());
     return true;
 }
 
@@ -176,7 +180,7 @@ bool setWindowHeight(QWidget* window, double twips)
     // Lifting the old fixed height first lets the new one be larger; setFixedHeight then
     // pins minimum and maximum together, so the bottom edge cannot be dragged.
     window->setMaximumHeight(QWIDGETSIZE_MAX);
-    window->setFixedHeight(std::max(0, toPixels(twips) - frame));
+    window->setFixedHeight(std::max(LeastClientPixels, toPixels(twips) - frame));
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "toolkit/Twips.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QResizeEvent>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
@@ -66,6 +69,7 @@ private slots:
     void windowPositionPlacesTheFrame();
     void windowHeightIsFixedAndWidthStaysFree();  // until released
     void windowHeightSeenInsideItsResize();
+    void windowNeverNarrowerThanAPixel();
     void windowSizeRefusedWhenMinimizedOrMaximized_data();
     void windowSizeRefusedWhenMinimizedOrMaximized();
     void frameKeptInsideTheAvailableArea_data();
@@ -252,6 +256,26 @@ void TwipsTest::windowHeightSeenInsideItsResize()
     // The same height again is no size change.
     QVERIFY(setWindowHeight(&window, 4934));
     QCOMPARE(window.heightsSeen.size(), 2);
+}
+
+// Qt has nothing to paint a window of no width or height on: a click that repaints a
+// framed box in it crashed the style.
+void TwipsTest::windowNeverNarrowerThanAPixel()
+{
+    QWidget window;
+    auto* frame = new QGroupBox(QStringLiteral("frame"), &window);
+    auto* box = new QCheckBox(QStringLiteral("box"), frame);
+    (new QVBoxLayout(frame))->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(setWindowWidth(&window, 0));
+    QVERIFY(setWindowHeight(&window, 0));
+    QCOMPARE(window.width(), 1);
+    QCOMPARE(window.height(), 1);
+    QCOMPARE(windowWidth(&window), toTwips(window.frameGeometry().width()));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(setWindowWidth(&window, 13100));
+    QCOMPARE(windowWidth(&window), 13100.0);
 }
 
 void TwipsTest::windowSizeRefusedWhenMinimizedOrMaximized_data()
