@@ -1,6 +1,6 @@
 // A large SER reduced to its light curve beside reading the same file from the page cache,
 // as `cat FILE > /dev/null` does (and `cat` itself, timed once), with the ratio of the two and
-// the peak memory of the reduction, for videos of half and whole gigabytes: the memory must
+// the peak memory of the reduction, for videos of half a gigabyte to four: the memory must
 // not grow with the file. The videos, 640x480 of 16 bits, are written under a temporary
 // folder removed at the end.
 #include "lightcurve/Reduction.h"
@@ -85,6 +85,7 @@ void ReduceBesideReading(benchmark::State& state)
 {
     const int frames = int(state.range(0));
     const std::string path = video(frames);
+    const synthetic::Video made = videoOf(frames);
     readThrough(path);  // into the page cache
     const double cat = secondsOf([&] { std::system(("cat '" + path + "' > /dev/null").c_str()); });
     double reading = 0, reducing = 0;
@@ -96,7 +97,7 @@ void ReduceBesideReading(benchmark::State& state)
         reducing += secondsOf([&] {
             auto opening = lightcurve::SerFrames::Open(path);
             const auto clock = lightcurve::ClockOf(*opening.video, std::nullopt);
-            const lightcurve::PredictedCurve curve(videoOf(frames).event);
+            const lightcurve::PredictedCurve curve(made.event);
             const lightcurve::Reduction r =
                 lightcurve::Reduce(*opening.video, *clock.clock, curve, {});
             if (!r.fit || std::fabs(r.fit->ocSeconds - 20) > 3)
@@ -112,7 +113,12 @@ void ReduceBesideReading(benchmark::State& state)
     state.counters["ratio"] = reducing / reading;
     state.counters["peak_growth_mb"] = double(peak) / 1024;
 }
-// 850 frames are half a gigabyte, 1700 a whole one.
-BENCHMARK(ReduceBesideReading)->Arg(850)->Arg(1700)->Iterations(3)->Unit(benchmark::kSecond);
+// 850 frames are half a gigabyte, 1700 a whole one, 6800 four.
+BENCHMARK(ReduceBesideReading)
+    ->Arg(850)
+    ->Arg(1700)
+    ->Arg(6800)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lightcurve/Reduction.h"
 
 #include "lightcurve/Identify.h"
+#include "lightcurve/ReadAhead.h"
 #include "numeric/Calendar.h"
 #include "phenomena/Phenomena.h"
 
@@ -24,6 +25,9 @@ constexpr double SpotsApart = 3;
 // Where the prediction leaves the target below this share of its light it is no longer
 // looked for, but carried.
 constexpr double Visible = 0.5;
+// Cells the target's box read ahead reaches beyond its predicted place, for the reference's
+// drift from one frame to the next.
+constexpr double DriftAhead = 2;
 // The shift tried either side of the predicted event, at least.
 constexpr double LeastReachSeconds = 300;
 
@@ -237,60 +241,94 @@ Reduction Reduce(SerFrames& video, const FrameClock& clock, const PredictedCurve
 
     Point reference = *referenceAt, target = *targetAt;
     Point lastOffset = offsetAt(firstJd);
-    Image around;
-    result.rows.reserve(std::size_t(std::min<int64_t>(video.frames(), int64_t(1) << 20)));
-    for (int64_t f = 0; f < video.frames(); ++f) {
-        FrameRow row;
-        row.frame = f;
-        row.jdUt = clock.jdUt(f);
-        // The reference first: its drift carries the target.
-        Point drift;
-        if (!video.read(f, boxAbout(reference, reach + plan.aperture.skyOuter + 1), around)) {
-            row.flags |= Unread;
-            result.rows.push_back(row);
-            continue;
-        }
-        const Sky referenceSky = AnnulusSky(around, reference, plan.aperture, {target}, clear);
-        if (const auto spot = SpotNear(around, referenceSky, reference, reach, radius, Sigmas)) {
-            drift = minus(spot->at, reference);
-            reference = spot->at;
-        } else {
-            row.flags |= ReferenceLost;
-        }
-        const Measure r = MeasureAt(around, reference, plan.aperture, referenceSky);
-        const Point offset = offsetAt(row.jdUt);
-        target = plus(plus(target, drift), minus(offset, lastOffset));
-        lastOffset = offset;
-
-        // The eclipsing moon, where it is apart, kept out of the target's sky.
-        const Point active =
-            plus(target,
-                 cellsAlong(minus(sky.at(plan.active, row.jdUt), sky.at(plan.target, row.jdUt))));
-        const std::vector<Point> aside =
-            plan.pair ? std::vector<Point>{reference} : std::vector<Point>{reference, active};
-        const double separation = pairSeparation(row.jdUt);
-        Aperture targetAperture = apertureOf(radius + separation / 2, plan.fwhm);
-        video.read(f, boxAbout(target, reach + targetAperture.skyOuter + 1), around);
-        const Sky targetSky = AnnulusSky(around, target, targetAperture, aside, clear);
-        if (curve.at(row.jdUt) >= Visible) {
+    const auto referenceBoxAbout = [&](Point p) {
+        return boxAbout(p, reach + plan.aperture.skyOuter + 1);
+    };
+    const auto targetApertureAt = [&](double jd) {
+        return apertureOf(radius + pairSeparation(jd) / 2, plan.fwhm);
+    };
+    {
+        // The frames read on a thread of their own while the one before is measured: the
+        // reference's box as soon as its place is known, the target's before the reference's
+        // drift that carries it is known, about where the prediction alone takes it, wider by
+        // what the drift usually is.
+        ReadAhead ahead(video);
+        const auto askTarget = [&](int64_t f) {
+            const double jd = clock.jdUt(f);
+            const Point guess = plus(target, minus(offsetAt(jd), lastOffset));
+            return ahead.ask(
+                f, boxAbout(guess, reach + targetApertureAt(jd).skyOuter + 1 + DriftAhead));
+        };
+        ReadAhead::Ticket referenceTicket = ahead.ask(0, referenceBoxAbout(reference));
+        ReadAhead::Ticket targetTicket = askTarget(0);
+        Image around;
+        result.rows.reserve(std::size_t(std::min<int64_t>(video.frames(), int64_t(1) << 20)));
+        for (int64_t f = 0; f < video.frames(); ++f) {
+            const bool more = f + 1 < video.frames();
+            FrameRow row;
+            row.frame = f;
+            row.jdUt = clock.jdUt(f);
+            // The reference first: its drift carries the target.
+            Point drift;
+            if (ahead.take(referenceTicket, referenceBoxAbout(reference), around) !=
+                ReadAhead::Taken::Read) {
+                row.flags |= Unread;
+                result.rows.push_back(row);
+                ahead.drop(targetTicket);
+                if (more) {
+                    referenceTicket = ahead.ask(f + 1, referenceBoxAbout(reference));
+                    targetTicket = askTarget(f + 1);
+                }
+                continue;
+            }
+            const Sky referenceSky = AnnulusSky(around, reference, plan.aperture, {target}, clear);
             if (const auto spot =
-                    SpotNear(around, targetSky, target, reach, targetAperture.radius, Sigmas))
-                target = spot->at;
-            else
+                    SpotNear(around, referenceSky, reference, reach, radius, Sigmas)) {
+                drift = minus(spot->at, reference);
+                reference = spot->at;
+            } else {
+                row.flags |= ReferenceLost;
+            }
+            const Measure r = MeasureAt(around, reference, plan.aperture, referenceSky);
+            if (more)
+                referenceTicket = ahead.ask(f + 1, referenceBoxAbout(reference));
+            const Point offset = offsetAt(row.jdUt);
+            target = plus(plus(target, drift), minus(offset, lastOffset));
+            lastOffset = offset;
+
+            // The eclipsing moon, where it is apart, kept out of the target's sky.
+            const Point active = plus(target, cellsAlong(minus(sky.at(plan.active, row.jdUt),
+                                                               sky.at(plan.target, row.jdUt))));
+            const std::vector<Point> aside =
+                plan.pair ? std::vector<Point>{reference} : std::vector<Point>{reference, active};
+            const Aperture targetAperture = targetApertureAt(row.jdUt);
+            const Box targetBox = boxAbout(target, reach + targetAperture.skyOuter + 1);
+            // Where the drift went beyond the box read ahead, the box is read again.
+            if (ahead.take(targetTicket, targetBox, around) == ReadAhead::Taken::Outside)
+                ahead.take(ahead.ask(f, targetBox), targetBox, around);
+            const Sky targetSky = AnnulusSky(around, target, targetAperture, aside, clear);
+            if (curve.at(row.jdUt) >= Visible) {
+                if (const auto spot =
+                        SpotNear(around, targetSky, target, reach, targetAperture.radius, Sigmas))
+                    target = spot->at;
+                else
+                    row.flags |= TargetLost;
+            }
+            if (more)
+                targetTicket = askTarget(f + 1);
+            const Measure t = MeasureAt(around, target, targetAperture, targetSky);
+            row.target = t.flux;
+            row.reference = r.flux;
+            if (!t.inside)
                 row.flags |= TargetLost;
+            if (!r.inside)
+                row.flags |= ReferenceLost;
+            if (t.saturated || r.saturated)
+                row.flags |= Saturated;
+            result.rows.push_back(row);
+            if (progress && !progress(f + 1))
+                break;
         }
-        const Measure t = MeasureAt(around, target, targetAperture, targetSky);
-        row.target = t.flux;
-        row.reference = r.flux;
-        if (!t.inside)
-            row.flags |= TargetLost;
-        if (!r.inside)
-            row.flags |= ReferenceLost;
-        if (t.saturated || r.saturated)
-            row.flags |= Saturated;
-        result.rows.push_back(row);
-        if (progress && !progress(f + 1))
-            break;
     }
 
     std::vector<CurvePoint> points;

@@ -24,16 +24,18 @@ capture::CaptureReading faultOf(capture::Fault fault, std::string detail = {})
 
 bool isBayer(int64_t colour) { return colour >= 8 && colour <= 19; }
 
-// One row of cells, each the sum of `across` samples of Bytes bytes, added to values; a
-// sample at top marks its cell.
-template <int Bytes, bool BigEndian>
-void sumRow(const unsigned char* p, int cells, int across, unsigned top, float* values,
-            uint8_t* saturated)
+// One row of cells, each the sum of `across` samples of Bytes bytes (Across of them, when
+// known here, so that the common layouts' loops unroll), added to values; a sample at top
+// marks its cell.
+template <int Bytes, bool BigEndian, int Across>
+void sumRow(const unsigned char* __restrict p, int cells, int across, unsigned top,
+            float* __restrict values, uint8_t* __restrict saturated)
 {
+    const int samples = Across > 0 ? Across : across;
     for (int x = 0; x < cells; ++x) {
         unsigned sum = 0;
         bool full = false;
-        for (int k = 0; k < across; ++k, p += Bytes) {
+        for (int k = 0; k < samples; ++k, p += Bytes) {
             const unsigned v = Bytes == 1  ? p[0]
                                : BigEndian ? unsigned(p[0]) << 8 | p[1]
                                            : unsigned(p[1]) << 8 | p[0];
@@ -43,6 +45,16 @@ void sumRow(const unsigned char* p, int cells, int across, unsigned top, float* 
         values[x] += float(sum);
         saturated[x] |= uint8_t(full);
     }
+}
+
+using RowSum = void (*)(const unsigned char*, int, int, unsigned, float*, uint8_t*);
+
+template <int Bytes, bool BigEndian>
+RowSum rowSumOf(int across)
+{
+    return across == 1   ? &sumRow<Bytes, BigEndian, 1>
+           : across == 2 ? &sumRow<Bytes, BigEndian, 2>
+                         : &sumRow<Bytes, BigEndian, 0>;
 }
 
 }  // namespace
@@ -119,13 +131,30 @@ const unsigned char* SerFrames::bytesAt(int64_t offset, int64_t size)
     return window_ + (offset - start);
 }
 
-bool SerFrames::read(int64_t frame, Box box, Image& out)
+Box SerFrames::clip(Box box) const
 {
     const int x0 = std::clamp(box.x0, 0, width_), y0 = std::clamp(box.y0, 0, height_);
     const int x1 = std::clamp(box.x0 + box.width, x0, width_);
     const int y1 = std::clamp(box.y0 + box.height, y0, height_);
-    out.box = {x0, y0, x1 - x0, y1 - y0};
-    const std::size_t cells = std::size_t(x1 - x0) * std::size_t(y1 - y0);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int64_t SerFrames::rowBytes() const
+{
+    return times_.layout.width * sampleBytes_ * times_.layout.planes;
+}
+
+int64_t SerFrames::offsetOf(int64_t frame, int cellRow) const
+{
+    return capture::SerHeaderSize + frame * times_.layout.frameBytes +
+           int64_t(cellRow) * cell_ * rowBytes();
+}
+
+bool SerFrames::read(int64_t frame, Box box, Image& out)
+{
+    out.box = clip(box);
+    const std::size_t width = std::size_t(out.box.width);
+    const std::size_t cells = width * std::size_t(out.box.height);
     out.values.assign(cells, 0.0f);
     out.saturated.assign(cells, 0);
     if (frame < 0 || frame >= times_.frames)
@@ -134,26 +163,22 @@ bool SerFrames::read(int64_t frame, Box box, Image& out)
         return true;
 
     const capture::SerLayout& layout = times_.layout;
-    const int64_t pixelBytes = sampleBytes_ * layout.planes;
-    const int64_t rowBytes = layout.width * pixelBytes;
-    // The rows the box spans, from its first pixel row to its last.
-    const int64_t firstRow = int64_t(y0) * cell_, rows = int64_t(y1 - y0) * cell_;
-    const unsigned char* bytes = bytesAt(
-        capture::SerHeaderSize + frame * layout.frameBytes + firstRow * rowBytes, rows * rowBytes);
+    const int64_t pixelBytes = sampleBytes_ * layout.planes, stride = rowBytes();
+    const unsigned char* bytes =
+        bytesAt(offsetOf(frame, out.box.y0), int64_t(out.box.height) * cell_ * stride);
     if (!bytes)
         return false;
     const unsigned top = (1u << unsigned(layout.depth)) - 1;
     const int across = cell_ * int(layout.planes);
-    const auto sum = sampleBytes_ == 1  ? &sumRow<1, false>
-                     : layout.bigEndian ? &sumRow<2, true>
-                                        : &sumRow<2, false>;
-    const std::size_t width = std::size_t(x1 - x0);
-    for (int y = y0; y < y1; ++y) {
-        const std::size_t at = std::size_t(y - y0) * width;
+    const RowSum sum = sampleBytes_ == 1  ? rowSumOf<1, false>(across)
+                       : layout.bigEndian ? rowSumOf<2, true>(across)
+                                          : rowSumOf<2, false>(across);
+    bytes += int64_t(out.box.x0) * cell_ * pixelBytes;
+    for (int y = 0; y < out.box.height; ++y) {
+        const std::size_t at = std::size_t(y) * width;
         for (int sub = 0; sub < cell_; ++sub)
-            sum(bytes + (int64_t(y - y0) * cell_ + sub) * rowBytes +
-                    int64_t(x0) * cell_ * pixelBytes,
-                int(width), across, top, out.values.data() + at, out.saturated.data() + at);
+            sum(bytes + (int64_t(y) * cell_ + sub) * stride, int(width), across, top,
+                out.values.data() + at, out.saturated.data() + at);
     }
     return true;
 }

@@ -42,6 +42,8 @@ public:
     // The cells of box (clipped to the frame) of frame `frame` into out; false when the
     // frame cannot be mapped.
     bool read(int64_t frame, Box box, Image& out);
+    // The cells of box within the frame.
+    Box clip(Box box) const;
     // The frame's own stamp in the trailer, when the reader found every stamp set.
     std::optional<int64_t> stamp(int64_t frame) const;
 
@@ -49,6 +51,9 @@ private:
     SerFrames() = default;
     // The bytes [offset, offset + size) of the file, mapped; null when they cannot be.
     const unsigned char* bytesAt(int64_t offset, int64_t size);
+    int64_t rowBytes() const;
+    // Where the first pixel row of the cell row `cellRow` of frame `frame` lies in the file.
+    int64_t offsetOf(int64_t frame, int cellRow) const;
 
     int fd_ = -1;
     int64_t fileSize_ = 0;

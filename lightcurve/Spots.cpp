@@ -1,5 +1,7 @@
 #include "lightcurve/Spots.h"
 
+#include "lightcurve/RowRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,16 +25,6 @@ double medianOf(std::vector<float>& values)
     return *middle;
 }
 
-// The 3x3 sum about (x, y), the cells beyond the edge left out.
-double sumAbout(const Image& image, int x, int y)
-{
-    double sum = 0;
-    for (int v = std::max(y - 1, 0); v <= std::min(y + 1, image.box.height - 1); ++v)
-        for (int u = std::max(x - 1, 0); u <= std::min(x + 1, image.box.width - 1); ++u)
-            sum += image.at(u, v);
-    return sum;
-}
-
 // Cells of the image within reach of a frame point, as the image's own indices.
 struct Span {
     int x0, x1, y0, y1;
@@ -44,6 +36,35 @@ Span spanAbout(const Image& image, Point p, double reach)
             std::min(int(std::ceil(x + reach)), image.box.width - 1),
             std::max(int(std::floor(y - reach)), 0),
             std::min(int(std::ceil(y + reach)), image.box.height - 1)};
+}
+
+// The 3x3 sums about the span's cells, row by row, the cells beyond the edge left out: each
+// the sum of three sums of three along a row. The cells hold whole numbers, so this order of
+// adding gives what adding the nine one by one would.
+std::vector<double> sumsAbout(const Image& image, const Span& span)
+{
+    const int w = image.box.width, h = image.box.height;
+    const std::size_t across = std::size_t(span.x1 - span.x0 + 1);
+    const int r0 = std::max(span.y0 - 1, 0), r1 = std::min(span.y1 + 1, h - 1);
+    std::vector<double> rows(std::size_t(r1 - r0 + 1) * across);
+    for (int v = r0; v <= r1; ++v) {
+        const float* row = image.values.data() + std::size_t(v) * std::size_t(w);
+        for (int x = span.x0; x <= span.x1; ++x) {
+            double sum = 0;
+            for (int u = std::max(x - 1, 0); u <= std::min(x + 1, w - 1); ++u)
+                sum += row[u];
+            rows[std::size_t(v - r0) * across + std::size_t(x - span.x0)] = sum;
+        }
+    }
+    std::vector<double> sums(std::size_t(span.y1 - span.y0 + 1) * across);
+    for (int y = span.y0; y <= span.y1; ++y)
+        for (std::size_t x = 0; x < across; ++x) {
+            double sum = 0;
+            for (int v = std::max(y - 1, r0); v <= std::min(y + 1, r1); ++v)
+                sum += rows[std::size_t(v - r0) * across + x];
+            sums[std::size_t(y - span.y0) * across + x] = sum;
+        }
+    return sums;
 }
 
 }  // namespace
@@ -72,10 +93,9 @@ std::vector<Spot> FindSpots(const Image& image, const Sky& sky, double sigmas, d
     const int w = image.box.width, h = image.box.height;
     // A 3x3 sum's noise is three times a cell's.
     const double floor = 9 * sky.level + sigmas * 3 * std::max(sky.noise, 1.0);
-    std::vector<double> sums(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            sums[std::size_t(y) * std::size_t(w) + std::size_t(x)] = sumAbout(image, x, y);
+    if (w <= 0 || h <= 0)
+        return {};
+    const std::vector<double> sums = sumsAbout(image, {0, w - 1, 0, h - 1});
     std::vector<Spot> found;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -113,14 +133,18 @@ std::optional<Spot> SpotNear(const Image& image, const Sky& sky, Point near, dou
                              double radius, double sigmas)
 {
     const Span span = spanAbout(image, near, reach);
+    if (span.x0 > span.x1 || span.y0 > span.y1)
+        return std::nullopt;
+    const std::vector<double> sums = sumsAbout(image, span);
+    const std::size_t across = std::size_t(span.x1 - span.x0 + 1);
     double best = -1;
     int bx = 0, by = 0;
     for (int y = span.y0; y <= span.y1; ++y) {
-        for (int x = span.x0; x <= span.x1; ++x) {
-            const double dx = x + image.box.x0 - near.x, dy = y + image.box.y0 - near.y;
-            if (dx * dx + dy * dy > reach * reach)
-                continue;
-            const double s = sumAbout(image, x, y);
+        const double dy = y + image.box.y0 - near.y;
+        const Run run = RunWithin(near.x, dy * dy, reach * reach, false, span.x0 + image.box.x0,
+                                  span.x1 + image.box.x0);
+        for (int x = run.first - image.box.x0; x <= run.last - image.box.x0; ++x) {
+            const double s = sums[std::size_t(y - span.y0) * across + std::size_t(x - span.x0)];
             if (s > best)
                 best = s, bx = x, by = y;
         }
@@ -138,12 +162,13 @@ Point CentroidOf(const Image& image, double skyLevel, Point start, double radius
         const Span span = spanAbout(image, c, radius);
         double sum = 0, sx = 0, sy = 0;
         for (int y = span.y0; y <= span.y1; ++y) {
-            for (int x = span.x0; x <= span.x1; ++x) {
-                const double fx = x + image.box.x0, fy = y + image.box.y0;
-                if ((fx - c.x) * (fx - c.x) + (fy - c.y) * (fy - c.y) > radius * radius)
-                    continue;
-                const double v = std::max(image.at(x, y) - skyLevel, 0.0);
-                sum += v, sx += v * fx, sy += v * fy;
+            const double fy = y + image.box.y0, dy = (fy - c.y) * (fy - c.y);
+            const float* row = image.values.data() + std::size_t(y) * std::size_t(image.box.width);
+            const Run run = RunWithin(c.x, dy, radius * radius, false, span.x0 + image.box.x0,
+                                      span.x1 + image.box.x0);
+            for (int x = run.first; x <= run.last; ++x) {
+                const double v = std::max(row[x - image.box.x0] - skyLevel, 0.0);
+                sum += v, sx += v * x, sy += v * fy;
             }
         }
         if (sum <= 0)
