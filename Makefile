@@ -61,6 +61,7 @@ bench: setup
 	./build/bench/bench/capture_bench
 	./build/bench/bench/chart_bench
 	./build/bench/bench/measure_bench
+	./build/bench/bench/lightcurve_bench
 	xvfb-run -a ./build/bench/bench/startup_bench
 
 # The one code style of .clang-format: applied to the tree, or checked without changing it.

@@ -117,7 +117,7 @@ void ReadAhead::run()
         try {
             job->read = video_.read(job->frame, job->box, job->image);
         } catch (...) {
-            // Out of memory for the box: an unread frame, as a frame not mapped is.
+            // Out of memory for the box: an unread frame, as a frame cut short is.
             job->read = false;
             job->image = {};
         }

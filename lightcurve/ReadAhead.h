@@ -1,10 +1,10 @@
 #pragma once
-// Boxes of a video's frames read on a thread of its own while the frame before is measured,
-// so that the reading (the page faults and the memory's latency of a frame never read before)
-// and the measuring overlap. A box is asked for by frame and place and taken by the ticket
-// the asking gave, at most a few ahead; a box taken may be a part of a larger one asked for,
-// so that a place known only later can still be read ahead. While it runs, nothing else
-// reads the video.
+// Boxes of a video's frames read on a thread of their own while the frame before is measured,
+// so that the reading (the rows copied from the page cache, or waited for from the disk) and
+// the measuring overlap. A box is asked for by frame and place and taken by the ticket the
+// asking gave, at most a few ahead; a box taken may be a part of a larger one asked for, so
+// that a place known only later can still be read ahead. While it runs, nothing else reads
+// the video's frames.
 
 #include "lightcurve/SerFrames.h"
 
@@ -30,7 +30,7 @@ public:
 
     enum class Taken {
         Read,
-        Unread,   // the frame could not be mapped: out holds zeros, as SerFrames::read gives
+        Unread,   // the frame could not be read: out holds zeros, as SerFrames::read gives
         Outside,  // box (clipped to the frame) is not within the box asked for: out untouched
     };
     // The cells of box from what the ticket asked for, once read, into out.

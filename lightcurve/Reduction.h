@@ -23,7 +23,7 @@ enum Flag : unsigned {
     TargetLost = 1,     // no spot where the target should be, or its aperture off the frame
     ReferenceLost = 2,  // likewise the reference
     Saturated = 4,      // a sample of either aperture at the top of its range
-    Unread = 8,         // the frame could not be mapped
+    Unread = 8,         // the frame could not be read
 };
 
 struct FrameRow {

@@ -5,17 +5,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace lightcurve {
 
 namespace {
-
-// The most of the file mapped at once: the frames of a window are read in order, and a
-// window left is unmapped, so the pages read never add up.
-constexpr int64_t WindowBytes = int64_t(32) << 20;
 
 capture::CaptureReading faultOf(capture::Fault fault, std::string detail = {})
 {
@@ -102,8 +97,6 @@ SerFrames::Opening SerFrames::Open(const std::string& path)
 
 SerFrames::~SerFrames()
 {
-    if (window_)
-        ::munmap(window_, std::size_t(windowSize_));
     if (fd_ >= 0)
         ::close(fd_);
 }
@@ -112,23 +105,17 @@ const unsigned char* SerFrames::bytesAt(int64_t offset, int64_t size)
 {
     if (offset < 0 || size < 0 || offset > fileSize_ || size > fileSize_ - offset)
         return nullptr;
-    if (window_ && offset >= windowOffset_ && offset - windowOffset_ <= windowSize_ - size)
-        return window_ + (offset - windowOffset_);
-    if (window_)
-        ::munmap(window_, std::size_t(windowSize_));
-    window_ = nullptr;
-    const int64_t page = ::sysconf(_SC_PAGESIZE);
-    const int64_t start = offset / page * page;
-    const int64_t length =
-        std::min(std::max(WindowBytes, offset - start + size), fileSize_ - start);
-    void* mapped = ::mmap(nullptr, std::size_t(length), PROT_READ, MAP_SHARED, fd_, off_t(start));
-    if (mapped == MAP_FAILED)
-        return nullptr;
-    ::madvise(mapped, std::size_t(length), MADV_SEQUENTIAL);
-    window_ = static_cast<unsigned char*>(mapped);
-    windowOffset_ = start;
-    windowSize_ = length;
-    return window_ + (offset - start);
+    buffer_.resize(std::size_t(size));
+    for (int64_t done = 0; done < size;) {
+        const ssize_t n =
+            ::pread(fd_, buffer_.data() + done, std::size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return nullptr;
+        done += n;
+    }
+    return buffer_.data();
 }
 
 Box SerFrames::clip(Box box) const
@@ -187,7 +174,7 @@ std::optional<int64_t> SerFrames::stamp(int64_t frame) const
 {
     if (!times_.hasStamps || times_.earliestStamp <= 0 || frame < 0 || frame >= times_.frames)
         return std::nullopt;
-    // Read apart from the frames' window, which stays where the frames are.
+    // Into bytes of its own, not the frames' buffer: frames may be read on another thread.
     unsigned char p[8];
     const int64_t at =
         capture::SerHeaderSize + times_.frames * times_.layout.frameBytes + frame * 8;

@@ -1,9 +1,10 @@
 #pragma once
-// A SER video's frames read through a memory map, as luminance: mono 8 and 16 bits as they
-// are, the Bayer patterns as the sums of their 2x2 blocks (half the resolution, one cell a
-// colour filter quartet), RGB and BGR as the sums of their three planes. The header and the
-// stamps come from capture/'s reader; the file is mapped a window at a time, so memory stays
-// the same however long the video is.
+// A SER video's frames read as luminance: mono 8 and 16 bits as they are, the Bayer patterns
+// as the sums of their 2x2 blocks (half the resolution, one cell a colour filter quartet), RGB
+// and BGR as the sums of their three planes. The header and the stamps come from capture/'s
+// reader. A box is read as the rows it spans, with pread into one buffer, so memory stays the
+// same however long the video is; a file cut short while it is read gives an unread frame
+// (where a memory map of it would end the program).
 
 #include "capture/CaptureTimes.h"
 #include "capture/SerFile.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lightcurve {
 
@@ -40,7 +42,7 @@ public:
     double modified() const { return modified_; }
 
     // The cells of box (clipped to the frame) of frame `frame` into out; false when the
-    // frame cannot be mapped.
+    // frame cannot be read.
     bool read(int64_t frame, Box box, Image& out);
     // The cells of box within the frame.
     Box clip(Box box) const;
@@ -49,7 +51,7 @@ public:
 
 private:
     SerFrames() = default;
-    // The bytes [offset, offset + size) of the file, mapped; null when they cannot be.
+    // The bytes [offset, offset + size) of the file, read; null when they cannot be.
     const unsigned char* bytesAt(int64_t offset, int64_t size);
     int64_t rowBytes() const;
     // Where the first pixel row of the cell row `cellRow` of frame `frame` lies in the file.
@@ -61,8 +63,7 @@ private:
     int width_ = 0, height_ = 0, cell_ = 1;
     int64_t sampleBytes_ = 1;
     double modified_ = 0;
-    unsigned char* window_ = nullptr;
-    int64_t windowOffset_ = 0, windowSize_ = 0;
+    std::vector<unsigned char> buffer_;  // the rows last read
 };
 
 }  // namespace lightcurve

@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Form{"bgr16", 101, 16, false, 3, 1}),
     [](const testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
+// A video cut short while it is open (a copy still being written, a disk gone): its frames
+// past the cut are unread, the ones before it still read, and nothing ends the program.
+TEST(SerFrames, FramesCutAwayWhileOpenAreUnread)
+{
+    const Form mono{"mono16", 0, 16, false, 1, 1};
+    const fs::path path = write(mono, "cut-while-open.ser");
+    auto opening = lightcurve::SerFrames::Open(path.string());
+    ASSERT_TRUE(opening.video);
+    lightcurve::SerFrames& video = *opening.video;
+    fs::resize_file(path, 178 + Width * Height * 2 + 5);
+    lightcurve::Image image;
+    EXPECT_TRUE(video.read(0, {0, 0, Width, Height}, image));
+    EXPECT_EQ(image.at(2, 3), float(sampleOf(mono, 0, 2, 3, 0)));
+    EXPECT_FALSE(video.read(1, {0, 0, Width, Height}, image));
+    EXPECT_FALSE(video.read(2, {0, 0, Width, Height}, image));
+    EXPECT_EQ(video.stamp(2), std::nullopt);
+}
+
 TEST(SerFrames, RefusesWhatIsNoVideo)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "refused";
