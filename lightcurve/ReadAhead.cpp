@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -68,16 +69,36 @@ void crop(const Image& from, Box box, Image& out)
 
 }  // namespace
 
-ReadAhead::ReadAhead(SerFrames& video) : video_(video), thread_([this] { run(); }) {}
+ReadAhead::ReadAhead(SerFrames& video) : video_(video)
+{
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: each box is read when it is asked for.
+    }
+}
 
 ReadAhead::~ReadAhead()
 {
+    if (!thread_.joinable())
+        return;
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     asked_.notify_one();
     thread_.join();
+}
+
+void ReadAhead::read(Job& job)
+{
+    try {
+        job.read = video_.read(job.frame, job.box, job.image);
+    } catch (...) {
+        // Out of memory for the box: an unread frame, as a frame cut short is.
+        job.read = false;
+        job.image = {};
+    }
 }
 
 ReadAhead::Ticket ReadAhead::ask(int64_t frame, Box box)
@@ -94,6 +115,11 @@ ReadAhead::Ticket ReadAhead::ask(int64_t frame, Box box)
         }
         jobs_.push_back(std::move(job));
         ticket = next_++;
+        if (!thread_.joinable()) {
+            read(jobs_.back());
+            doneCount_.store(next_, std::memory_order_release);
+            return ticket;
+        }
         askedCount_.store(next_, std::memory_order_release);
     }
     asked_.notify_one();
@@ -114,13 +140,7 @@ void ReadAhead::run()
             // takes away from the front jobs already read.
             job = &jobs_[std::size_t(ticket - first_)];
         }
-        try {
-            job->read = video_.read(job->frame, job->box, job->image);
-        } catch (...) {
-            // Out of memory for the box: an unread frame, as a frame cut short is.
-            job->read = false;
-            job->image = {};
-        }
+        read(*job);
         {
             const std::lock_guard lock(mutex_);
             doneCount_.store(ticket + 1, std::memory_order_release);

@@ -47,6 +47,7 @@ private:
         bool taken = false;
     };
     void run();
+    void read(Job& job);
     // The job of an unread ticket, once read; the lock held.
     Job& finished(Ticket ticket, std::unique_lock<std::mutex>& lock);
     void forget(Ticket ticket);
