@@ -1,9 +1,11 @@
 // The keys every desktop program answers: the platform's Quit key (Ctrl+Q) ends the program
-// as 終了 does, and F1 opens the About box, from the main window and the night's list alike.
+// as 終了 does, and F1 opens the About box over the window it is pressed in, the main window or
+// any of its own.
 
 #include "app/MainForm.h"
 #include "app/dialogs/AboutDialog.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -32,7 +34,15 @@ void MainForm::connectKeys()
 
 void MainForm::showAbout()
 {
-    auto* about = new AboutDialog(this);
+    // Over the window the key was pressed in: a box over the main window while the night's list
+    // has the focus would pull the main window in front of the list.
+    QWidget* over = this;
+    for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
+        if (w == this) {
+            over = QApplication::activeWindow();
+            break;
+        }
+    auto* about = new AboutDialog(over);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
 }

@@ -197,13 +197,30 @@ private slots:
         QVERIFY(form->ending());
     }
 
-    // F1 opens the About box, window-modal, with the version, the licence and the manuals.
+    // F1 opens the About box, window-modal over the window it is pressed in, with the version,
+    // the licence and the manuals.
+    void f1OpensAbout_data()
+    {
+        QTest::addColumn<bool>("inTheList");
+        QTest::newRow("main window") << false;
+        QTest::newRow("night's list") << true;
+    }
+
     void f1OpensAbout()
     {
+        QFETCH(bool, inTheList);
         auto form = programWindow();
-        QTest::keyClick(form.get(), Qt::Key_F1);
+        QWidget* pressedIn = form.get();
+        if (inTheList) {
+            form->findChild<QAbstractButton*>("Events")->click();
+            pressedIn = form->findChild<eventlist::EventsWindow*>();
+            // The platform's window is active a moment before the application says so.
+            QTRY_COMPARE(QApplication::activeWindow(), pressedIn);
+        }
+        QTest::keyClick(pressedIn, Qt::Key_F1);
         auto* about = visible<AboutDialog>(form.get(), "AboutDialog");
         QVERIFY(about);
+        QCOMPARE(about->parentWidget(), pressedIn);
         QCOMPARE(about->windowTitle(), u16(u"Tavorin について"));
         QCOMPARE(about->windowModality(), Qt::WindowModal);
         QString text;
