@@ -31,6 +31,10 @@ Message FaultMessage(const CaptureReading& reading)
         return {MessageForm("has a size in its header that is zero or negative: %1"), {detail}};
     case Fault::SerTruncated:
         return {MessageForm("is cut short: the frames its header counts do not fit in the file")};
+    case Fault::SerTooLarge:
+        return {MessageForm("has frames of %1 pixels, more than the 8192 x 8192 a light curve is "
+                            "measured on"),
+                {detail}};
     case Fault::NotFits: return {MessageForm("is no FITS file: it does not begin with SIMPLE")};
     case Fault::FitsNoEnd: return {MessageForm("has a FITS header without its END card")};
     case Fault::FitsByte:

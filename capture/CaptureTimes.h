@@ -42,6 +42,7 @@ enum class Fault {
     SerDepth,        // detail: the bit depth
     SerSize,         // detail: which of width, height and frame count is zero or negative
     SerTruncated,    // the frames the header counts do not fit in the file
+    SerTooLarge,     // detail: WIDTHxHEIGHT, frames larger than a light curve is measured on
     NotFits,         // a FITS file that does not begin with SIMPLE
     FitsNoEnd,       // the primary header has no END card
     FitsByte,        // detail: the offset of a byte that cannot be in a header, before END

@@ -5,12 +5,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace lightcurve {
 
 namespace {
+
+// The largest frame measured, pixels: 8192 x 8192, more than any camera that records video of
+// the planets gives.
+constexpr int64_t MostPixels = int64_t(1) << 26;
 
 capture::CaptureReading faultOf(capture::Fault fault, std::string detail = {})
 {
@@ -86,6 +91,11 @@ SerFrames::Opening SerFrames::Open(const std::string& path)
         return {nullptr, faultOf(reading.fault, reading.detail)};
     video->times_ = *reading.times;
     const capture::SerLayout& layout = video->times_.layout;
+    // A frame is read whole on the first frames: its size is bounded before anything is
+    // allocated for it, whatever a header claims over a sparse file.
+    if (layout.width * layout.height > MostPixels)
+        return {nullptr, faultOf(Fault::SerTooLarge, std::to_string(layout.width) + "x" +
+                                                         std::to_string(layout.height))};
     video->cell_ = isBayer(layout.colour) ? 2 : 1;
     video->width_ = int(layout.width / video->cell_);
     video->height_ = int(layout.height / video->cell_);
@@ -105,7 +115,12 @@ const unsigned char* SerFrames::bytesAt(int64_t offset, int64_t size)
 {
     if (offset < 0 || size < 0 || offset > fileSize_ || size > fileSize_ - offset)
         return nullptr;
-    buffer_.resize(std::size_t(size));
+    try {
+        buffer_.resize(std::size_t(size));
+    } catch (const std::bad_alloc&) {
+        // A frame larger than the memory there is to read it into: unread, as a cut one is.
+        return nullptr;
+    }
     for (int64_t done = 0; done < size;) {
         const ssize_t n =
             ::pread(fd_, buffer_.data() + done, std::size_t(size - done), off_t(offset + done));

@@ -1448,6 +1448,10 @@ SER 動画のフレーム）の木星の輪郭を求めるか与えて、
         <source>the name&apos;s time is over 9 s from the file&apos;s own</source>
         <translation>名前の時刻がファイルの中央時刻と 9 秒以上違います</translation>
     </message>
+    <message>
+        <source>has frames of %1 pixels, more than the 8192 x 8192 a light curve is measured on</source>
+        <translation>フレームが %1 ピクセルで、光度曲線を測れる 8192×8192 を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>measurements</name>

@@ -150,6 +150,12 @@ TEST(SerFrames, RefusesWhatIsNoVideo)
     capturefiles::Ser noise;
     noise.magic = "NOT-A-RECORDER";
     capturefiles::Write(folder / "noise.ser", noise);
+    // A frame of 100 megapixels over a hole in the file: refused before it is read.
+    capturefiles::Ser huge;
+    huge.width = 10000;
+    huge.height = 10000;
+    huge.frames = 2;
+    capturefiles::Write(folder / "huge.ser", huge);
     struct Refusal {
         fs::path path;
         capture::Fault fault;
@@ -157,7 +163,8 @@ TEST(SerFrames, RefusesWhatIsNoVideo)
                           {folder, capture::Fault::Folder},
                           {fifo, capture::Fault::NotRegular},
                           {folder / "cut.ser", capture::Fault::SerTruncated},
-                          {folder / "noise.ser", capture::Fault::NotSer}};
+                          {folder / "noise.ser", capture::Fault::NotSer},
+                          {folder / "huge.ser", capture::Fault::SerTooLarge}};
     for (const Refusal& r : refusals) {
         const auto opening = lightcurve::SerFrames::Open(r.path.string());
         EXPECT_FALSE(opening.video) << r.path;
